@@ -1,0 +1,10 @@
+#include "setup/preferences.h"
+
+namespace velkor {
+
+Preferences& preferences() {
+    static Preferences record;
+    return record;
+}
+
+}  // namespace velkor

@@ -1,0 +1,48 @@
+#include "values/text.h"
+
+#include <gtest/gtest.h>
+
+namespace velkor {
+namespace {
+
+TEST(Text, TrimFitAndSpaces) {
+    EXPECT_EQ(trim("  a b  "), "a b");
+    EXPECT_EQ(trim_left("  a "), "a ");
+    EXPECT_EQ(trim_right("  a "), "  a");
+    EXPECT_EQ(trim("    "), "");
+    EXPECT_EQ(fit("abcdef", 3), "abc");
+    EXPECT_EQ(fit("ab", 4), "ab  ");
+    EXPECT_EQ(fit("ab", 0), "");
+    EXPECT_EQ(spaces(3), "   ");
+    EXPECT_EQ(spaces(-2), "");
+}
+
+TEST(Text, InsertDeleteAndPosition) {
+    EXPECT_EQ(insert_at("abc", 1, "X"), "Xabc");
+    EXPECT_EQ(insert_at("abc", 3, "X"), "abXc");
+    EXPECT_EQ(insert_at("abc", 9, "X"), "abcX");
+    EXPECT_EQ(delete_at("abcdef", 2, 2), "adef");
+    EXPECT_EQ(delete_at("abc", 3, 5), "ab");
+    EXPECT_EQ(delete_at("abc", 4, 1), "abc");
+    EXPECT_EQ(char_pos("a.b", '.'), 2);
+    EXPECT_EQ(char_pos("ab", '.'), 0);
+}
+
+TEST(Text, CaseInsensitiveAgreementAndKeywords) {
+    struct Case {
+        const char* typed;
+        const char* keyword;
+        bool match;
+    };
+    const Case cases[] = {
+        {"d", "DEPOSIT", true}, {"DEPOSITS", "dep", true}, {"dx", "DEPOSIT", false},
+        {"", "DEPOSIT", false}, {"d", "", false},          {"Payment", "PAYMENT", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(keyword_match(c.typed, c.keyword), c.match) << c.typed << " / " << c.keyword;
+    }
+    EXPECT_TRUE(agree_ignoring_case("", "anything"));
+}
+
+}  // namespace
+}  // namespace velkor
