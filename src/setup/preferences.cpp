@@ -7,4 +7,9 @@ Preferences& preferences() {
     return record;
 }
 
+bool& preferences_unsaved() {
+    static bool unsaved = false;
+    return unsaved;
+}
+
 }  // namespace velkor
