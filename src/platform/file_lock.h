@@ -1,0 +1,13 @@
+#pragma once
+
+namespace velkor {
+
+// Advisory lock that keeps two programs from writing one file at once. It is
+// held by the open file and goes with its last close.
+enum class LockResult { Held, InUse };
+
+// Takes the exclusive lock without waiting. A file system without locks
+// counts as held: nothing better can be done there.
+LockResult lock_for_writing(int fd);
+
+}  // namespace velkor
