@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace velkor {
+
+// A file read and written only at explicit positions (pread/pwrite). Reads
+// and writes loop until the whole range is transferred, the file ends or an
+// error occurs, and answer the number of bytes transferred.
+class File {
+  public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    File() = default;
+    ~File();
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+
+    // Opens an existing file; false when it cannot be opened in that mode.
+    bool open(const std::string& path, Mode mode);
+    // Creates the file for reading and writing, readable and writable by its
+    // owner only. An existing file is truncated in place; a symbolic link in
+    // the last component is not followed.
+    bool create(const std::string& path);
+    bool is_open() const { return fd_ >= 0; }
+
+    std::size_t read_at(std::int64_t offset, std::span<std::uint8_t> out) const;
+    std::size_t write_at(std::int64_t offset, std::span<const std::uint8_t> data) const;
+
+    std::int64_t length() const;  // -1 when it cannot be told
+    bool set_length(std::int64_t length) const;
+    bool sync() const;
+    bool close();  // false when closing reported an error; the handle is gone either way
+
+  private:
+    int fd_ = -1;
+};
+
+}  // namespace velkor

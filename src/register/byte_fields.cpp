@@ -1,0 +1,50 @@
+#include "register/byte_fields.h"
+
+namespace velkor {
+
+std::int16_t get_int16(ConstBytes bytes, int offset) {
+    auto low = static_cast<std::uint16_t>(bytes[offset]);
+    auto high = static_cast<std::uint16_t>(bytes[offset + 1]);
+    return static_cast<std::int16_t>(low | (high << 8));
+}
+
+std::int32_t get_int32(ConstBytes bytes, int offset) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | bytes[offset + i];
+    return static_cast<std::int32_t>(value);
+}
+
+void put_int16(Bytes bytes, int offset, std::int16_t value) {
+    auto bits = static_cast<std::uint16_t>(value);
+    bytes[offset] = static_cast<std::uint8_t>(bits & 0xff);
+    bytes[offset + 1] = static_cast<std::uint8_t>(bits >> 8);
+}
+
+void put_int32(Bytes bytes, int offset, std::int32_t value) {
+    auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+std::string get_text(ConstBytes bytes, int offset, int width) {
+    std::string text;
+    for (int i = 0; i < width && bytes[offset + i] != 0; ++i)
+        text.push_back(static_cast<char>(bytes[offset + i]));
+    text.resize(width, ' ');
+    return text;
+}
+
+void put_chars(Bytes bytes, int offset, int width, std::string_view text) {
+    for (int i = 0; i < width; ++i) {
+        char c = i < static_cast<int>(text.size()) ? text[i] : ' ';
+        bytes[offset + i] = static_cast<std::uint8_t>(c);
+    }
+}
+
+void put_text(Bytes bytes, int offset, int width, std::string_view text) {
+    put_chars(bytes, offset, width, text);
+    bytes[offset + width] = 0;
+}
+
+}  // namespace velkor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velkor {
+
+// Field access inside a record's bytes: little-endian integers and fixed
+// text fields. A text field of width w holds w characters padded with spaces
+// and a NUL behind them (w + 1 bytes). Records are always encoded and decoded
+// field by field through these, so the bytes on disk are exact.
+
+using Bytes = std::span<std::uint8_t>;
+using ConstBytes = std::span<const std::uint8_t>;
+
+std::int16_t get_int16(ConstBytes bytes, int offset);
+std::int32_t get_int32(ConstBytes bytes, int offset);
+void put_int16(Bytes bytes, int offset, std::int16_t value);
+void put_int32(Bytes bytes, int offset, std::int32_t value);
+
+// The characters up to the first NUL or the width, padded with spaces to the
+// width.
+std::string get_text(ConstBytes bytes, int offset, int width);
+// The text cut or padded to the width, then a NUL.
+void put_text(Bytes bytes, int offset, int width, std::string_view text);
+// The text cut or padded to the width, without a NUL (comment records).
+void put_chars(Bytes bytes, int offset, int width, std::string_view text);
+
+}  // namespace velkor

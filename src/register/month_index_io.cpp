@@ -1,0 +1,105 @@
+#include "register/month_index_io.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "register/layout.h"
+#include "register/ledger.h"
+#include "register/record_codec.h"
+#include "register/register_io.h"
+#include "register/slot_names.h"
+#include "values/report.h"
+#include "values/types.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr int kNearlyFullMargin = 20;
+
+void ensure_room(MonthIndex& index, int capacity) {
+    if (static_cast<int>(index.records.size()) < capacity) index.records.resize(capacity, 0);
+    if (static_cast<int>(index.dates.size()) < capacity) index.dates.resize(capacity, 0);
+}
+
+void warn_if_nearly_full(int slot, int count, int capacity) {
+    if (count <= capacity - kNearlyFullMargin) return;
+    char text[80];
+    std::snprintf(text, sizeof text, "%4d xacts in %s\nMax allowed =%4d", count,
+                  slot_long_name(slot), capacity);
+    report_warning(text);
+}
+
+}  // namespace
+
+int remove_bad_references(MonthIndex& index, int record_count) {
+    int kept = 0;
+    for (int i = 0; i < index.count; ++i) {
+        if (index.records[i] < 1 || index.records[i] > record_count) continue;
+        index.records[kept] = index.records[i];
+        index.dates[kept] = index.dates[i];
+        ++kept;
+    }
+    int removed = index.count - kept;
+    index.count = kept;
+    return removed;
+}
+
+int read_month_index(const RegisterLimits& limits, int slot, MonthIndex& index) {
+    const int capacity = month_index_capacity(limits, slot);
+    const std::int32_t offset = month_index_offset(limits, slot);
+    ensure_room(index, capacity);
+    std::vector<std::uint8_t> numbers(2 + 2 * capacity);
+    std::vector<std::uint8_t> dates(2 * capacity);
+    bool ok = read_at(offset, numbers) && read_at(offset + 2 + 2 * capacity, dates);
+    if (!ok) {
+        index.count = 0;
+        return -1;
+    }
+    decode_month_index(numbers, dates, capacity, index);
+    return remove_bad_references(index, ledger().header.record_count);
+}
+
+int read_month_index(int slot, MonthIndex& index) {
+    return read_month_index(ledger().header.limits, slot, index);
+}
+
+void sort_month_index(int slot, MonthIndex& index) {
+    std::vector<int> order(index.count);
+    std::iota(order.begin(), order.end(), 0);
+    auto earlier = [&](int a, int b) {
+        return slot == kSlotStandard ? index.dates[a] > index.dates[b]
+                                     : index.dates[a] < index.dates[b];
+    };
+    std::stable_sort(order.begin(), order.end(), earlier);
+    std::vector<std::int16_t> records(index.count);
+    std::vector<DayDate> dates(index.count);
+    for (int i = 0; i < index.count; ++i) {
+        records[i] = index.records[order[i]];
+        dates[i] = index.dates[order[i]];
+    }
+    std::copy(records.begin(), records.end(), index.records.begin());
+    std::copy(dates.begin(), dates.end(), index.dates.begin());
+}
+
+bool write_month_index(const RegisterLimits& limits, int slot, MonthIndex& index) {
+    const int capacity = month_index_capacity(limits, slot);
+    const std::int32_t offset = month_index_offset(limits, slot);
+    ensure_room(index, capacity);
+    sort_month_index(slot, index);
+    index.count = std::clamp(index.count, 0, capacity);
+    warn_if_nearly_full(slot, index.count, capacity);
+    std::vector<std::uint8_t> numbers(2 + 2 * capacity);
+    std::vector<std::uint8_t> dates(2 * capacity);
+    encode_month_index(index, capacity, numbers, dates);
+    return write_at(offset, numbers) && write_at(offset + 2 + 2 * capacity, dates);
+}
+
+bool write_month_index(int slot, MonthIndex& index) {
+    return write_month_index(ledger().header.limits, slot, index);
+}
+
+}  // namespace velkor
