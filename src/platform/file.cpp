@@ -56,6 +56,10 @@ std::size_t File::write_at(std::int64_t offset, std::span<const std::uint8_t> da
     return done;
 }
 
+std::int64_t File::seek(std::int64_t offset) const {
+    return fd_ < 0 ? -1 : ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET);
+}
+
 std::int64_t File::length() const {
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;

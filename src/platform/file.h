@@ -28,6 +28,11 @@ class File {
     // the last component is not followed.
     bool create(const std::string& path);
     bool is_open() const { return fd_ >= 0; }
+    int descriptor() const { return fd_; }
+
+    // Positions the file at the offset; answers the position reached, -1
+    // when positioning failed.
+    std::int64_t seek(std::int64_t offset) const;
 
     std::size_t read_at(std::int64_t offset, std::span<std::uint8_t> out) const;
     std::size_t write_at(std::int64_t offset, std::span<const std::uint8_t> data) const;

@@ -1,6 +1,5 @@
 #include "platform/file_probe.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -51,18 +50,6 @@ FreeSpaceProbe set_free_space_probe(FreeSpaceProbe probe) {
     FreeSpaceProbe old = free_space_probe;
     free_space_probe = probe;
     return old;
-}
-
-int create_data_file(const std::string& path, std::int64_t size) {
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return -1;
-    struct stat info {};
-    if (ftruncate(fd, static_cast<off_t>(size)) != 0 || fstat(fd, &info) != 0 ||
-        info.st_size != static_cast<off_t>(size)) {
-        close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 }  // namespace velkor

@@ -26,9 +26,4 @@ std::int64_t free_space(const std::string& location);
 using FreeSpaceProbe = std::int64_t (*)(const std::string& location);
 FreeSpaceProbe set_free_space_probe(FreeSpaceProbe probe);  // nullptr restores statvfs
 
-// Creates location + name for reading and writing with mode 0600 and sets its
-// length to `size`. An existing file is truncated in place; a symbolic link is
-// not followed (the creation fails). Returns the descriptor, or -1.
-int create_data_file(const std::string& path, std::int64_t size);
-
 }  // namespace velkor

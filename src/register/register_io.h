@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "platform/file.h"
 
@@ -11,9 +12,28 @@ namespace velkor {
 // writer of the register goes through.
 File& register_file();
 
-// True when the whole span was read at the offset.
+// Where the register lives and how writing to it has gone.
+struct RegisterFileState {
+    std::string location;            // where VELKOR.REG is looked for ("" current directory)
+    std::string previous_location;   // where the last register was opened
+    bool reopening = false;          // an intermediate save: the ledger stays as it is
+    std::int64_t last_position = 0;  // reached by the last positioning, for the reports
+    int write_failures = 0;          // failed writes and flushes since start-up
+};
+RegisterFileState& register_file_state();
+
+// True when the whole span was read at the offset. A failure is reported,
+// leaves the buffer zeroed and marks the offset: nothing is written there
+// until it has been read successfully again.
 bool read_at(std::int32_t offset, std::span<std::uint8_t> buffer);
-// True when the whole span was written at the offset.
+// True when the whole span was written at the offset. A failure is reported
+// and counted; from the second one on the register is read-only. Nothing is
+// written while the register is read-only.
 bool write_at(std::int32_t offset, std::span<const std::uint8_t> buffer);
+// Flushes what was written to the disk; a failure is reported and counted as
+// a write failure.
+bool flush_register_file();
+// Forgets the offsets of failed reads (a different register is opened).
+void forget_failed_reads();
 
 }  // namespace velkor

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/file.h"
 #include "platform/file_lock.h"
 #include "ui/location_text.h"
 
@@ -67,9 +68,10 @@ TEST_F(FileProbeTest, FreeSpaceIsMeasuredOrReplaced) {
 }
 
 TEST_F(FileProbeTest, CreatedFileIsPrivateAndSized) {
-    const int fd = create_data_file(dir_ + "NEW.REG", 5000);
-    ASSERT_GE(fd, 0);
-    close(fd);
+    File file;
+    ASSERT_TRUE(file.create(dir_ + "NEW.REG"));
+    ASSERT_TRUE(file.set_length(5000));
+    file.close();
     struct stat info {};
     ASSERT_EQ(stat((dir_ + "NEW.REG").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -78,14 +80,14 @@ TEST_F(FileProbeTest, CreatedFileIsPrivateAndSized) {
 
 TEST_F(FileProbeTest, DestroyingTruncatesInPlaceAndNeverFollowsALink) {
     write_file("OLD.REG", std::string(9000, 'a'));
-    const int fd = create_data_file(dir_ + "OLD.REG", 100);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    EXPECT_EQ(fs::file_size(dir_ + "OLD.REG"), 100u);
+    File file;
+    ASSERT_TRUE(file.create(dir_ + "OLD.REG"));
+    file.close();
+    EXPECT_EQ(fs::file_size(dir_ + "OLD.REG"), 0u);
 
     write_file("target", "keep me");
     fs::create_symlink(dir_ + "target", dir_ + "LINK.REG");
-    EXPECT_EQ(create_data_file(dir_ + "LINK.REG", 100), -1);
+    EXPECT_FALSE(file.create(dir_ + "LINK.REG"));
     EXPECT_EQ(fs::file_size(dir_ + "target"), 7u);
 }
 

@@ -1,0 +1,99 @@
+#include "register/register_io.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "files_fixture.h"
+#include "register/ledger.h"
+
+namespace velkor {
+namespace {
+
+using ::testing::ElementsAre;
+
+class RegisterIoTest : public FilesTest {
+  protected:
+    void open_file(const std::string& path) {
+        ASSERT_TRUE(register_file().open(path, File::Mode::ReadWrite));
+    }
+    std::array<std::uint8_t, 4> bytes_{'a', 'b', 'c', 'd'};
+};
+
+constexpr const char* kWritingError =
+    "Error during writing to VELKOR.REG file. Please exit, make copy of file, and retry "
+    "operation.";
+
+TEST_F(RegisterIoTest, SecondFailedPositioningTurnsTheRegisterReadOnly) {
+    write_bytes("VELKOR.REG", "0123456789");
+    open_file("VELKOR.REG");
+
+    EXPECT_FALSE(write_at(-70, bytes_));
+    EXPECT_THAT(report_texts(), ElementsAre("LSEEK on write failed. Sought=-70  found=-1"));
+    EXPECT_FALSE(ledger().read_only);
+    EXPECT_EQ(reports()[0].kind, ReportKind::InternalError);
+
+    reports().clear();
+    EXPECT_FALSE(write_at(-70, bytes_));
+    EXPECT_THAT(report_texts(),
+                ElementsAre("LSEEK on write failed. Sought=-70  found=-1", kWritingError));
+    EXPECT_EQ(reports()[1].kind, ReportKind::Error);
+    EXPECT_TRUE(ledger().read_only);
+
+    reports().clear();
+    EXPECT_FALSE(write_at(0, bytes_));
+    EXPECT_TRUE(reports().empty());
+    EXPECT_EQ(file_bytes("VELKOR.REG"), "0123456789");
+}
+
+TEST_F(RegisterIoTest, ShortWritesAndFailedFlushesCountAsWriteFailures) {
+    open_file("/dev/full");  // every write fails, as on a full disk
+    EXPECT_FALSE(write_at(0, bytes_));
+    EXPECT_THAT(report_texts(),
+                ElementsAre("Incomplete write: num requested=4 num written=0 offset=0"));
+    EXPECT_EQ(register_file_state().write_failures, 1);
+
+    EXPECT_FALSE(flush_register_file());
+    EXPECT_EQ(register_file_state().write_failures, 2);
+    EXPECT_TRUE(ledger().read_only);
+    EXPECT_EQ(report_texts().back(), kWritingError);
+}
+
+TEST_F(RegisterIoTest, GoodTransfersAreExact) {
+    write_bytes("VELKOR.REG", "0123456789");
+    open_file("VELKOR.REG");
+    EXPECT_TRUE(write_at(3, bytes_));
+    std::array<std::uint8_t, 6> got{};
+    EXPECT_TRUE(read_at(2, got));
+    EXPECT_EQ(std::string(got.begin(), got.end()), "2abcd7");
+    EXPECT_TRUE(flush_register_file());
+    EXPECT_TRUE(reports().empty());
+    EXPECT_EQ(file_bytes("VELKOR.REG"), "012abcd789");
+}
+
+TEST_F(RegisterIoTest, FailedReadLeavesNothingToWriteBack) {
+    write_bytes("VELKOR.REG", "0123456789");
+    open_file("VELKOR.REG");
+    std::array<std::uint8_t, 6> got;
+    got.fill('x');
+    EXPECT_FALSE(read_at(7, got));
+    EXPECT_THAT(report_texts(),
+                ElementsAre("Incomplete read: num requested=6 num read=3 offset=7"));
+    EXPECT_EQ(got, (std::array<std::uint8_t, 6>{}));  // no stale bytes pass as data
+
+    EXPECT_FALSE(read_at(-5, got));
+    EXPECT_EQ(report_texts().back(), "LSEEK on read failed. Sought=-5  found=-1");
+
+    // What came from the failed read may not reach the file ...
+    EXPECT_FALSE(write_at(7, got));
+    EXPECT_EQ(file_bytes("VELKOR.REG"), "0123456789");
+    EXPECT_EQ(register_file_state().write_failures, 0);
+    // ... until the place has been read whole again.
+    std::array<std::uint8_t, 3> tail{};
+    EXPECT_TRUE(read_at(7, tail));
+    EXPECT_TRUE(write_at(7, tail));
+}
+
+}  // namespace
+}  // namespace velkor
