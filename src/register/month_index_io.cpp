@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "register/index_purge.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/record_codec.h"
@@ -60,7 +61,7 @@ int read_month_index(const RegisterLimits& limits, int slot, MonthIndex& index) 
         return -1;
     }
     decode_month_index(numbers, dates, capacity, index);
-    return remove_bad_references(index, ledger().header.record_count);
+    return purge_month_index(limits, slot, index);
 }
 
 int read_month_index(int slot, MonthIndex& index) {

@@ -8,9 +8,10 @@ namespace velkor {
 // register, at the places the limits give.
 
 // Reads the index, clamps its count to the slot's capacity and removes every
-// entry whose record number lies outside 1 to the record count. Answers the
-// number of entries removed (reporting them is the caller's), or -1 when the
-// read failed. The index's arrays grow to the capacity when smaller.
+// entry whose record number lies outside 1 to the record count, with a
+// warning and, when writable, writing the index back. Answers the number of
+// entries removed, or -1 when the read failed. The index's arrays grow to the
+// capacity when smaller.
 int read_month_index(const RegisterLimits& limits, int slot, MonthIndex& index);
 int read_month_index(int slot, MonthIndex& index);
 

@@ -1,0 +1,23 @@
+#include "register/recent_xacts.h"
+
+#include <algorithm>
+
+#include "register/ledger.h"
+
+namespace velkor {
+
+void remember_recent(int account, int record) {
+    std::vector<Account>& accounts = ledger().accounts;
+    if (account < 1 || account >= static_cast<int>(accounts.size())) return;
+    auto& recent = accounts[account].recent;
+    if (std::find(recent.begin(), recent.end(), record) != recent.end()) return;
+    auto empty = std::find(recent.begin(), recent.end(), 0);
+    if (empty == recent.end()) {
+        std::shift_left(recent.begin(), recent.end(), 1);
+        empty = recent.end() - 1;
+    }
+    *empty = static_cast<std::int16_t>(record);
+    accounts[account].changed = true;
+}
+
+}  // namespace velkor
