@@ -200,6 +200,18 @@ void recompute_totals(const MonthSelection& months) {
     total_table(the_ledger.accounts, months);
 }
 
+void name_total_entries() {
+    Ledger& l = the_ledger;
+    if (!l.accounts.empty()) l.accounts[0].name = kTotalName;
+    for (Side side : {Side::Income, Side::Expense}) {
+        std::vector<Category>& table = categories(side);
+        if (table.empty()) continue;
+        table[0].name = kTotalName;
+        table[0].order_map = 0;
+        table[0].reverse_map = 0;
+    }
+}
+
 void reset_report_orders() {
     fill_identity(the_ledger.income_report_order, static_cast<int>(the_ledger.incomes.size()));
     fill_identity(the_ledger.expense_report_order, static_cast<int>(the_ledger.expenses.size()));

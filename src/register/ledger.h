@@ -96,6 +96,9 @@ MonthSelection all_months();
 // months; each TOTAL entry sums the defined records that count in cash flow.
 void recompute_totals(const MonthSelection& months);
 
+// The TOTAL entries named, the category ones with order and reverse map 0.
+void name_total_entries();
+
 // Both category report orders back to the identity.
 void reset_report_orders();
 

@@ -180,11 +180,8 @@ bool read_tables() {
             ok = read_category(side, static_cast<int>(slot)) && ok;
             table[slot].changed = false;
         }
-        table[0].name = kTotalName;
-        table[0].order_map = 0;
-        table[0].reverse_map = 0;
     }
-    l.accounts[0].name = kTotalName;
+    name_total_entries();
     recompute_totals(all_months());
     return ok;
 }

@@ -1,0 +1,147 @@
+#include "support/register_fixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "register/header_io.h"
+#include "register/layout.h"
+#include "register/month_index_io.h"
+#include "register/new_register.h"
+#include "register/record_io.h"
+#include "register/register_io.h"
+
+namespace velkor {
+
+namespace {
+
+void name_at(std::vector<Category>& table, int index, std::string_view name) {
+    table[index].name = std::string(name);
+    table[index].name.resize(10, ' ');
+    table[index].defined = true;
+}
+
+// Calendar year and month of a positive day number.
+void decode_year_month(DayDate n, int& year, int& month) {
+    int y = static_cast<int>((n - 122.1) / 365.25);
+    int t = static_cast<int>(y * 365.25);
+    int m = static_cast<int>((n - t) / 30.6001);
+    month = m < 14 ? m - 1 : m - 13;
+    year = month > 2 ? y + 1940 : y + 1941;
+}
+
+}  // namespace
+
+int slot_of_date(DayDate date) {
+    if (date < 0) return kSlotStandard;
+    if (date == 0) return kSlotPrevious;
+    int year = 0;
+    int month = 0;
+    decode_year_month(date, year, month);
+    const RegisterHeader& h = ledger().header;
+    int wanted_year =
+        month > h.fiscal_offset ? h.fiscal_year - (h.fiscal_offset > 0) : h.fiscal_year;
+    if (year < wanted_year) return kSlotPrevious;
+    if (year > wanted_year) return kSlotFuture;
+    return month;
+}
+
+RegisterBuilder::RegisterBuilder(const std::string& path, RegisterLimits limits, int year,
+                                 int fiscal_offset) {
+    close_test_register();
+    File& file = register_file();
+    EXPECT_TRUE(file.create(path)) << path;
+    EXPECT_TRUE(file.set_length(record_area_offset(limits)));
+    EXPECT_TRUE(lay_out_new_register(limits, year, fiscal_offset));
+    Ledger& l = ledger();
+    l.file_open = true;
+    l.register_read = true;
+    l.read_only = false;
+}
+
+int RegisterBuilder::add_account(std::string_view name) {
+    int index = account_at(next_account_++);
+    Account& account = ledger().accounts[index];
+    account.name = std::string(name);
+    account.name.resize(10, ' ');
+    account.defined = true;
+    account.cash_flow = true;
+    return index;
+}
+
+int RegisterBuilder::add_income(std::string_view name) {
+    int index = income_at(next_income_++);
+    name_at(ledger().incomes, index, name);
+    return index;
+}
+
+int RegisterBuilder::add_expense(std::string_view name) {
+    int index = expense_at(next_expense_++);
+    name_at(ledger().expenses, index, name);
+    return index;
+}
+
+int RegisterBuilder::add_xact(Xact xact, std::string_view comment) {
+    xact.number = static_cast<std::int16_t>(add_record());
+    if (!comment.empty()) {
+        xact.comment = static_cast<std::int16_t>(add_record());
+        EXPECT_TRUE(write_comment(xact.comment, comment));
+    }
+    EXPECT_TRUE(write_xact(xact.number, xact));
+    MonthIndex& month = months_[slot_of_date(xact.date)];
+    month.records.push_back(xact.number);
+    month.dates.push_back(xact.date);
+    ++month.count;
+    return xact.number;
+}
+
+void RegisterBuilder::finish() {
+    Ledger& l = ledger();
+    EXPECT_TRUE(register_file().set_length(record_offset(l.header.record_count + 1)));
+    recompute_totals(all_months());
+    EXPECT_TRUE(write_tables());
+    EXPECT_TRUE(write_header());
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        EXPECT_TRUE(write_month_index(slot, months_[slot]));
+    l.header_changed = false;
+}
+
+void close_test_register() {
+    register_file().close();
+    ledger_free();
+    Ledger& l = ledger();
+    l.header = RegisterHeader{};
+    l.file_open = false;
+    l.register_read = false;
+    l.read_only = false;
+    l.header_changed = false;
+}
+
+std::vector<std::uint8_t> file_bytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void RegisterTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velkor-reg-XXXXXX");
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    reports().clear();
+    old_sink_ = set_report_sink(
+        [](ReportKind kind, std::string_view text) { reports().emplace_back(kind, text); });
+}
+
+void RegisterTest::TearDown() {
+    close_test_register();
+    set_report_sink(old_sink_);
+    std::filesystem::remove_all(dir_);
+}
+
+std::string RegisterTest::path(const std::string& name) const { return (dir_ / name).string(); }
+
+std::vector<std::pair<ReportKind, std::string>>& RegisterTest::reports() {
+    static std::vector<std::pair<ReportKind, std::string>> collected;
+    return collected;
+}
+
+}  // namespace velkor

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "register/ledger.h"
+#include "register/records.h"
+#include "values/report.h"
+
+namespace velkor {
+
+inline constexpr RegisterLimits kDefaultLimits{200, 15, 10, 40};
+
+// Makes a new register file at `path` and leaves it open and loaded in the
+// ledger, as if it had just been opened write-enabled. Accounts and
+// categories are added at the free user positions from 1 on (the reserved
+// entries keep the last ones); transactions get the next record numbers and
+// are filed in the month slot of their date. Amounts, balances and counts
+// are not posted: set them in the ledger where a test needs them. finish()
+// writes the tables, the header and the month indexes.
+class RegisterBuilder {
+  public:
+    explicit RegisterBuilder(const std::string& path, RegisterLimits limits = kDefaultLimits,
+                             int year = 1991, int fiscal_offset = 0);
+
+    int add_account(std::string_view name);  // answers the internal index
+    int add_income(std::string_view name);
+    int add_expense(std::string_view name);
+    // Answers the record number; a comment, when given, takes the next one.
+    int add_xact(Xact xact, std::string_view comment = {});
+    void finish();
+
+  private:
+    int next_account_ = 1;
+    int next_income_ = 1;
+    int next_expense_ = 1;
+    std::array<MonthIndex, kSlotCount> months_;
+};
+
+// Closes the register file and releases the ledger.
+void close_test_register();
+
+// Whole file contents, for byte comparisons.
+std::vector<std::uint8_t> file_bytes(const std::string& path);
+
+// The month slot in which the loaded register files a date.
+int slot_of_date(DayDate date);
+
+// A test in its own scratch directory, with every report collected and the
+// register closed at the end.
+class RegisterTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string path(const std::string& name = "VELKOR.REG") const;
+    static std::vector<std::pair<ReportKind, std::string>>& reports();
+
+  private:
+    std::filesystem::path dir_;
+    ReportSink old_sink_ = nullptr;
+};
+
+}  // namespace velkor
