@@ -38,9 +38,21 @@ std::string fit(std::string_view s, int width) {
     return out;
 }
 
+std::string pad_left(std::string_view s, int width) {
+    return spaces(width - static_cast<int>(s.size())) + std::string(s);
+}
+
 std::string to_upper(std::string_view s) {
     std::string out(s);
     std::transform(out.begin(), out.end(), out.begin(), upper_char);
+    return out;
+}
+
+std::string remove_chars(std::string_view s, std::string_view unwanted) {
+    std::string out;
+    for (char c : s) {
+        if (unwanted.find(c) == std::string_view::npos) out += c;
+    }
     return out;
 }
 

@@ -8,12 +8,14 @@ namespace velkor {
 // Text helpers shared by every subsystem. Positions are 1-based, as the
 // screens and forms count them.
 
-std::string trim(std::string_view s);            // blanks off both ends
-std::string trim_left(std::string_view s);       // blanks off the start
-std::string trim_right(std::string_view s);      // blanks off the end
-std::string spaces(int n);                       // a run of n blanks (none for n <= 0)
-std::string fit(std::string_view s, int width);  // cut to width, or pad with blanks
+std::string trim(std::string_view s);                 // blanks off both ends
+std::string trim_left(std::string_view s);            // blanks off the start
+std::string trim_right(std::string_view s);           // blanks off the end
+std::string spaces(int n);                            // a run of n blanks (none for n <= 0)
+std::string fit(std::string_view s, int width);       // cut to width, or pad with blanks
+std::string pad_left(std::string_view s, int width);  // blanks in front up to width; never cut
 std::string to_upper(std::string_view s);
+std::string remove_chars(std::string_view s, std::string_view unwanted);  // every one of them
 
 // Inserts `piece` before 1-based position `pos` (past the end: appended).
 std::string insert_at(std::string_view s, int pos, std::string_view piece);

@@ -15,6 +15,9 @@ TEST(Text, TrimFitAndSpaces) {
     EXPECT_EQ(fit("ab", 0), "");
     EXPECT_EQ(spaces(3), "   ");
     EXPECT_EQ(spaces(-2), "");
+    EXPECT_EQ(pad_left("ab", 4), "  ab");
+    EXPECT_EQ(pad_left("abcdef", 4), "abcdef");
+    EXPECT_EQ(remove_chars(" $1,234 ", "$,"), " 1234 ");
 }
 
 TEST(Text, InsertDeleteAndPosition) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace velkor {
+
+// True when the text, blanks at the ends aside, is non-empty and made only of
+// "-$.1234567890".
+bool is_numeric_text(std::string_view text);
+
+// The leading decimal integer of the text (0 when there is none).
+long whole_number_parse(std::string_view text);
+
+// The text as a floating-point number, blanks, "$" and "," ignored (0 when it
+// does not start with one).
+double real_parse(std::string_view text);
+
+}  // namespace velkor

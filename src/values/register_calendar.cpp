@@ -1,0 +1,29 @@
+#include "values/register_calendar.h"
+
+#include "values/calendar.h"
+#include "values/today.h"
+
+namespace velkor {
+
+namespace {
+
+RegisterCalendarSource calendar_source = nullptr;
+
+}  // namespace
+
+RegisterCalendarSource set_register_calendar_source(RegisterCalendarSource source) {
+    RegisterCalendarSource old = calendar_source;
+    calendar_source = source;
+    return old;
+}
+
+RegisterCalendar register_calendar() {
+    return calendar_source ? calendar_source() : RegisterCalendar{};
+}
+
+int register_year_or_today() {
+    int year = register_calendar().year;
+    return year != 0 ? year : date_decode(date_today()).year;
+}
+
+}  // namespace velkor

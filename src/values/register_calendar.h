@@ -1,0 +1,25 @@
+#pragma once
+
+namespace velkor {
+
+// The year settings of the open register that dates depend on: the register
+// year (the calendar year in which the fiscal year ends; 0 when no register
+// is loaded) and the fiscal offset (the first month of the fiscal year less
+// one, 0 to 11; 0 for a calendar fiscal year).
+struct RegisterCalendar {
+    int year = 0;
+    int fiscal_offset = 0;
+};
+
+// The settings come from a source function; until one is installed there is
+// no register (year 0, offset 0). Returns the source it replaces.
+using RegisterCalendarSource = RegisterCalendar (*)();
+RegisterCalendarSource set_register_calendar_source(RegisterCalendarSource source);
+
+RegisterCalendar register_calendar();
+
+// The register year, or today's year when no register is loaded: typed
+// two-digit and missing years are read against it.
+int register_year_or_today();
+
+}  // namespace velkor

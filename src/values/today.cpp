@@ -1,0 +1,47 @@
+#include "values/today.h"
+
+#include "platform/clock.h"
+#include "setup/preferences.h"
+#include "values/calendar.h"
+#include "values/date_parse.h"
+#include "values/date_text.h"
+
+namespace velkor {
+
+namespace {
+
+// Days between the system's date and the program's today.
+long today_offset_days = 0;
+std::string today_text;
+
+long system_day_number() {
+    CivilDate today = system_today();
+    return day_number(today.year, today.month, today.day);
+}
+
+}  // namespace
+
+DayDate date_today() { return static_cast<DayDate>(system_day_number() + today_offset_days); }
+
+void make_today_date_text() { today_text = date_text(date_today(), kDateStyleLong); }
+
+const std::string& today_date_text() { return today_text; }
+
+void set_program_today(DayDate date) {
+    today_offset_days = date - system_day_number();
+    make_today_date_text();
+}
+
+bool apply_new_system_date(std::string_view typed) {
+    DateParse parsed = date_parse(typed);
+    if (!parsed.ok) return false;
+    set_program_today(parsed.date);
+    return true;
+}
+
+std::string_view new_system_date_help() {
+    return preferences().month_first_dates ? "Date in the format Jan 8 1989 or 1/8/89."
+                                           : "Date in the format 8 Jan 1989 or 8.1.89.";
+}
+
+}  // namespace velkor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "values/types.h"
+
+namespace velkor {
+
+// The program's own today: the system's local date moved by the offset that
+// "change system Date" sets. The machine's clock is never changed.
+DayDate date_today();
+
+// Today's date in the long style ('Jan 5, 1987'), made at start-up and remade
+// when the program's today changes; headings of print-outs show it.
+void make_today_date_text();
+const std::string& today_date_text();
+
+// Makes `date` the program's today for the rest of the run.
+void set_program_today(DayDate date);
+
+// What "change system Date" applies: parses the typed date (reporting a
+// mistake itself) and, when it is good, makes it the program's today. Returns
+// false on a parse error.
+bool apply_new_system_date(std::string_view typed);
+
+// The prompt and the help line of the date field that asks for the new date.
+constexpr std::string_view kNewSystemDatePrompt = " New System Date: ";
+constexpr int kNewSystemDateWidth = 20;
+std::string_view new_system_date_help();
+
+}  // namespace velkor

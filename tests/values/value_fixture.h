@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "setup/preferences.h"
+#include "values/calendar.h"
+#include "values/register_calendar.h"
+#include "values/remembered_date.h"
+#include "values/report.h"
+#include "values/today.h"
+
+namespace velkor {
+
+// A fixed today, a chosen register year and fiscal offset, the date format,
+// and the reports made during a test, all restored afterwards.
+class ValueTest : public ::testing::Test {
+  protected:
+    struct Report {
+        ReportKind kind;
+        std::string text;
+    };
+
+    static inline CivilDate today{1989, 3, 15};
+    static inline RegisterCalendar calendar{1989, 0};
+    static inline std::vector<Report> reports;
+
+    void SetUp() override {
+        today = CivilDate{1989, 3, 15};
+        calendar = RegisterCalendar{1989, 0};
+        reports.clear();
+        old_today_ = set_today_source([] { return today; });
+        old_calendar_ = set_register_calendar_source([] { return calendar; });
+        old_sink_ = set_report_sink([](ReportKind kind, std::string_view text) {
+            reports.push_back(Report{kind, std::string(text)});
+        });
+        set_program_today(date_encode(today.year, today.month, today.day));
+        remembered_date() = RememberedDate{};
+        old_month_first_ = preferences().month_first_dates;
+        preferences().month_first_dates = true;
+    }
+
+    void TearDown() override {
+        set_program_today(date_encode(today.year, today.month, today.day));
+        preferences().month_first_dates = old_month_first_;
+        set_report_sink(old_sink_);
+        set_register_calendar_source(old_calendar_);
+        set_today_source(old_today_);
+    }
+
+    // The one report made so far, or "" when there were none or several.
+    static std::string only_report(ReportKind kind) {
+        if (reports.size() != 1 || reports[0].kind != kind) return "";
+        return reports[0].text;
+    }
+
+  private:
+    TodaySource old_today_ = nullptr;
+    RegisterCalendarSource old_calendar_ = nullptr;
+    ReportSink old_sink_ = nullptr;
+    bool old_month_first_ = true;
+};
+
+}  // namespace velkor
