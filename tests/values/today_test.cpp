@@ -1,0 +1,44 @@
+#include "values/today.h"
+
+#include "value_fixture.h"
+#include "values/date_text.h"
+
+namespace velkor {
+namespace {
+
+using Today = ValueTest;
+
+TEST_F(Today, FollowsTheSystemDateAndItsText) {
+    EXPECT_EQ(date_today(), date_encode(1989, 3, 15));
+    make_today_date_text();
+    EXPECT_EQ(today_date_text(), "Mar 15, 1989 ");
+    today = CivilDate{1989, 3, 16};
+    EXPECT_EQ(date_today(), date_encode(1989, 3, 16));
+}
+
+TEST_F(Today, ANewSystemDateMovesOnlyTheProgramsToday) {
+    ASSERT_TRUE(apply_new_system_date("12/24/88"));
+    EXPECT_EQ(date_today(), date_encode(1988, 12, 24));
+    EXPECT_EQ(today_date_text(), "Dec 24, 1988 ");
+    // The system clock going on moves the program's today with it.
+    today = CivilDate{1989, 3, 17};
+    EXPECT_EQ(date_today(), date_encode(1988, 12, 26));
+    EXPECT_EQ(system_today().day, 17);
+}
+
+TEST_F(Today, AMistypedNewSystemDateChangesNothing) {
+    make_today_date_text();
+    EXPECT_FALSE(apply_new_system_date("2/30/88"));
+    EXPECT_EQ(only_report(ReportKind::Error), "Invalid date: 2/30/88");
+    EXPECT_EQ(date_today(), date_encode(1989, 3, 15));
+    EXPECT_EQ(today_date_text(), "Mar 15, 1989 ");
+}
+
+TEST_F(Today, HelpLineFollowsTheDateFormat) {
+    EXPECT_EQ(new_system_date_help(), "Date in the format Jan 8 1989 or 1/8/89.");
+    preferences().month_first_dates = false;
+    EXPECT_EQ(new_system_date_help(), "Date in the format 8 Jan 1989 or 8.1.89.");
+}
+
+}  // namespace
+}  // namespace velkor
