@@ -5,81 +5,54 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "register/ledger.h"
 #include "register/register_io.h"
-#include "values/report.h"
+#include "support/register_fixture.h"
 
 namespace velkor {
 
-struct CapturedReport {
-    ReportKind kind;
-    std::string text;
-};
-
-// Runs a test in a fresh, empty current directory with no register open, and
-// collects every report made meanwhile.
-class FilesTest : public ::testing::Test {
+// A register test run in its own scratch directory as the current one, with
+// the file state of the register (location, write failures) fresh.
+class FilesTest : public RegisterTest {
   protected:
     void SetUp() override {
+        RegisterTest::SetUp();
         old_dir_ = std::filesystem::current_path();
-        std::string pattern = std::filesystem::temp_directory_path() / "velkor-files-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        std::filesystem::current_path(dir_);
-        reset_register_state();
-        reports().clear();
-        old_sink_ = set_report_sink([](ReportKind kind, std::string_view text) {
-            reports().push_back({kind, std::string(text)});
-        });
+        std::filesystem::current_path(path(""));
+        reset_file_state();
     }
 
     void TearDown() override {
-        set_report_sink(old_sink_);
-        reset_register_state();
+        reset_file_state();
         std::filesystem::current_path(old_dir_);
-        std::filesystem::remove_all(dir_);
+        RegisterTest::TearDown();
     }
 
-    static void reset_register_state() {
-        register_file().close();
+    static void reset_file_state() {
         register_file_state() = RegisterFileState{};
         forget_failed_reads();
-        ledger_free();
-        ledger().file_open = false;
-        ledger().register_read = false;
-        ledger().read_only = false;
-        ledger().header_changed = false;
-    }
-
-    static std::vector<CapturedReport>& reports() {
-        static std::vector<CapturedReport> captured;
-        return captured;
     }
 
     static std::vector<std::string> report_texts() {
         std::vector<std::string> texts;
-        for (const CapturedReport& r : reports())
-            texts.push_back(r.text);
+        for (const auto& [kind, text] : reports())
+            texts.push_back(text);
         return texts;
     }
 
-    static std::string file_bytes(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    static void write_text_file(const std::string& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
     }
 
-    static void write_bytes(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
+    static std::string text_file(const std::string& name) {
+        const std::vector<std::uint8_t> bytes = file_bytes(name);
+        return {bytes.begin(), bytes.end()};
     }
 
   private:
     std::filesystem::path old_dir_;
-    std::filesystem::path dir_;
-    ReportSink old_sink_ = nullptr;
 };
 
 }  // namespace velkor

@@ -26,25 +26,25 @@ constexpr const char* kWritingError =
     "operation.";
 
 TEST_F(RegisterIoTest, SecondFailedPositioningTurnsTheRegisterReadOnly) {
-    write_bytes("VELKOR.REG", "0123456789");
+    write_text_file("VELKOR.REG", "0123456789");
     open_file("VELKOR.REG");
 
     EXPECT_FALSE(write_at(-70, bytes_));
     EXPECT_THAT(report_texts(), ElementsAre("LSEEK on write failed. Sought=-70  found=-1"));
     EXPECT_FALSE(ledger().read_only);
-    EXPECT_EQ(reports()[0].kind, ReportKind::InternalError);
+    EXPECT_EQ(reports()[0].first, ReportKind::InternalError);
 
     reports().clear();
     EXPECT_FALSE(write_at(-70, bytes_));
     EXPECT_THAT(report_texts(),
                 ElementsAre("LSEEK on write failed. Sought=-70  found=-1", kWritingError));
-    EXPECT_EQ(reports()[1].kind, ReportKind::Error);
+    EXPECT_EQ(reports()[1].first, ReportKind::Error);
     EXPECT_TRUE(ledger().read_only);
 
     reports().clear();
     EXPECT_FALSE(write_at(0, bytes_));
     EXPECT_TRUE(reports().empty());
-    EXPECT_EQ(file_bytes("VELKOR.REG"), "0123456789");
+    EXPECT_EQ(text_file("VELKOR.REG"), "0123456789");
 }
 
 TEST_F(RegisterIoTest, ShortWritesAndFailedFlushesCountAsWriteFailures) {
@@ -61,7 +61,7 @@ TEST_F(RegisterIoTest, ShortWritesAndFailedFlushesCountAsWriteFailures) {
 }
 
 TEST_F(RegisterIoTest, GoodTransfersAreExact) {
-    write_bytes("VELKOR.REG", "0123456789");
+    write_text_file("VELKOR.REG", "0123456789");
     open_file("VELKOR.REG");
     EXPECT_TRUE(write_at(3, bytes_));
     std::array<std::uint8_t, 6> got{};
@@ -69,11 +69,11 @@ TEST_F(RegisterIoTest, GoodTransfersAreExact) {
     EXPECT_EQ(std::string(got.begin(), got.end()), "2abcd7");
     EXPECT_TRUE(flush_register_file());
     EXPECT_TRUE(reports().empty());
-    EXPECT_EQ(file_bytes("VELKOR.REG"), "012abcd789");
+    EXPECT_EQ(text_file("VELKOR.REG"), "012abcd789");
 }
 
 TEST_F(RegisterIoTest, FailedReadLeavesNothingToWriteBack) {
-    write_bytes("VELKOR.REG", "0123456789");
+    write_text_file("VELKOR.REG", "0123456789");
     open_file("VELKOR.REG");
     std::array<std::uint8_t, 6> got;
     got.fill('x');
@@ -87,7 +87,7 @@ TEST_F(RegisterIoTest, FailedReadLeavesNothingToWriteBack) {
 
     // What came from the failed read may not reach the file ...
     EXPECT_FALSE(write_at(7, got));
-    EXPECT_EQ(file_bytes("VELKOR.REG"), "0123456789");
+    EXPECT_EQ(text_file("VELKOR.REG"), "0123456789");
     EXPECT_EQ(register_file_state().write_failures, 0);
     // ... until the place has been read whole again.
     std::array<std::uint8_t, 3> tail{};

@@ -1,0 +1,120 @@
+#include "register/register_save.h"
+
+#include <gtest/gtest.h>
+
+#include "files_fixture.h"
+#include "register/layout.h"
+#include "register/ledger.h"
+
+namespace velkor {
+namespace {
+
+class RegisterSaveTest : public FilesTest {
+  protected:
+    // A small register with a few accounts, categories and transactions,
+    // loaded and unchanged.
+    void build() {
+        RegisterBuilder builder(path());
+        checking_ = builder.add_account("Checking");
+        builder.add_account("Savings");
+        builder.add_income("Salary");
+        food_ = builder.add_expense("Food");
+        Xact payment;
+        payment.kind = Payment;
+        payment.account = static_cast<std::int16_t>(checking_);
+        payment.category = static_cast<std::int16_t>(food_);
+        payment.amount = 1250;
+        payment.date = 18000;
+        builder.add_xact(payment, "weekly shopping");
+        builder.finish();
+        before_ = file_bytes(path());
+    }
+
+    // The byte ranges where the file now differs from how it was built.
+    std::vector<std::pair<std::size_t, std::size_t>> changed_ranges() const {
+        const std::vector<std::uint8_t> after = file_bytes(path());
+        EXPECT_EQ(after.size(), before_.size());
+        std::vector<std::pair<std::size_t, std::size_t>> ranges;
+        for (std::size_t i = 0; i < std::min(after.size(), before_.size()); ++i) {
+            if (after[i] == before_[i]) continue;
+            if (!ranges.empty() && ranges.back().second == i) {
+                ranges.back().second = i + 1;
+            } else {
+                ranges.emplace_back(i, i + 1);
+            }
+        }
+        return ranges;
+    }
+
+    static bool within(const std::vector<std::pair<std::size_t, std::size_t>>& ranges,
+                       std::size_t start, std::size_t size) {
+        for (const auto& [from, to] : ranges)
+            if (from < start || to > start + size) return false;
+        return !ranges.empty();
+    }
+
+    int checking_ = 0;
+    int food_ = 0;
+    std::vector<std::uint8_t> before_;
+};
+
+TEST_F(RegisterSaveTest, NothingChangedLeavesTheBytesAlone) {
+    build();
+    EXPECT_TRUE(save_changes());
+    EXPECT_TRUE(close_register());
+    EXPECT_FALSE(ledger().file_open);
+    EXPECT_FALSE(register_file().is_open());
+    EXPECT_EQ(file_bytes(path()), before_);
+    EXPECT_TRUE(reports().empty());
+    EXPECT_FALSE(close_register());  // nothing left to close
+}
+
+TEST_F(RegisterSaveTest, ChangedAccountIsWrittenAtItsOffsetOnly) {
+    build();
+    Account& account = ledger().accounts[checking_];
+    account.confirmed_balance = 123456;
+    account.changed = true;
+    EXPECT_TRUE(save_changes());
+    EXPECT_FALSE(account.changed);
+    const auto ranges = changed_ranges();
+    EXPECT_TRUE(within(ranges, account_offset(checking_), kAccountSize));
+}
+
+TEST_F(RegisterSaveTest, ChangedCategoryIsWrittenWithItsAnnualActual) {
+    build();
+    Category& food = ledger().expenses[food_];
+    food.amounts[kActualBase + 3] = 5000;
+    food.amounts[kActualBase + 4] = 2500;
+    food.changed = true;
+    EXPECT_TRUE(close_register());
+    const auto ranges = changed_ranges();
+    const std::int32_t offset = expense_offset(food_);
+    EXPECT_TRUE(within(ranges, offset, kCategorySize));
+    const std::vector<std::uint8_t> after = file_bytes(path());
+    const std::int32_t annual = after[offset + 114] | after[offset + 115] << 8 |
+                                after[offset + 116] << 16 | after[offset + 117] << 24;
+    EXPECT_EQ(annual, 7500);
+}
+
+TEST_F(RegisterSaveTest, MarkedHeaderIsWrittenAndUnmarked) {
+    build();
+    ledger().header.record_count += 1;
+    ledger().header_changed = true;
+    EXPECT_TRUE(save_changes());
+    EXPECT_FALSE(ledger().header_changed);
+    EXPECT_TRUE(within(changed_ranges(), 0, 2));
+}
+
+TEST_F(RegisterSaveTest, ReadOnlyRegisterWritesNothingWhenClosed) {
+    build();
+    ledger().read_only = true;
+    ledger().accounts[checking_].confirmed_balance = 99;
+    ledger().accounts[checking_].changed = true;
+    ledger().header_changed = true;
+    EXPECT_TRUE(save_changes());
+    EXPECT_TRUE(close_register());
+    EXPECT_EQ(file_bytes(path()), before_);
+}
+
+}  // namespace
+}  // namespace velkor
