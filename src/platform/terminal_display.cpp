@@ -1,0 +1,343 @@
+#include "platform/terminal_display.h"
+
+// The curses header stays in this file: its macros (move, clear, refresh,
+// beep, ...) would collide with the program's own names.
+#include <curses.h>
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/attribute_map.h"
+#include "platform/cp437.h"
+#include "platform/keystrokes.h"
+#include "platform/termination.h"
+
+#undef clear
+#undef move
+#undef refresh
+#undef beep
+
+namespace velkor {
+
+namespace {
+
+constexpr const char* kTooSmallNotice = "VELKOR needs a terminal of at least 80 x 25";
+// Button-event tracking, so that a held button reports where it is dragged.
+constexpr const char* kDragTrackingOn = "\033[?1002h";
+constexpr const char* kMouseTrackingOff = "\033[?1002l\033[?1006l\033[?1000l";
+constexpr int kWaitSlice = 200;  // ms; how often a long wait looks for a signal
+constexpr int kAltWait = 25;     // ms after Esc for the key of an Alt combination
+
+TerminalDisplay* active_display = nullptr;
+
+// What a fatal-signal handler writes to put the terminal right.
+char emergency_bytes[256];
+std::size_t emergency_length = 0;
+int emergency_fd = -1;
+int termios_fd = -1;
+struct termios saved_termios;
+bool have_termios = false;
+
+void emergency_restore() {
+    if (emergency_fd >= 0 && emergency_length > 0) {
+        ssize_t ignored = write(emergency_fd, emergency_bytes, emergency_length);
+        (void)ignored;
+    }
+    if (have_termios) tcsetattr(termios_fd, TCSANOW, &saved_termios);
+}
+
+void append_emergency(const char* text) {
+    if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+    const std::size_t length = std::strlen(text);
+    if (emergency_length + length >= sizeof(emergency_bytes)) return;
+    std::memcpy(emergency_bytes + emergency_length, text, length);
+    emergency_length += length;
+}
+
+const char* capability(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return nullptr;
+    return value;
+}
+
+void close_active_display() {
+    if (active_display) active_display->close();
+}
+
+}  // namespace
+
+bool TerminalDisplay::open(int in_fd, int out_fd, const char* term_type) {
+    if (is_open() || active_display != nullptr) return false;
+    std::setlocale(LC_CTYPE, "");
+    utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    have_termios = tcgetattr(in_fd, &saved_termios) == 0;
+    termios_fd = in_fd;
+
+    const int in_copy = dup(in_fd);
+    const int out_copy = dup(out_fd);
+    in_ = in_copy >= 0 ? fdopen(in_copy, "r") : nullptr;
+    out_ = out_copy >= 0 ? fdopen(out_copy, "w") : nullptr;
+    SCREEN* screen = (in_ && out_) ? newterm(term_type, out_, in_) : nullptr;
+    if (screen == nullptr) {
+        if (in_) std::fclose(in_);
+        if (out_) std::fclose(out_);
+        in_ = out_ = nullptr;
+        return false;
+    }
+    screen_ = screen;
+    set_term(screen);
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    intrflush(stdscr, FALSE);
+    set_escdelay(kAltWait);
+    curs_set(0);
+
+    colours_ = 0;
+    if (has_colors()) {
+        start_color();
+        assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+        colours_ = COLORS >= 16 ? 16 : 8;
+    }
+    std::memset(pair_of_, 0, sizeof(pair_of_));
+    next_pair_ = 1;
+
+    const char* kbs = capability("kbs");
+    backspace_byte_ =
+        (kbs && kbs[0] != 0 && kbs[1] == 0) ? static_cast<unsigned char>(kbs[0]) : 127;
+
+    mouse_buttons_ = 0;
+    mouse_ = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
+    if (mouse_) {
+        mouseinterval(0);
+        std::fputs(kDragTrackingOn, out_);
+        std::fflush(out_);
+    }
+
+    emergency_length = 0;
+    emergency_fd = out_fd;
+    append_emergency(kMouseTrackingOff);
+    append_emergency(capability("sgr0"));
+    append_emergency(capability("cnorm"));
+    append_emergency(capability("rmcup"));
+    catch_termination_signals(emergency_restore);
+
+    active_display = this;
+    static bool exit_handler_registered = false;
+    if (!exit_handler_registered) {
+        std::atexit(close_active_display);
+        exit_handler_registered = true;
+    }
+    have_pending_ = false;
+    image_ = nullptr;
+    too_small_ = false;
+    check_size();
+    return true;
+}
+
+void TerminalDisplay::close() {
+    if (!is_open()) return;
+    if (mouse_) {
+        std::fputs(kMouseTrackingOff, out_);
+        std::fflush(out_);
+    }
+    endwin();
+    delscreen(static_cast<SCREEN*>(screen_));
+    screen_ = nullptr;
+    std::fclose(in_);
+    std::fclose(out_);
+    in_ = out_ = nullptr;
+    release_termination_signals();
+    emergency_fd = -1;
+    have_termios = false;
+    if (active_display == this) active_display = nullptr;
+}
+
+long long TerminalDisplay::now_ms() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// A pair number for each foreground and background in use, made on demand;
+// white on black is the terminal's default pair.
+int TerminalDisplay::colour_pair(int fg, int bg) {
+    if (colours_ == 0 || (fg == COLOR_WHITE && bg == COLOR_BLACK)) return 0;
+    int& pair = pair_of_[fg][bg];
+    if (pair == 0 && next_pair_ < COLOR_PAIRS) {
+        pair = next_pair_++;
+        init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg));
+    }
+    return pair;
+}
+
+void TerminalDisplay::draw_span(int row, int first, int last) {
+    cchar_t cells[kScreenCols];
+    int count = 0;
+    for (int col = first; col <= last; ++col) {
+        const int at = ScreenImage::index(row, col);
+        const TerminalStyle style = terminal_style(image_->attrs[at], colours_);
+        const std::uint8_t byte = style.blank ? ' ' : image_->chars[at];
+        wchar_t text[2] = {
+            static_cast<wchar_t>(utf8_ ? cp437_to_unicode(byte) : cp437_to_ascii(byte)), 0};
+        attr_t attrs = A_NORMAL;
+        if (style.bold) attrs |= A_BOLD;
+        if (style.blink) attrs |= A_BLINK;
+        if (style.reverse) attrs |= A_REVERSE;
+        setcchar(&cells[count++], text, attrs, static_cast<short>(colour_pair(style.fg, style.bg)),
+                 nullptr);
+    }
+    mvwadd_wchnstr(stdscr, row - 1, first - 1, cells, count);
+}
+
+void TerminalDisplay::update_terminal() {
+    if (!too_small_) {
+        wmove(stdscr, cursor_row_ - 1, cursor_col_ - 1);
+        curs_set(cursor_visible_ ? 1 : 0);
+    }
+    wnoutrefresh(stdscr);
+    doupdate();
+    ++terminal_writes_;
+}
+
+void TerminalDisplay::present(const ScreenImage& image, const ChangedSpans& changed) {
+    if (!is_open()) return;
+    if (termination_signal() != 0) end_on_signal();
+    image_ = &image;
+    if (too_small_) return;
+    for (int row = 1; row <= kScreenRows; ++row) {
+        if (changed.first[row] != 0) draw_span(row, changed.first[row], changed.last[row]);
+    }
+    update_terminal();
+}
+
+void TerminalDisplay::place_cursor(int row, int col, bool visible) {
+    cursor_row_ = row;
+    cursor_col_ = col;
+    cursor_visible_ = visible;
+}
+
+void TerminalDisplay::bell() {
+    if (is_open()) ::beep();
+}
+
+void TerminalDisplay::redraw_all() {
+    werase(stdscr);
+    if (too_small_) {
+        mvwaddnstr(stdscr, 0, 0, kTooSmallNotice, std::max(COLS, 1));
+        curs_set(0);
+    } else if (image_) {
+        for (int row = 1; row <= kScreenRows; ++row)
+            draw_span(row, 1, kScreenCols);
+    }
+    clearok(curscr, TRUE);
+    update_terminal();
+}
+
+void TerminalDisplay::check_size() {
+    const bool small = LINES < kScreenRows || COLS < kScreenCols;
+    if (small || small != too_small_) {
+        too_small_ = small;
+        redraw_all();
+    }
+}
+
+void TerminalDisplay::end_on_signal() {
+    const int signal = termination_signal();
+    run_termination_hook();
+    close();
+    std::exit(128 + signal);
+}
+
+TerminalDisplay::RawInput TerminalDisplay::read_raw(int wait_ms) {
+    if (have_pending_) {
+        have_pending_ = false;
+        return pending_;
+    }
+    wtimeout(stdscr, wait_ms);
+    wint_t code = 0;
+    RawInput raw;
+    raw.status = wget_wch(stdscr, &code);
+    raw.code = static_cast<unsigned>(code);
+    return raw;
+}
+
+Keystroke TerminalDisplay::decode_char(unsigned ch) {
+    if (ch == static_cast<unsigned>(backspace_byte_)) return backspace_keystroke();
+    if (ch == 8 || ch == 127) return ctrl_backspace_keystroke();
+    if (ch < 0x20) return keystroke_for_char(static_cast<int>(ch));
+    const int byte = (utf8_ || ch < 0x80) ? typed_char_to_cp437(ch) : -1;
+    return byte < 0 ? Keystroke{0, 0} : keystroke_for_char(byte);
+}
+
+bool TerminalDisplay::decode_mouse(InputEvent& event) {
+    MEVENT mouse;
+    if (getmouse(&mouse) != OK) return false;
+    const mmask_t state = mouse.bstate;
+    if (state & BUTTON1_PRESSED) mouse_buttons_ |= kMouseLeft;
+    if (state & BUTTON1_RELEASED) mouse_buttons_ &= ~kMouseLeft;
+    if (state & BUTTON3_PRESSED) mouse_buttons_ |= kMouseRight;
+    if (state & BUTTON3_RELEASED) mouse_buttons_ &= ~kMouseRight;
+    if (state & BUTTON2_PRESSED) mouse_buttons_ |= kMouseMiddle;
+    if (state & BUTTON2_RELEASED) mouse_buttons_ &= ~kMouseMiddle;
+    event.kind = InputKind::Mouse;
+    event.mouse.buttons = mouse_buttons_;
+    event.mouse.row = std::clamp(mouse.y + 1, 1, kScreenRows);
+    event.mouse.col = std::clamp(mouse.x + 1, 1, kScreenCols);
+    return true;
+}
+
+bool TerminalDisplay::decode(const RawInput& raw, InputEvent& event) {
+    if (raw.status == KEY_CODE_YES) {
+        if (raw.code == KEY_RESIZE) {
+            check_size();
+            if (!too_small_) redraw_all();
+            return false;
+        }
+        if (raw.code == KEY_MOUSE) return decode_mouse(event);
+        const char* name = keyname(static_cast<int>(raw.code));
+        event.kind = InputKind::Key;
+        event.key = keystroke_for_key_name(name ? name : "");
+        return true;
+    }
+    event.kind = InputKind::Key;
+    if (raw.code != 27) {
+        event.key = decode_char(raw.code);
+        return true;
+    }
+    // Esc: the key of an Alt combination follows at once; a lone Esc does not.
+    const RawInput next = read_raw(kAltWait);
+    if (next.status == OK && next.code >= 0x20 && next.code != 127) {
+        event.key = alt_keystroke_for_char(static_cast<char32_t>(next.code));
+    } else {
+        if (next.status != ERR) {
+            pending_ = next;
+            have_pending_ = true;
+        }
+        event.key = keystroke_for_char(27);
+    }
+    return true;
+}
+
+bool TerminalDisplay::next_input(InputEvent& event, int wait_ms) {
+    if (!is_open()) return false;
+    const long long deadline = now_ms() + std::max(wait_ms, 0);
+    for (;;) {
+        if (termination_signal() != 0) end_on_signal();
+        const long long left = deadline - now_ms();
+        const int slice = wait_ms < 0 ? kWaitSlice : static_cast<int>(std::clamp(left, 0LL, 200LL));
+        const RawInput raw = read_raw(slice);
+        if (raw.status != ERR && decode(raw, event)) return true;
+        if (wait_ms >= 0 && now_ms() >= deadline) return false;
+    }
+}
+
+}  // namespace velkor

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace velkor {
+
+// What the program does when a hang-up or termination signal arrives (the
+// terminal window closed, `kill`): save and close the register as Quit does.
+// The hook runs in the normal flow of the program, not in the signal handler,
+// and must not wait for keys.
+using TerminationHook = void (*)();
+TerminationHook set_termination_hook(TerminationHook hook);
+
+// Catches SIGHUP, SIGTERM, SIGINT and SIGQUIT: the handler only notes the
+// signal, and the terminal backend acts on it while it waits for input or
+// draws. `emergency_restore` runs inside the handler of a fatal signal
+// (SIGSEGV, SIGABRT, ...) and may use only async-signal-safe calls.
+void catch_termination_signals(void (*emergency_restore)());
+void release_termination_signals();
+
+// The signal that asked the program to end, 0 when none did.
+int termination_signal();
+
+// Runs the hook once. The caller restores the terminal and exits.
+void run_termination_hook();
+
+}  // namespace velkor
