@@ -4,7 +4,7 @@
 
 #include "register/ledger.h"
 #include "register/month_index_io.h"
-#include "register/slot_names.h"
+#include "values/month_names.h"
 #include "values/report.h"
 
 namespace velkor {
@@ -12,7 +12,7 @@ namespace velkor {
 int purge_month_index(const RegisterLimits& limits, int slot, MonthIndex& index) {
     const int removed = remove_bad_references(index, ledger().header.record_count);
     if (removed == 0) return 0;
-    const std::string month = slot_long_name(slot);
+    const std::string month(kMonthLongNames[slot]);
     if (ledger().read_only) {
         report_warning("Bad index reference in " + month +
                        ". Problem may indicate corrupted VELKOR.REG file.");

@@ -1,7 +1,6 @@
 #include "register/month_index_io.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -11,7 +10,8 @@
 #include "register/ledger.h"
 #include "register/record_codec.h"
 #include "register/register_io.h"
-#include "register/slot_names.h"
+#include "values/month_names.h"
+#include "values/number_format.h"
 #include "values/report.h"
 #include "values/types.h"
 
@@ -28,10 +28,9 @@ void ensure_room(MonthIndex& index, int capacity) {
 
 void warn_if_nearly_full(int slot, int count, int capacity) {
     if (count <= capacity - kNearlyFullMargin) return;
-    char text[80];
-    std::snprintf(text, sizeof text, "%4d xacts in %s\nMax allowed =%4d", count,
-                  slot_long_name(slot), capacity);
-    report_warning(text);
+    report_warning(integer_text(static_cast<std::int16_t>(count), "####") + " xacts in " +
+                   std::string(kMonthLongNames[slot]) +
+                   "\nMax allowed =" + integer_text(static_cast<std::int16_t>(capacity), "####"));
 }
 
 }  // namespace

@@ -1,29 +1,14 @@
 #include "register/new_register.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "platform/clock.h"
 #include "register/header_io.h"
 #include "register/month_index_io.h"
 #include "register/record_io.h"
+#include "values/today.h"
 #include "values/types.h"
 
 namespace velkor {
 
 namespace {
-
-// Today's day number (day 0 is 30 October 1939).
-DayDate today_date() {
-    CivilDate d = system_today();
-    int y = std::max(d.year - 1940, 0);
-    int m = d.month + 1;
-    if (d.month <= 2) {
-        y -= 1;
-        m = d.month + 13;
-    }
-    return static_cast<DayDate>(std::trunc(y * 365.25) + std::trunc(m * 30.6001) + d.day);
-}
 
 void set_up_reserved_entries() {
     const RegisterHeader& h = ledger().header;
@@ -83,7 +68,7 @@ void blank_account(int position) {
     a.order_map = order_map;
     a.reverse_map = static_cast<std::int16_t>(position);
     a.changed = true;
-    const DayDate today = today_date();
+    const DayDate today = date_today();
     a.latest_unconfirmed = today;
     a.earliest_unconfirmed = today;
     a.confirmed_date = today;

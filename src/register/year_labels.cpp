@@ -1,28 +1,18 @@
 #include "register/year_labels.h"
 
-#include <cstdio>
-
 #include "register/ledger.h"
-#include "register/slot_names.h"
+#include "values/month_names.h"
+#include "values/number_format.h"
 
 namespace velkor {
-
-namespace {
-
-// A year in five columns, as the "#####" picture writes it.
-std::string year_field(int year) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%5d", year);
-    return text;
-}
-
-}  // namespace
 
 std::string fiscal_period_label(int year, int offset) {
     int first_year = offset > 0 ? year - 1 : year;
     int last_slot = offset > 0 ? offset : 12;
-    return slot_long_name(offset + 1) + year_field(first_year) + " - " + slot_long_name(last_slot) +
-           year_field(year);
+    return std::string(kMonthLongNames[offset + 1]) +
+           integer_text(static_cast<std::int16_t>(first_year), "#####") + " - " +
+           std::string(kMonthLongNames[last_slot]) +
+           integer_text(static_cast<std::int16_t>(year), "#####");
 }
 
 std::string fiscal_year_label() {

@@ -10,6 +10,7 @@
 #include "register/record_io.h"
 #include "register/register_io.h"
 #include "support/register_fixture.h"
+#include "values/month_slots.h"
 
 namespace velkor {
 namespace {
@@ -104,7 +105,7 @@ void fill_register(RegisterBuilder& b, DayDate first_day) {
     b.finish();
 
     MonthIndex month;
-    int slot = slot_of_date(first_day + 9);
+    int slot = date_month_slot(first_day + 9);
     ASSERT_EQ(read_month_index(slot, month), 0);
     ASSERT_EQ(month.count, 3);  // the transfer pair, then the deleted payment
     month.count = 2;            // the deleted entry stays on disk past the count

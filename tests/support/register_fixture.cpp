@@ -10,6 +10,7 @@
 #include "register/new_register.h"
 #include "register/record_io.h"
 #include "register/register_io.h"
+#include "values/month_slots.h"
 
 namespace velkor {
 
@@ -21,30 +22,7 @@ void name_at(std::vector<Category>& table, int index, std::string_view name) {
     table[index].defined = true;
 }
 
-// Calendar year and month of a positive day number.
-void decode_year_month(DayDate n, int& year, int& month) {
-    int y = static_cast<int>((n - 122.1) / 365.25);
-    int t = static_cast<int>(y * 365.25);
-    int m = static_cast<int>((n - t) / 30.6001);
-    month = m < 14 ? m - 1 : m - 13;
-    year = month > 2 ? y + 1940 : y + 1941;
-}
-
 }  // namespace
-
-int slot_of_date(DayDate date) {
-    if (date < 0) return kSlotStandard;
-    if (date == 0) return kSlotPrevious;
-    int year = 0;
-    int month = 0;
-    decode_year_month(date, year, month);
-    const RegisterHeader& h = ledger().header;
-    int wanted_year =
-        month > h.fiscal_offset ? h.fiscal_year - (h.fiscal_offset > 0) : h.fiscal_year;
-    if (year < wanted_year) return kSlotPrevious;
-    if (year > wanted_year) return kSlotFuture;
-    return month;
-}
 
 RegisterBuilder::RegisterBuilder(const std::string& path, RegisterLimits limits, int year,
                                  int fiscal_offset) {
@@ -57,6 +35,7 @@ RegisterBuilder::RegisterBuilder(const std::string& path, RegisterLimits limits,
     l.file_open = true;
     l.register_read = true;
     l.read_only = false;
+    install_register_calendar();
 }
 
 int RegisterBuilder::add_account(std::string_view name) {
@@ -88,7 +67,7 @@ int RegisterBuilder::add_xact(Xact xact, std::string_view comment) {
         EXPECT_TRUE(write_comment(xact.comment, comment));
     }
     EXPECT_TRUE(write_xact(xact.number, xact));
-    MonthIndex& month = months_[slot_of_date(xact.date)];
+    MonthIndex& month = months_[date_month_slot(xact.date)];
     month.records.push_back(xact.number);
     month.dates.push_back(xact.date);
     ++month.count;

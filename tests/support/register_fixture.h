@@ -49,9 +49,6 @@ void close_test_register();
 // Whole file contents, for byte comparisons.
 std::vector<std::uint8_t> file_bytes(const std::string& path);
 
-// The month slot in which the loaded register files a date.
-int slot_of_date(DayDate date);
-
 // A test in its own scratch directory, with every report collected and the
 // register closed at the end.
 class RegisterTest : public ::testing::Test {
