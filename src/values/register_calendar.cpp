@@ -1,5 +1,6 @@
 #include "values/register_calendar.h"
 
+#include "register/ledger.h"
 #include "values/calendar.h"
 #include "values/today.h"
 
@@ -8,6 +9,12 @@ namespace velkor {
 namespace {
 
 RegisterCalendarSource calendar_source = nullptr;
+
+RegisterCalendar ledger_calendar() {
+    const Ledger& open = ledger();
+    if (!open.register_read) return RegisterCalendar{};
+    return RegisterCalendar{open.header.fiscal_year, open.header.fiscal_offset};
+}
 
 }  // namespace
 
@@ -18,7 +25,7 @@ RegisterCalendarSource set_register_calendar_source(RegisterCalendarSource sourc
 }
 
 RegisterCalendar register_calendar() {
-    return calendar_source ? calendar_source() : RegisterCalendar{};
+    return calendar_source ? calendar_source() : ledger_calendar();
 }
 
 int register_year_or_today() {

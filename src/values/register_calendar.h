@@ -11,8 +11,9 @@ struct RegisterCalendar {
     int fiscal_offset = 0;
 };
 
-// The settings come from a source function; until one is installed there is
-// no register (year 0, offset 0). Returns the source it replaces.
+// The settings of the register in the ledger (year 0 and offset 0 while none
+// has been read). Tests may put another source in its place; nullptr
+// restores the ledger. Returns the source it replaces.
 using RegisterCalendarSource = RegisterCalendar (*)();
 RegisterCalendarSource set_register_calendar_source(RegisterCalendarSource source);
 
