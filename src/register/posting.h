@@ -1,0 +1,15 @@
+#pragma once
+
+#include "xacts/xact_line.h"
+
+namespace velkor {
+
+// Adds a line's effect to the ledger (sign +1) or takes it back (sign -1):
+// the account's counts, unconfirmed sums and dates, its check numbering, and
+// the month amounts of the account and the categories. The line is validated
+// and repaired first; a line whose kind is 0 or negative is not posted.
+// Editors take a line back before changing it and post it again after, so
+// the ledger always holds the sum of what is in the register.
+void post_line(int sign, XactLine& line);
+
+}  // namespace velkor
