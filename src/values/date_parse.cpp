@@ -1,5 +1,7 @@
 #include "values/date_parse.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,13 @@ namespace {
 constexpr size_t kMostCharactersRead = 20;
 constexpr std::string_view kSeparators = ",/-. ";
 
+// The leading integer of a part, held to the range of int so that a long run
+// of digits is refused instead of wrapping into a plausible number.
+int part_number(std::string_view part) {
+    return static_cast<int>(std::clamp(leading_integer(trim(part)), static_cast<long>(INT_MIN),
+                                       static_cast<long>(INT_MAX)));
+}
+
 // Splits at runs of separators; no empty parts.
 std::vector<std::string> date_parts(std::string_view text) {
     std::vector<std::string> parts;
@@ -40,7 +49,7 @@ std::vector<std::string> date_parts(std::string_view text) {
 // over the shorter length ('J' January, 'Ju' June, 'sept' September); 0 when
 // there is none.
 int month_of(std::string_view part) {
-    if (is_numeric_text(part)) return static_cast<int>(leading_integer(trim(part)));
+    if (is_numeric_text(part)) return part_number(part);
     for (int month = 1; month <= 12; ++month) {
         if (agree_ignoring_case(part, kMonthShortNames[month])) return month;
     }
@@ -62,7 +71,7 @@ int default_year(int month) {
 
 // A two-digit year is in the century of the register year.
 int year_of(std::string_view part) {
-    int year = static_cast<int>(leading_integer(part));
+    int year = part_number(part);
     if (part.size() != 2) return year;
     return year + (register_year_or_today() >= 2000 ? 2000 : 1900);
 }
@@ -108,7 +117,7 @@ DateParse date_parse(std::string_view typed) {
         remembered.month = month;
     }
 
-    int day = static_cast<int>(leading_integer(day_part));
+    int day = part_number(day_part);
     if (day < 1 || day > 31)
         return refused("Invalid day number: " + day_part + ". Input=" + as_typed);
 

@@ -100,6 +100,11 @@ TEST_F(DateParseTest, MistakesInTheMonthFirstFormat) {
     expect_error("1/1/2029", "Only years between 1940 and 2028 are allowed. Input=1/1/2029");
     expect_error("1/1/7", "Only years between 1940 and 2028 are allowed. Input=1/1/7");
     expect_error("2/30/1988", "Invalid date: 2/30/1988");
+    // Digits beyond the range of int do not wrap into a plausible number.
+    expect_error("4294967300/5/87", "Cannot interpret month: 4294967300. Input=4294967300/5/87");
+    expect_error("4/4294967301/87", "Invalid day number: 4294967301. Input=4/4294967301/87");
+    expect_error("4/5/4294969283",
+                 "Only years between 1940 and 2028 are allowed. Input=4/5/4294969283");
     expect_error("4/31/1987", "Invalid date: 4/31/1987");
 }
 
