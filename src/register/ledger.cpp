@@ -4,7 +4,6 @@
 #include <new>
 #include <numeric>
 
-#include "values/register_calendar.h"
 #include "values/report.h"
 
 namespace velkor {
@@ -211,14 +210,6 @@ void name_total_entries() {
         table[0].order_map = 0;
         table[0].reverse_map = 0;
     }
-}
-
-void install_register_calendar() {
-    set_register_calendar_source([] {
-        const RegisterHeader& h = the_ledger.header;
-        if (!the_ledger.register_read) return RegisterCalendar{};
-        return RegisterCalendar{h.fiscal_year, h.fiscal_offset};
-    });
 }
 
 void reset_report_orders() {

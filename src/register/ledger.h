@@ -99,10 +99,6 @@ void recompute_totals(const MonthSelection& months);
 // The TOTAL entries named, the category ones with order and reverse map 0.
 void name_total_entries();
 
-// Makes the loaded register's year and fiscal offset the ones dates are
-// placed by (no register: year 0).
-void install_register_calendar();
-
 // Both category report orders back to the identity.
 void reset_report_orders();
 

@@ -35,7 +35,6 @@ RegisterBuilder::RegisterBuilder(const std::string& path, RegisterLimits limits,
     l.file_open = true;
     l.register_read = true;
     l.read_only = false;
-    install_register_calendar();
 }
 
 int RegisterBuilder::add_account(std::string_view name) {
