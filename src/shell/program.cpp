@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/terminal_display.h"
+#include "shell/command_line.h"
+#include "shell/shutdown.h"
+#include "shell/startup.h"
+
 namespace velkor {
 
 namespace {
@@ -28,6 +33,13 @@ int run_program(int argc, char** argv) {
         std::printf("VELKOR %s\n", kVersion);
         return 0;
     }
+    TerminalDisplay terminal;
+    if (!terminal.open()) {
+        std::fprintf(stderr, "VELKOR cannot use this terminal.\n");
+        return 1;
+    }
+    start_up(read_command_line(argc, argv), &terminal);
+    shutdown();
     return 0;
 }
 

@@ -1,0 +1,88 @@
+#include "shell/menu_table.h"
+
+#include <cctype>
+
+#include "shell/shutdown.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr MenuItem kFileItems[] = {
+    {"change system Date", 'D', 0, Need::Nothing, nullptr},
+    {"Save register file", 'S', 0, Need::Write, nullptr},
+    {"Validate register file", 'V', 0, Need::Write, nullptr},
+    {"Change register file", 'C', 0, Need::Register, nullptr},
+    {"Quit", 'Q', 0, Need::Nothing, shutdown},
+};
+
+constexpr MenuItem kTransactionItems[] = {
+    {"Enter New Transactions   Alt-E", 'E', 'E', Need::Write, nullptr},
+    {"Standard Transactions    Alt-S", 'S', 'S', Need::Write, nullptr},
+    {"View/Edit Transactions   Alt-V", 'V', 'V', Need::Register, nullptr},
+    {"Confirm With Statement   Alt-R", 'C', 'R', Need::Write, nullptr},
+};
+
+constexpr MenuItem kReportItems[] = {
+    {"view Account Summary    Alt-A", 'A', 'A', Need::Register, nullptr},
+    {"view Cash-flow Summary  Alt-C", 'C', 'C', Need::Register, nullptr},
+    {"Print Account Summary", 'P', 0, Need::Register, nullptr},
+    {"print cash-Flow summary", 'F', 0, Need::Register, nullptr},
+    {"Sort/Unsort Categories", 'S', 0, Need::Register, nullptr},
+};
+
+constexpr MenuItem kAnalysisItems[] = {
+    {"View/Edit Budget", 'V', 0, Need::Write, nullptr},
+    {"Plot Trend vs. Budget", 'P', 0, Need::Write, nullptr},
+};
+
+constexpr MenuItem kSetupItems[] = {
+    {"User Preferences", 'U', 0, Need::Nothing, nullptr},
+    {"Accounts", 'A', 0, Need::Write, nullptr},
+    {"Expenses", 'E', 0, Need::Write, nullptr},
+    {"Incomes", 'I', 0, Need::Write, nullptr},
+    {"Check Printing", 'C', 0, Need::Write, nullptr},
+    {"Limits", 'L', 0, Need::Write, nullptr},
+    {"New Year Carry Over", 'N', 0, Need::Write, nullptr},
+    {"create new Register File", 'R', 0, Need::Nothing, nullptr},
+};
+
+constexpr MenuItem kListItems[] = {
+    {"View/Edit Names & Addresses", 'V', 0, Need::Nothing, nullptr},
+    {"Print Names & Addresses", 'P', 0, Need::Nothing, nullptr},
+    {"print Telephone Directory", 'T', 0, Need::Nothing, nullptr},
+    {"view/edit Special Occasions", 'S', 0, Need::Nothing, nullptr},
+    {"print special Occasions", 'O', 0, Need::Nothing, nullptr},
+};
+
+const std::array<Menu, kMenuCount> kMenus = {{
+    {"  File  ", kFileItems, false},
+    {"  Transactions  ", kTransactionItems, true},
+    {"  Reports  ", kReportItems, false},
+    {"  Analysis  ", kAnalysisItems, false},
+    {"  Setup  ", kSetupItems, false},
+    {"  Lists  ", kListItems, false},
+}};
+
+MenuState the_menu_state;
+
+}  // namespace
+
+const std::array<Menu, kMenuCount>& main_menus() { return kMenus; }
+
+bool find_alt_item(char letter, int& menu, int& item) {
+    const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (int m = 0; m < kMenuCount; ++m) {
+        for (std::size_t i = 0; i < kMenus[m].items.size(); ++i) {
+            if (wanted == 0 || kMenus[m].items[i].alt_key != wanted) continue;
+            menu = m + 1;
+            item = static_cast<int>(i) + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+MenuState& menu_state() { return the_menu_state; }
+
+}  // namespace velkor

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace velkor {
+
+// Saves and closes the register, releases the ledger, restores the display
+// and ends the process with status 0.
+void shutdown();
+
+// What ends the process; tests put their own in place. nullptr restores
+// std::exit.
+using ExitHook = void (*)(int status);
+ExitHook set_exit_hook(ExitHook hook);
+
+// Saves and closes the register file when one is open and releases the
+// ledger: what must happen however the program ends.
+void release_register();
+
+}  // namespace velkor

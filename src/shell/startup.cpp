@@ -1,0 +1,35 @@
+#include "shell/startup.h"
+
+#include "platform/termination.h"
+#include "register/ledger.h"
+#include "setup/preference_file.h"
+#include "shell/shutdown.h"
+#include "ui/screen.h"
+#include "values/today.h"
+
+namespace velkor {
+
+namespace {
+
+void set_up_screen(const CommandLine& command_line, DisplayBackend* display) {
+    screen_start(display);
+    if (command_line.graphics) show_graphics_warning();
+}
+
+void read_preferences() {
+    clear_screen();
+    load_preferences();
+    clear_screen();
+}
+
+}  // namespace
+
+void start_up(const CommandLine& command_line, DisplayBackend* display) {
+    set_termination_hook(release_register);
+    set_up_screen(command_line, display);
+    reset_report_orders();
+    make_today_date_text();
+    read_preferences();
+}
+
+}  // namespace velkor
