@@ -218,5 +218,22 @@ TEST_F(RoundTrip, FrequentPayeeCountsAndReferencesAreChecked) {
     }
 }
 
+TEST_F(RoundTrip, TotalTooLargeForTheFileIsSaidNotWrapped) {
+    RegisterBuilder builder(path());
+    int expense = builder.add_expense("Big");
+    builder.finish();
+    Category& big = ledger().expenses[expense];
+    for (int m = 1; m <= 12; ++m)
+        big.amounts[m] = 1999999999;
+    recompute_totals(all_months());
+    reports().clear();
+    ASSERT_TRUE(write_category(Side::Expense, expense));
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0].first, ReportKind::Warning);
+    ASSERT_TRUE(read_category(Side::Expense, expense));
+    EXPECT_EQ(ledger().expenses[expense].amounts[0], 2147483647);
+    EXPECT_EQ(ledger().expenses[expense].amounts[12], 1999999999);
+}
+
 }  // namespace
 }  // namespace velkor
