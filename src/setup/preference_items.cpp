@@ -6,8 +6,10 @@
 #include "setup/number_text.h"
 #include "setup/preferences.h"
 #include "setup/printer_strings.h"
+#include "ui/colours.h"
 #include "values/report.h"
 #include "values/text.h"
+#include "values/today.h"
 
 namespace velkor {
 
@@ -224,6 +226,7 @@ void set_item_from_text(int item, std::string_view text) {
             break;
         case PrefItem::DateFormat:
             p.month_first_dates = first_upper(text) != 'D';
+            make_today_date_text();
             break;
         case PrefItem::AutomaticOccasions:
             p.automatic_occasions = yes_from_text(text);
@@ -291,6 +294,7 @@ void apply_preferences() {
     p.register_location = trim(p.register_location);
     p.tax_location = trim(p.tax_location);
     p.list_location = trim(p.list_location);
+    apply_colour_set(p.color_choice);
 }
 
 }  // namespace velkor

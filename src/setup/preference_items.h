@@ -48,7 +48,7 @@ void set_item_from_text(int item, std::string_view text);
 
 // Brings the preferences into force after loading or editing them: the
 // printer-type settings, the decoded printer strings and plotting character,
-// trimmed locations.
+// trimmed locations and the colour set.
 void apply_preferences();
 
 }  // namespace velkor

@@ -2,6 +2,7 @@
 
 #include "preference_fixture.h"
 #include "setup/preference_items.h"
+#include "ui/colours.h"
 
 namespace velkor {
 namespace {
@@ -76,6 +77,7 @@ TEST_F(PreferencesTest, FileContentsGiveTheseValues) {
          "Color Choice=2 - Color Set 2\nDate Format=Day first\nVERIFY EXIT-TO-SYSTEM=Yes\n",
          [](const Preferences& p) {
              EXPECT_EQ(p.color_choice, 2);
+             EXPECT_EQ(current_colour_set(), 2);
              EXPECT_FALSE(p.month_first_dates);
              EXPECT_TRUE(p.verify_exit);
          },
