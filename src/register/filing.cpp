@@ -24,7 +24,7 @@ FrequentPayeeHook frequent_payee_hook = nullptr;
 // The month has no room for the line: it is taken out of the ledger again,
 // and a line that has a record goes back to what the register holds.
 void refuse_line(XactLine& line) {
-    report_error("Transaction " + line.payee + " on " + date_text(line.date, 8) +
+    report_error("Transaction " + line.payee + " on " + date_text(line.date, kDateStyleNumeric) +
                  " NOT recorded due to month maximum.");
     post_line(-1, line);
     if (line.has_record() && read_line(line.number, line)) post_line(+1, line);

@@ -66,7 +66,7 @@ void make_void(XactLine& line, int place) {
     char text[160];
     std::snprintf(text, sizeof text,
                   "Unknown transaction type on %s; Type=%d; Record#=%d; Index=%d",
-                  date_text(line.date, 6).c_str(), line.kind, line.number, place);
+                  date_text(line.date, kDateStyleShort).c_str(), line.kind, line.number, place);
     report_error(text);
 
     const Ledger& led = ledger();

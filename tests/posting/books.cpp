@@ -24,10 +24,6 @@ void add_figures(Figures& out, const char* table, std::size_t slot, const Record
 void BooksTest::SetUp() {
     using namespace books;
     RegisterTest::SetUp();
-    old_calendar_ = set_register_calendar_source([] {
-        const RegisterHeader& header = ledger().header;
-        return RegisterCalendar{header.fiscal_year, header.fiscal_offset};
-    });
     RegisterBuilder books(path(), kLimits);
     ASSERT_EQ(books.add_account("Checking"), kChecking);
     ASSERT_EQ(books.add_account("Savings"), kSavings);
@@ -52,11 +48,6 @@ void BooksTest::SetUp() {
         category.changed = false;
     for (Category& category : led.expenses)
         category.changed = false;
-}
-
-void BooksTest::TearDown() {
-    set_register_calendar_source(old_calendar_);
-    RegisterTest::TearDown();
 }
 
 std::vector<std::string> BooksTest::reported(ReportKind kind) {

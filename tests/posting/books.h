@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "support/register_fixture.h"
-#include "values/register_calendar.h"
 #include "xacts/xact_line.h"
 
 namespace velkor {
@@ -27,12 +26,8 @@ constexpr int kFood = 1, kLoan = 2, kUndefinedExpense = 3, kExpenseMisc = 4, kCa
 class BooksTest : public RegisterTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
     // The texts reported so far of one kind.
     static std::vector<std::string> reported(ReportKind kind);
-
-  private:
-    RegisterCalendarSource old_calendar_ = nullptr;
 };
 
 // Every count and amount posting can touch, by name: "Checking.posted",
