@@ -55,12 +55,17 @@ TEST(JoinTexts, ConcatenatesAndCutsAt160) {
 }
 
 TEST(HotKey, FirstFreeCapitalElseFirstFreeCharacter) {
-    EXPECT_EQ(choose_hot_key("Save", ""), 'S');
-    EXPECT_EQ(choose_hot_key("Skip", "S"), 'K');
-    EXPECT_EQ(choose_hot_key("change system Date", ""), 'D');
-    EXPECT_EQ(choose_hot_key(" ok ", ""), 'O');
-    EXPECT_EQ(choose_hot_key("ab", "AB"), ' ');
-    EXPECT_EQ(choose_hot_key("", ""), ' ');
+    struct Case {
+        const char* label;
+        const char* taken;
+        int index;
+    };
+    const Case cases[] = {
+        {"Save", "", 0},  {"Skip", "S", 1}, {"change system Date", "", 14},
+        {" ok ", "", 1},  {"ab", "AB", -1}, {"", "", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hot_key_index(c.label, c.taken), c.index) << c.label << " taken " << c.taken;
 }
 
 }  // namespace
