@@ -32,7 +32,8 @@ void show_warning(std::string_view message) { ok_box(true, 0, " Warning ", messa
 void show_message(int flags, std::string_view message) { ok_box(false, flags, "", message); }
 
 void show_internal_error(std::string_view message) {
-    ok_box(true, kBoxAtRow2, " Internal Error ", std::string(message) + std::string(kSupportSentence));
+    ok_box(true, kBoxAtRow2, " Internal Error ",
+           std::string(message) + std::string(kSupportSentence));
 }
 
 bool confirm_caution(std::string_view message) {

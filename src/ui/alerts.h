@@ -7,8 +7,8 @@ namespace velkor {
 // The fixed kinds of message box. Each discards keys typed ahead, so that a
 // key struck before the box appeared cannot answer it.
 
-void show_error(std::string_view message);    // beeps; " Error " with " Ok "
-void show_warning(std::string_view message);  // beeps; " Warning " with " Ok "
+void show_error(std::string_view message);               // beeps; " Error " with " Ok "
+void show_warning(std::string_view message);             // beeps; " Warning " with " Ok "
 void show_message(int flags, std::string_view message);  // no title, " Ok "
 // For programming errors: beeps; " Internal Error " near the top of the
 // screen, the message followed by a request to report it.

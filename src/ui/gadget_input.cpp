@@ -46,6 +46,7 @@ bool gadget_hot_key(int ch) {
         if (!g.in_use || !g.active || g.hot_key != ch) continue;
         if (g.kind == kGadgetPushButton) {
             show_pressed(n, true);
+            flush_display();
             pause_ms(kPressedShowMs);
             show_pressed(n, false);
         }

@@ -25,6 +25,11 @@ SavedLists& saved_lists() {
 
 }  // namespace
 
+void reset_gadgets() {
+    gadget_table() = GadgetTable{};
+    saved_lists() = SavedLists{};
+}
+
 int save_gadget_list() {
     SavedLists& lists = saved_lists();
     if (lists.current == kGadgetListLevels) return 0;

@@ -49,7 +49,8 @@ void draw_button_frame(const Gadget& g) {
     const BoxChars& f = kBoxStyles[g.is_default ? kDefaultButtonFrame : kButtonFrame];
     const std::uint8_t attr = role_attr(g.is_default ? role::Highlight : role::Normal);
     const int inner = g.last_column - g.first_column - 1;
-    const std::string line(static_cast<size_t>(inner > 0 ? inner : 0), static_cast<char>(f.horizontal));
+    const std::string line(static_cast<size_t>(inner > 0 ? inner : 0),
+                           static_cast<char>(f.horizontal));
     put_str(g.first_row, g.first_column, attr,
             static_cast<char>(f.top_left) + line + static_cast<char>(f.top_right));
     for (int row = g.first_row + 1; row < g.last_row; ++row) {

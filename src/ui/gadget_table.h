@@ -16,8 +16,8 @@ struct Gadget {
     bool is_default = false;
     bool framed = false;  // drawn as a push button, redrawn when uncovered
     bool pixels = false;
-    char hot_key = ' ';   // upper case; a space for none
-    int hot_row = 0;      // where the hot-key letter stands (0: not shown)
+    char hot_key = ' ';  // upper case; a space for none
+    int hot_row = 0;     // where the hot-key letter stands (0: not shown)
     int hot_column = 0;
     int first_row = 0;
     int last_row = 0;

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <string>
 
+#include "ui/colours.h"
 #include "ui/gadget_table.h"
 #include "ui/hot_key.h"
-#include "ui/colours.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
 
@@ -46,7 +46,6 @@ void forget_slot(int n) {
 
 // Writes the cells of the rectangle out again as the shadow screen holds them.
 void rewrite_from_shadow(const Gadget& g) {
-    const int width = g.last_column - g.first_column + 1;
     for (int row = g.first_row; row <= g.last_row; ++row) {
         const ScreenImage& shadow = shadow_screen();
         for (int column = g.first_column; column <= g.last_column; ++column) {

@@ -15,11 +15,11 @@ constexpr int kGadgetSlots = 33;
 constexpr int kGadgetActive = 1;
 constexpr int kGadgetDefault = 2;
 constexpr int kGadgetNoFrame = 4;
-constexpr int kGadgetImmediate = 8;   // acts on the press
-constexpr int kGadgetRepeat = 16;     // acts again and again while the button is held
-constexpr int kGadgetPushButton = 32; // shown pressed while held, acts on release over it
+constexpr int kGadgetImmediate = 8;    // acts on the press
+constexpr int kGadgetRepeat = 16;      // acts again and again while the button is held
+constexpr int kGadgetPushButton = 32;  // shown pressed while held, acts on release over it
 constexpr int kGadgetFirstCharHotKey = 64;
-constexpr int kGadgetPixels = 128;    // the rectangle is in graphics pixels
+constexpr int kGadgetPixels = 128;  // the rectangle is in graphics pixels
 
 // Kinds: how a gadget answers the left mouse button.
 constexpr int kGadgetClick = 0;  // acts when the button is released over it
@@ -61,8 +61,8 @@ int add_window_button(int window, int row, int column, int flags, std::string_vi
 // again from the shadow screen.
 void remove_gadget(int gadget, bool redraw);
 void activate_gadget(int gadget);
-void deactivate_gadget(int gadget);  // -1: all of them
-void set_default_gadget(int gadget); // 0: none
+void deactivate_gadget(int gadget);   // -1: all of them
+void set_default_gadget(int gadget);  // 0: none
 void set_button_label(int gadget, std::string_view text);
 void show_pressed(int gadget, bool pressed);
 
@@ -75,9 +75,12 @@ void restore_gadget_list(int level);
 // The highest-numbered active gadget containing the cell, or 0.
 int gadget_at(int row, int column);
 
+// Forgets every gadget and saved gadget list (screen start-up).
+void reset_gadgets();
+
 // Entries of the input loop.
 bool gadget_hot_key(int ch);  // true when a gadget with that hot key acted
-bool gadget_enter();                   // true when there is a default gadget and it acted
+bool gadget_enter();          // true when there is a default gadget and it acted
 // A left press at the cell, followed until the button is released as the
 // gadget's kind asks; beeps when no active gadget is there. True when a
 // gadget acted.

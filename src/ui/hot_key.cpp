@@ -12,8 +12,8 @@ int hot_key_index(std::string_view label, std::string_view taken) {
         if (c >= 'A' && c <= 'Z' && is_free(c)) return i;
     }
     for (int i = 0; i < length; ++i) {
-        const char upper =
-            static_cast<char>(std::toupper(static_cast<unsigned char>(label[static_cast<size_t>(i)])));
+        const char upper = static_cast<char>(
+            std::toupper(static_cast<unsigned char>(label[static_cast<size_t>(i)])));
         if (upper != ' ' && is_free(upper)) return i;
     }
     return -1;

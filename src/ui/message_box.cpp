@@ -104,7 +104,8 @@ void place_buttons(BoxLevel& box, int box_width, int sum, int row) {
     for (int i = 0; i < box.count; ++i) {
         BoxButton& b = box.buttons[static_cast<size_t>(i)];
         const int flags = kGadgetActive | (b.marker == 'D' ? kGadgetDefault : 0);
-        b.gadget = add_window_button(box.window, row, column, flags, b.shown, b.width, choose_button);
+        b.gadget =
+            add_window_button(box.window, row, column, flags, b.shown, b.width, choose_button);
         column += b.width + gap;
     }
 }
@@ -188,7 +189,10 @@ int message_box(int flags, std::string_view title, std::string_view message,
                      shown_line(message, lines[static_cast<size_t>(i)]));
     if (box.count > 0) {
         place_buttons(box, width, sum, text_rows + 2);
+        // Clicks go to the box's buttons.
+        const int mouse_mode = set_mouse_mode(kMouseShowPointer | kMouseButtonsListen);
         run_box(box);
+        set_mouse_mode(mouse_mode);
     }
 
     for (int i = 0; i < box.count; ++i)

@@ -6,10 +6,10 @@
 namespace velkor {
 
 // Placement and closing flags of message_box.
-constexpr int kBoxAtRow2 = 2;         // the box's top on row 2
-constexpr int kBoxAtBottom = 4;       // the box's last row one above the screen's last row
-constexpr int kBoxScreenWidth = 8;    // wrap the message to the screen width
-constexpr int kBoxNoRedraw = 16;      // close without redrawing what was under it
+constexpr int kBoxAtRow2 = 2;       // the box's top on row 2
+constexpr int kBoxAtBottom = 4;     // the box's last row one above the screen's last row
+constexpr int kBoxScreenWidth = 8;  // wrap the message to the screen width
+constexpr int kBoxNoRedraw = 16;    // close without redrawing what was under it
 
 // The result of a box that could not be shown (no room for its window or its
 // saved buttons): no button was chosen.

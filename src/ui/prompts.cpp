@@ -25,7 +25,9 @@ void prompt_on(int row, int column, std::string_view text) {
     put_str(row, column, role_attr(role::Highlight), shown);
     const int fill_column = column + static_cast<int>(shown.size());
     if (fill_column <= kScreenCols)
-        put_char(row, fill_column, static_cast<std::uint8_t>(role_attr(role::BlinkHighlight) | 0x80), kBackgroundFill);
+        put_char(row, fill_column,
+                 static_cast<std::uint8_t>(role_attr(role::BlinkHighlight) | 0x80),
+                 kBackgroundFill);
 }
 
 // The request that a key stands for in wait_key_prompt, 0 for none.
@@ -100,15 +102,18 @@ void wait_ok_button(int window, int row, int column) {
         column = -centre;
     }
     const int flags = kGadgetActive | kGadgetDefault;
-    const int ok = window == 0 ? add_button(row, column, flags, " Ok ", 0, choose_ok)
-                               : add_window_button(window, row, column, flags, " Ok ", 0, choose_ok);
+    const int ok = window == 0
+                       ? add_button(row, column, flags, " Ok ", 0, choose_ok)
+                       : add_window_button(window, row, column, flags, " Ok ", 0, choose_ok);
     ok_chosen = false;
+    const int mouse_mode = set_mouse_mode(kMouseShowPointer | kMouseButtonsListen);
     while (!ok_chosen) {
         const Key key = get_key(true);
         if (ok_chosen || (key.key_class == key::Char && key.ch == ' ')) break;
         if (key.key_class == key::Button && key.ch == 0) continue;  // a click beside the button
         beep();
     }
+    set_mouse_mode(mouse_mode);
     remove_gadget(ok, false);
     remove_gadget(backdrop, false);
     if (saved) restore_gadget_list(saved);

@@ -4,6 +4,7 @@
 
 #include "ui/colours.h"
 #include "ui/frames.h"
+#include "ui/gadgets.h"
 #include "ui/key_input.h"
 #include "ui/save_buffers.h"
 #include "ui/windows.h"
@@ -59,6 +60,7 @@ void screen_start(DisplayBackend* backend) {
     apply_colour_set(0);
     reset_windows();
     reset_save_buffers();
+    reset_gadgets();
     reset_key_input();
     clear_screen();
 }

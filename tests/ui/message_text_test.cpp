@@ -61,8 +61,8 @@ TEST(HotKey, FirstFreeCapitalElseFirstFreeCharacter) {
         int index;
     };
     const Case cases[] = {
-        {"Save", "", 0},  {"Skip", "S", 1}, {"change system Date", "", 14},
-        {" ok ", "", 1},  {"ab", "AB", -1}, {"", "", -1},
+        {"Save", "", 0}, {"Skip", "S", 1}, {"change system Date", "", 14},
+        {" ok ", "", 1}, {"ab", "AB", -1}, {"", "", -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hot_key_index(c.label, c.taken), c.index) << c.label << " taken " << c.taken;
