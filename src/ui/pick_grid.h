@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velkor {
+
+// What a pick list offers: one table of the ledger, or all three side by side.
+enum class PickKind { Accounts, Expenses, Incomes, All };
+
+struct PickEntry {
+    PickKind table = PickKind::Accounts;  // Accounts, Expenses or Incomes
+    int number = 0;                       // user position; 0 shows no number
+    int index = 0;                        // internal index in its table
+    std::string name;
+};
+
+// The entries in grid columns; each column is filled top to bottom.
+struct PickGrid {
+    std::vector<std::vector<PickEntry>> columns;
+    std::vector<std::string> headings;  // one per column, empty for none
+    int rows = 0;
+};
+
+// The defined entries of the ledger in the user's order. One table is spread
+// over `columns` columns; All gives one column per table, headed "Accounts",
+// "Expenses" and "Incomes".
+PickGrid build_pick_grid(PickKind kind, int columns);
+
+// The entry at a 1-based grid place, or nullptr for an empty cell.
+const PickEntry* pick_entry_at(const PickGrid& grid, int row, int column);
+
+// The first entry, column by column and down each column from `first_row`
+// to `last_row`, whose name agrees with `text` ignoring case over the length
+// of the shorter. Gives its place, or false when none agrees.
+bool find_pick_entry(const PickGrid& grid, std::string_view text, int first_row, int last_row,
+                     int& row, int& column);
+
+}  // namespace velkor
