@@ -111,10 +111,11 @@ void restore_buffer(int n, bool redraw) {
     --saved.top;
     if (!redraw || area.first_row > area.last_row || area.first_col > area.last_col) return;
     redraw_buttons_in(area.first_row, area.last_row, area.first_col, area.last_col);
+    redraw_window_frames(area.first_row, area.last_row, area.first_col, area.last_col);
+    // Last, so that a scroll box framed over its window keeps its own frame.
     for (UncoverRedraw uncover : saved.uncover) {
         if (uncover) uncover(area.first_row, area.last_row, area.first_col, area.last_col);
     }
-    redraw_window_frames(area.first_row, area.last_row, area.first_col, area.last_col);
 }
 
 int save_buffer_count() { return stack().top; }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ui/save_buffers.h"
 #include "ui/scroll_bar.h"
 #include "ui/windows.h"
 
@@ -29,6 +30,7 @@ bool overlaps(const ScrollBox& box, int first_row, int last_row, int first_colum
 }  // namespace
 
 int scroll_register(ScrollBox& box) {
+    add_uncover_redraw(scroll_redraw_uncovered);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (slots[i].box) continue;
         slots[i] = Slot{&box, nullptr, window_count()};

@@ -8,6 +8,8 @@
 #include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
+#include "ui/scroll_registry.h"
+#include "ui/windows.h"
 
 namespace velkor {
 namespace {
@@ -234,6 +236,60 @@ TEST(ScrollBox, FrameShowsActiveAndInactiveStylesWithTitleAndFooter) {
               "Ft\xC4\xC4\xC4\xC4\xC4\xD9");
     EXPECT_EQ(screen.attrs(6, 5, 1)[0], role_attr(role::Field));
     EXPECT_EQ(screen.attrs(6, 11, 1)[0], role_attr(role::CurrentField));
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+std::string shown_word = "old";
+
+void draw_word(ScrollBox&, int, int row, int column, int attr) {
+    put_str(row, column, static_cast<std::uint8_t>(attr), shown_word);
+}
+
+TEST(ScrollRegistry, RegisteredBoxIsDrawnAgainWhenAWindowOverItCloses) {
+    ScreenHarness screen;
+    ScrollBox box = line_box(3, 3);
+    box.draw_line = draw_word;
+    shown_word = "old";
+    scroll_draw(box);
+    ASSERT_EQ(scroll_register(box), 1);
+    int window = open_window(3, 2, 4, 10, true);
+    shown_word = "new";  // the owner's lines changed while covered
+    close_window(window, true);
+    EXPECT_EQ(screen.text(3, 6, 3), "new");
+
+    // A box under a window that is still open stays as it is.
+    int cover = open_window(3, 5, 4, 30, true);
+    int over = open_window(4, 1, 5, 5, true);
+    shown_word = "xyz";
+    close_window(over, true);
+    EXPECT_NE(screen.text(4, 6, 3), "xyz");
+    close_window(cover, true);
+    scroll_drop(box);
+}
+
+TEST(ScrollRegistry, HoldsFourBoxesAndMakesTheActiveOneCurrent) {
+    ScreenHarness screen;
+    ScrollBox boxes[5];
+    boxes[0].active = true;
+    EXPECT_EQ(scroll_register(boxes[0]), 1);
+    boxes[1].active = true;
+    EXPECT_EQ(scroll_register(boxes[1]), 2);
+    EXPECT_EQ(current_scroll_box(), &boxes[1]);
+    EXPECT_FALSE(boxes[0].active);
+    EXPECT_EQ(scroll_register(boxes[2]), 3);
+    EXPECT_EQ(scroll_register(boxes[3]), 4);
+    EXPECT_EQ(scroll_register(boxes[4]), 0);
+    scroll_drop(boxes[1]);
+    EXPECT_EQ(current_scroll_box(), &boxes[0]);
+    EXPECT_TRUE(boxes[0].active);
+    for (ScrollBox& box : boxes)
+        scroll_drop(box);
+    EXPECT_EQ(current_scroll_box(), nullptr);
 }
 
 }  // namespace
