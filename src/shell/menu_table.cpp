@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "shell/shutdown.h"
+#include "shell/quit.h"
 
 namespace velkor {
 
@@ -13,7 +13,7 @@ constexpr MenuItem kFileItems[] = {
     {"Save register file", 'S', 0, Need::Write, nullptr},
     {"Validate register file", 'V', 0, Need::Write, nullptr},
     {"Change register file", 'C', 0, Need::Register, nullptr},
-    {"Quit", 'Q', 0, Need::Nothing, shutdown},
+    {"Quit", 'Q', 0, Need::Nothing, quit_request},
 };
 
 constexpr MenuItem kTransactionItems[] = {

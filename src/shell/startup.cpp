@@ -4,6 +4,7 @@
 #include "register/ledger.h"
 #include "setup/preference_file.h"
 #include "shell/shutdown.h"
+#include "ui/report_boxes.h"
 #include "ui/screen.h"
 #include "values/today.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 void set_up_screen(const CommandLine& command_line, DisplayBackend* display) {
     screen_start(display);
+    install_report_boxes();
     if (command_line.graphics) show_graphics_warning();
 }
 

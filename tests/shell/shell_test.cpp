@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/keystrokes.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/register_io.h"
+#include "setup/preferences.h"
 #include "shell/command_line.h"
 #include "shell/dispatch.h"
 #include "shell/menu_table.h"
+#include "shell/quit.h"
 #include "shell/shutdown.h"
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"
@@ -182,6 +185,52 @@ TEST_F(Dispatch, ShutdownClosesTheRegisterAndExitsWithZero) {
     const auto bytes = file_bytes(path());
     EXPECT_EQ(std::string(bytes.begin() + name_offset, bytes.begin() + name_offset + 10),
               "Saved     ");
+}
+
+// Boxes discard keys typed ahead: answers are handed over one by one when
+// the program waits.
+std::string answers;
+InputEvent next_answer() {
+    InputEvent event;
+    event.kind = InputKind::Key;
+    if (answers.empty()) {
+        ADD_FAILURE() << "the program waited for an answer the test did not give";
+        event.key = keystroke_for_char(27);
+        return event;
+    }
+    event.key = keystroke_for_char(static_cast<unsigned char>(answers[0]));
+    answers.erase(0, 1);
+    return event;
+}
+
+TEST_F(Dispatch, QuitAsksWhenThePreferencesSaySo) {
+    struct Case {
+        bool verify;
+        bool unsaved;
+        const char* keys;
+        bool exits;
+    };
+    const Case cases[] = {
+        {false, false, "", true},
+        {true, false, "n", false},
+        {true, false, "y", true},
+        {false, true, "y", true},  // abandon the unsaved preferences
+    };
+    ExitHook old = set_exit_hook([](int status) { exit_status = status; });
+    for (const Case& c : cases) {
+        testing::ScreenHarness harness{false};
+        preferences().verify_exit = c.verify;
+        preferences_unsaved() = c.unsaved;
+        exit_status = -1;
+        answers = c.keys;
+        harness.display().set_exhausted_hook(next_answer);
+        quit_request();
+        EXPECT_EQ(exit_status, c.exits ? 0 : -1) << c.keys;
+        EXPECT_TRUE(answers.empty()) << c.keys;
+    }
+    set_exit_hook(old);
+    preferences() = Preferences{};
+    preferences_unsaved() = false;
 }
 
 }  // namespace
