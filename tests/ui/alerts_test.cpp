@@ -12,13 +12,6 @@
 namespace velkor {
 namespace {
 
-// The row of the snapshot that holds `text`, 0 for none.
-int row_with(const Snapshot& shot, std::string_view text) {
-    for (int r = 1; r <= 25; ++r)
-        if (shot.row(r).find(text) != std::string::npos) return r;
-    return 0;
-}
-
 TEST_F(BoxTest, FixedBoxesDiscardTypedAheadKeysAndBeepWhenAlarming) {
     struct Case {
         void (*show)(std::string_view);
@@ -39,11 +32,11 @@ TEST_F(BoxTest, FixedBoxesDiscardTypedAheadKeysAndBeepWhenAlarming) {
         c.show("Something happened.");
         ASSERT_FALSE(snapshots().empty());
         const Snapshot& shot = snapshots().front();
-        EXPECT_GT(row_with(shot, "Something happened."), 0);
+        EXPECT_GT(shot.find_row("Something happened."), 0);
         if (c.title) {
-            EXPECT_GT(row_with(shot, c.title), 0) << c.title;
+            EXPECT_GT(shot.find_row(c.title), 0) << c.title;
         }
-        EXPECT_GT(row_with(shot, " Ok "), 0);
+        EXPECT_GT(shot.find_row(" Ok "), 0);
         EXPECT_EQ(screen.beeps() - beeps, c.beeps);
         EXPECT_EQ(screen.display().pending_events(), 0);
     }
@@ -53,8 +46,8 @@ TEST_F(BoxTest, InternalErrorSitsAtRow2AndAsksForAReport) {
     later_char('\r');
     show_internal_error("Trying to close illegal window: 9");
     const Snapshot& shot = first_snapshot();
-    EXPECT_EQ(row_with(shot, " Internal Error "), 2);
-    EXPECT_GT(row_with(shot, "support"), 3);
+    EXPECT_EQ(shot.find_row(" Internal Error "), 2);
+    EXPECT_GT(shot.find_row("support"), 3);
 }
 
 TEST_F(BoxTest, CautionProceedsOnlyWhenAsked) {
@@ -68,8 +61,8 @@ TEST_F(BoxTest, CautionProceedsOnlyWhenAsked) {
         EXPECT_EQ(confirm_caution("Replace every budget?"), c.proceed) << c.key;
         EXPECT_EQ(screen.beeps() - beeps, 1);
     }
-    EXPECT_GT(row_with(first_snapshot(), " CAUTION "), 0);
-    EXPECT_GT(row_with(first_snapshot(), "Cancel Request"), 0);
+    EXPECT_GT(first_snapshot().find_row(" CAUTION "), 0);
+    EXPECT_GT(first_snapshot().find_row("Cancel Request"), 0);
 }
 
 TEST_F(BoxTest, ReportsShowInTheirBoxes) {
@@ -81,9 +74,9 @@ TEST_F(BoxTest, ReportsShowInTheirBoxes) {
     report_internal_error("Restoring buffer #3");
     set_report_sink(old);
     ASSERT_GE(snapshots().size(), 2u);
-    EXPECT_GT(row_with(snapshots()[0], " Warning "), 0);
-    EXPECT_GT(row_with(snapshots()[0], "Date is out of range."), 0);
-    EXPECT_EQ(row_with(snapshots()[1], " Internal Error "), 2);
+    EXPECT_GT(snapshots()[0].find_row(" Warning "), 0);
+    EXPECT_GT(snapshots()[0].find_row("Date is out of range."), 0);
+    EXPECT_EQ(snapshots()[1].find_row(" Internal Error "), 2);
 }
 
 // A box opened while other pop-ups are up (a box, then the calculator, then

@@ -20,6 +20,12 @@ struct Snapshot {
     std::vector<std::vector<std::uint8_t>> attrs;
 
     const std::string& row(int r) const { return rows[static_cast<size_t>(r - 1)]; }
+    // The first row that holds `text`, 0 for none.
+    int find_row(std::string_view text) const {
+        for (int r = 1; r <= static_cast<int>(rows.size()); ++r)
+            if (row(r).find(text) != std::string::npos) return r;
+        return 0;
+    }
     std::uint8_t attr(int r, int c) const {
         return attrs[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
     }
