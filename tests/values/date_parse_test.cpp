@@ -113,6 +113,7 @@ TEST_F(DateParseTest, MistakesInTheDayFirstFormat) {
     expect_error(" . ", "Unknown date format - enter date as 30 APR 1987 or 30.4.87 Input= . ");
     expect_error("to 5", "Invalid day number: to. Input=to 5");
     expect_error("5 Xyz 87", "Cannot interpret month: Xyz. Input=5 Xyz 87");
+    expect_error("5.4.1939", "Only years between 1940 and 2028 are allowed. Input=5.4.1939");
     expect_error("31.4.87", "Invalid date: 31.4.87");
 }
 
