@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/keystrokes.h"
+#include "support/screen_harness.h"
+#include "ui/screen.h"
+
+namespace velkor {
+
+// Answers the program's waits for input one character at a time, noting the
+// screen rows as they stood at each wait, so that a test can see what was
+// shown before it was cleared again.
+class ScreenAtWaits {
+  public:
+    ScreenAtWaits(testing::ScreenHarness& screen, std::string answers) {
+        pending() = std::deque<char>(answers.begin(), answers.end());
+        seen().clear();
+        screen.display().set_exhausted_hook(answer);
+    }
+    ~ScreenAtWaits() { EXPECT_TRUE(pending().empty()) << "answers left unused"; }
+
+    // The screen at wait `wait` (from 0), row 1 to 25.
+    const std::string& row(std::size_t wait, int row) const { return seen().at(wait).at(row); }
+    std::size_t waits() const { return seen().size(); }
+    // The first wait at which some row held `text`, or -1.
+    int first_wait_showing(const std::string& text) const {
+        for (std::size_t w = 0; w < seen().size(); ++w)
+            for (const std::string& r : seen()[w])
+                if (r.find(text) != std::string::npos) return static_cast<int>(w);
+        return -1;
+    }
+
+  private:
+    static InputEvent answer() {
+        std::vector<std::string> rows(kScreenRows + 1);
+        for (int r = 1; r <= kScreenRows; ++r)
+            rows[r] = read_screen_text(r, 1, kScreenCols);
+        seen().push_back(rows);
+        InputEvent event;
+        event.kind = InputKind::Key;
+        char c = 27;
+        if (pending().empty()) {
+            ADD_FAILURE() << "the program waited for input the test did not script";
+        } else {
+            c = pending().front();
+            pending().pop_front();
+        }
+        event.key = keystroke_for_char(static_cast<unsigned char>(c));
+        return event;
+    }
+    static std::deque<char>& pending() {
+        static std::deque<char> keys;
+        return keys;
+    }
+    static std::vector<std::vector<std::string>>& seen() {
+        static std::vector<std::vector<std::string>> screens;
+        return screens;
+    }
+};
+
+}  // namespace velkor
