@@ -1,0 +1,430 @@
+#include "ui/field_editor.h"
+
+#include <algorithm>
+
+#include "ui/alerts.h"
+#include "ui/colours.h"
+#include "ui/edit_levels.h"
+#include "ui/field_help.h"
+#include "ui/field_mouse.h"
+#include "ui/field_text.h"
+#include "ui/gadgets.h"
+#include "ui/keys.h"
+#include "ui/requests.h"
+#include "ui/save_buffers.h"
+#include "ui/screen.h"
+#include "ui/windows.h"
+#include "values/report.h"
+#include "values/text.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr int kStatusRow = 24;
+constexpr int kRequestKey = 6;  // the key class another screen queues to make request 2048
+
+// The state of one run of edit_field.
+struct FieldRun {
+    const FieldSpec& spec;
+    EditLevel own;  // stands in when no level of its own could be pushed
+    bool pushed = false;
+    std::string original;    // the text before the edit, for cancel-and-restore
+    std::string remembered;  // what Ctrl-Backspace deleted last
+    int window = 0;
+    int prompt_button = 0;
+    int status_buffer = 0;
+    int old_mouse_mode = 0;
+    bool done = false;
+    int request = kRequestNone;
+
+    explicit FieldRun(const FieldSpec& s) : spec(s) {}
+    EditLevel& level() { return pushed ? *innermost_edit_level() : own; }
+    bool permits(int bit) const { return (spec.permissions & bit) != 0; }
+    void end(int code) {
+        request = code;
+        done = true;
+    }
+};
+
+struct FieldPlace {
+    int row = 1;
+    int col = 1;
+    int room = 0;  // columns from the field's start to the right edge
+};
+
+std::uint8_t swapped_colours(std::uint8_t attr) {
+    return static_cast<std::uint8_t>((attr & 0x07) << 4 | ((attr >> 4) & 0x07));
+}
+
+bool press_enter(const GadgetHit&) {
+    push_key(key::Enter, 0);
+    return true;
+}
+
+// Writes the prompt at a screen position, with a button over it that is Enter.
+void place_prompt(FieldRun& run, int row, int col) {
+    const int length = static_cast<int>(run.spec.prompt.size());
+    if (length == 0) return;
+    put_str(row, col, static_cast<std::uint8_t>(run.spec.prompt_attr), run.spec.prompt);
+    run.prompt_button =
+        add_gadget(row, 1, col, length, kGadgetActive | kGadgetNoFrame, press_enter);
+}
+
+// A pop-up window titled by the prompt, the field inside it.
+bool place_in_pop_up(FieldRun& run, int row, int col, FieldPlace& place) {
+    const int prompt_length = static_cast<int>(run.spec.prompt.size());
+    const int inner = std::max(prompt_length, run.spec.width) + 2;
+    run.window = open_window(row, 1, col, inner, true);
+    if (run.window == 0) return false;
+    int title_row = 0;
+    int title_col = (inner - prompt_length) / 2 + 1;
+    window_origin(run.window, title_row, title_col);
+    place_prompt(run, title_row, title_col);
+    place.row = 1;
+    place.col = 2;
+    place.room = window_origin(run.window, place.row, place.col);
+    return true;
+}
+
+// Writes the prompt and works out where the field goes.
+FieldPlace lay_out(FieldRun& run) {
+    const FieldSpec& spec = run.spec;
+    FieldPlace place;
+    int row = spec.row;
+    int col = std::clamp(spec.column, 1, kScreenCols);
+    int room = kScreenCols - col + 1;
+    if (spec.window != 0) room = window_origin(spec.window, row, col);
+    if ((spec.options & kPromptWindow) && place_in_pop_up(run, row, col, place)) return place;
+    place_prompt(run, row, col);
+    const int prompt_length = static_cast<int>(spec.prompt.size());
+    place.row = row;
+    place.col = col + prompt_length;
+    place.room = room - prompt_length;
+    return place;
+}
+
+void start(FieldRun& run) {
+    const FieldSpec& spec = run.spec;
+    if (!spec.help.empty()) run.status_buffer = scr_save(kStatusRow, 1, 1, kScreenCols);
+    const FieldPlace place = lay_out(run);
+    run.pushed = push_edit_level();
+    EditLevel& level = run.level();
+    level.row = place.row;
+    level.column = place.col;
+    level.width = std::max(0, std::min(spec.width, place.room));
+    level.attr = swapped_colours(role_attr(role::Field));
+    const std::string& text = spec.initial.empty() ? spec.default_text : spec.initial;
+    level.text = text.substr(0, static_cast<size_t>(level.width));
+    level.untouched = !spec.initial.empty();
+    level.cursor = std::clamp(spec.cursor - 1, 0, static_cast<int>(level.text.size()));
+    level.button = add_field_gadget(level);
+    run.original = level.text;
+    run.old_mouse_mode = set_mouse_mode(kMouseShowPointer | kMouseButtonsListen);
+    draw_field(level);
+    if (!spec.help.empty()) {
+        put_str(kStatusRow, 1, role_attr(role::Highlight), fit(spec.help, kScreenCols));
+    }
+}
+
+// Cursor and editing keys keep an untouched text and make it ordinary.
+void touch(EditLevel& level) { level.untouched = false; }
+
+// Puts `c` at the cursor, moving the rest right; the cursor moves past it
+// unless `keep_cursor`. A full field refuses it.
+void insert_char(EditLevel& level, char c, bool keep_cursor = false) {
+    if (static_cast<int>(level.text.size()) >= level.width) {
+        report_error("Too many characters.");
+        return;
+    }
+    level.text.insert(static_cast<size_t>(level.cursor), 1, c);
+    if (!keep_cursor) ++level.cursor;
+}
+
+void type_char(FieldRun& run, char c) {
+    EditLevel& level = run.level();
+    if (!run.spec.text_field && !is_numeric_char(c)) {
+        report_error("Only numeric characters allowed.");
+        return;
+    }
+    if (!run.spec.allowed.empty() && run.spec.allowed.find(c) == std::string::npos) {
+        beep();
+        return;
+    }
+    if (level.untouched) {
+        level.untouched = false;
+        level.text.clear();
+        level.cursor = 0;
+    }
+    insert_char(level, c);
+}
+
+void backspace(FieldRun& run) {
+    EditLevel& level = run.level();
+    touch(level);
+    if (level.cursor > 0) {
+        level.text.erase(static_cast<size_t>(--level.cursor), 1);
+    } else {
+        beep();
+    }
+    if ((run.spec.options & kEndWhenEmptied) && level.text.empty()) run.end(kRequestNone);
+}
+
+void delete_word_back(FieldRun& run) {
+    EditLevel& level = run.level();
+    touch(level);
+    const int start = previous_word_start(level.text, level.cursor);
+    if (start == level.cursor) {
+        beep();
+        return;
+    }
+    const size_t count = static_cast<size_t>(level.cursor - start);
+    run.remembered = level.text.substr(static_cast<size_t>(start), count);
+    level.text.erase(static_cast<size_t>(start), count);
+    level.cursor = start;
+}
+
+// Types the text that Ctrl-Backspace deleted again, through the key queue.
+void retype_remembered(FieldRun& run) {
+    touch(run.level());
+    for (auto it = run.remembered.rbegin(); it != run.remembered.rend(); ++it) {
+        push_key(key::Char, static_cast<unsigned char>(*it));
+    }
+}
+
+void delete_key(FieldRun& run) {
+    EditLevel& level = run.level();
+    touch(level);
+    const int length = static_cast<int>(level.text.size());
+    if (level.has_mark()) {
+        const int first = std::min(level.mark_start, length);
+        const int last = std::min(level.mark_end, length);
+        level.text.erase(static_cast<size_t>(first), static_cast<size_t>(last - first));
+        level.cursor = first;
+        level.unmark();
+    } else if (level.cursor < length) {
+        level.text.erase(static_cast<size_t>(level.cursor), 1);
+    } else {
+        beep();
+        flush_keys();
+    }
+}
+
+void move_cursor(EditLevel& level, int to) {
+    touch(level);
+    level.cursor = std::clamp(to, 0, static_cast<int>(level.text.size()));
+}
+
+// A request the caller may permit: it ends the edit, or is refused with a
+// warning naming it.
+void offer_request(FieldRun& run, int bit, const char* name) {
+    if (run.permits(bit)) {
+        run.end(bit);
+    } else {
+        report_warning(std::string(name) + " request not available now.");
+    }
+}
+
+// A request whose key goes back to the caller, or a beep.
+void hand_on(FieldRun& run, int bit, const Key& k) {
+    if (run.permits(bit)) {
+        push_key(k.key_class, k.ch);
+        run.end(bit);
+    } else {
+        beep();
+    }
+}
+
+void escape(FieldRun& run) {
+    EditLevel& level = run.level();
+    if (level.text != run.original && !run.permits(kRequestEscape)) {
+        if (ask_yes_no(kAskYesDefault, "Cancel edit and restore original contents?", 0).yes) {
+            level.text = run.original;
+            level.cursor = std::min(level.cursor, static_cast<int>(level.text.size()));
+            run.end(kRequestCancelRestore);
+        }
+        return;
+    }
+    offer_request(run, kRequestEscape, "Escape");
+}
+
+void backup(FieldRun& run, const Key& k) {
+    if (!run.permits(kRequestBackup) && run.permits(kRequestKeyHandedOn)) {
+        hand_on(run, kRequestKeyHandedOn, k);
+    } else {
+        offer_request(run, kRequestBackup, "Backup");
+    }
+}
+
+void help(FieldRun& run) {
+    if (run.permits(kRequestHelp)) {
+        run.end(kRequestHelp);
+    } else {
+        show_field_help(run.spec.help, run.spec.permissions, run.level().has_mark());
+    }
+}
+
+void handle_key(FieldRun& run, const Key& k) {
+    EditLevel& level = run.level();
+    if (k.key_class != key::Char && run.spec.key_hook && run.spec.key_hook(k.key_class)) return;
+    // Del and the help window act on a marked region, and a click that marked
+    // one arrives as a button key; every other key unmarks it.
+    if (k.key_class != key::Del && k.key_class != key::Help && k.key_class != key::Button) {
+        level.unmark();
+    }
+    switch (k.key_class) {
+        case key::Char:
+            type_char(run, static_cast<char>(k.ch));
+            break;
+        case key::Left:
+            move_cursor(level, level.cursor - 1);
+            break;
+        case key::Right:
+            move_cursor(level, level.cursor + 1);
+            break;
+        case key::Home:
+            move_cursor(level, 0);
+            break;
+        case key::End:
+            move_cursor(level, end_of_text(level.text));
+            break;
+        case key::CtrlLeft:
+            move_cursor(level, previous_word_start(level.text, level.cursor));
+            break;
+        case key::CtrlRight:
+            move_cursor(level, next_word_start(level.text, level.cursor));
+            break;
+        case key::Backspace:
+            backspace(run);
+            break;
+        case key::CtrlBackspace:
+            delete_word_back(run);
+            break;
+        case key::Char165:
+            retype_remembered(run);
+            break;
+        case key::Del:
+            delete_key(run);
+            break;
+        case key::Ins:
+            touch(level);
+            insert_char(level, ' ', true);
+            break;
+        case key::Up:
+        case key::Down:
+            hand_on(run, kRequestUpDown, k);
+            break;
+        case key::Help:
+            help(run);
+            break;
+        case key::F2:
+            break;  // the calculator is not part of this program yet
+        case key::Enter:
+            run.end(kRequestNone);
+            break;
+        case key::Esc:
+            escape(run);
+            break;
+        case key::Tab:
+            backup(run, k);
+            break;
+        case key::ShiftTab:
+            hand_on(run, kRequestKeyHandedOn, k);
+            break;
+        case key::CtrlL:
+            offer_request(run, kRequestList, "List");
+            break;
+        case kRequestKey:
+            if (run.permits(kRequestQueued)) {
+                run.end(kRequestQueued);
+            } else {
+                beep();
+            }
+            break;
+        case key::Button:
+            break;  // the button's own callback has acted
+        default:
+            beep();
+            break;
+    }
+}
+
+int finish(FieldRun& run, std::string& result, std::string* upper) {
+    EditLevel& level = run.level();
+    if (level.has_mark()) {
+        level.unmark();
+        draw_field(level);
+    }
+    result = level.text;
+    const int cursor = level.cursor;
+    remove_gadget(level.button, false);
+    if (run.pushed) pop_edit_level();
+    remove_gadget(run.prompt_button, false);
+    if (run.window != 0) close_window(run.window, true);
+    if (run.status_buffer != 0) restore_buffer(run.status_buffer, true);
+    set_mouse_mode(run.old_mouse_mode);
+    hide_cursor();
+    if (upper) *upper = to_upper(result);
+    if (!run.spec.text_field) result = clean_numeric_text(result);
+    return cursor + 1;
+}
+
+}  // namespace
+
+int edit_field(const FieldSpec& spec, std::string& result, int& request, std::string* upper) {
+    FieldRun run(spec);
+    start(run);
+    while (!run.done) {
+        handle_key(run, get_key(true));
+        if (!run.done) draw_field(run.level());
+    }
+    request = run.request;
+    return finish(run, result, upper);
+}
+
+namespace {
+
+FieldSpec plain_field(int row, int column, bool text_field, int width, int permissions,
+                      const std::string& help) {
+    FieldSpec spec;
+    spec.row = row;
+    spec.column = column;
+    spec.text_field = text_field;
+    spec.width = width;
+    spec.permissions = permissions;
+    spec.help = help;
+    return spec;
+}
+
+}  // namespace
+
+int edit_cell(int row, int column, const std::string& initial, int cursor,
+              const std::string& default_text, bool text_field, int width, int permissions,
+              const std::string& help, std::string& result, int& request) {
+    FieldSpec spec = plain_field(row, column, text_field, width, permissions, help);
+    spec.initial = initial;
+    spec.cursor = cursor;
+    spec.default_text = default_text;
+    return edit_field(spec, result, request);
+}
+
+int prompt_field(int row, int column, const std::string& prompt, int prompt_attr,
+                 const std::string& suggestion, std::string& buffer, bool text_field, int width,
+                 int permissions, const std::string& help, FieldKeyHook key_hook, int& request) {
+    FieldSpec spec = plain_field(row, column, text_field, width, permissions, help);
+    spec.prompt = prompt;
+    spec.prompt_attr = prompt_attr;
+    spec.key_hook = key_hook;
+    const std::string held = buffer.substr(0, static_cast<size_t>(std::max(width, 0)));
+    if (held.empty()) {
+        spec.initial = suggestion;
+        spec.cursor = 1;
+    } else {
+        spec.default_text = held;
+        spec.cursor =
+            static_cast<int>(held.size()) == width ? 1 : static_cast<int>(held.size()) + 1;
+    }
+    return edit_field(spec, buffer, request);
+}
+
+}  // namespace velkor
