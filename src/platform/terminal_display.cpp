@@ -138,6 +138,7 @@ bool TerminalDisplay::open(int in_fd, int out_fd, const char* term_type) {
         exit_handler_registered = true;
     }
     have_pending_ = false;
+    have_pending_release_ = false;
     image_ = nullptr;
     too_small_ = false;
     check_size();
@@ -278,20 +279,39 @@ Keystroke TerminalDisplay::decode_char(unsigned ch) {
     return byte < 0 ? Keystroke{0, 0} : keystroke_for_char(byte);
 }
 
+// A press and its release that arrive together come as one click; it is
+// handed on as the press, with the release kept for the next read.
 bool TerminalDisplay::decode_mouse(InputEvent& event) {
     MEVENT mouse;
     if (getmouse(&mouse) != OK) return false;
-    const mmask_t state = mouse.bstate;
-    if (state & BUTTON1_PRESSED) mouse_buttons_ |= kMouseLeft;
-    if (state & BUTTON1_RELEASED) mouse_buttons_ &= ~kMouseLeft;
-    if (state & BUTTON3_PRESSED) mouse_buttons_ |= kMouseRight;
-    if (state & BUTTON3_RELEASED) mouse_buttons_ &= ~kMouseRight;
-    if (state & BUTTON2_PRESSED) mouse_buttons_ |= kMouseMiddle;
-    if (state & BUTTON2_RELEASED) mouse_buttons_ &= ~kMouseMiddle;
+    struct ButtonMasks {
+        mmask_t pressed, released, clicked;
+        int bit;
+    };
+    constexpr ButtonMasks kButtons[] = {
+        {BUTTON1_PRESSED, BUTTON1_RELEASED,
+         BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED, kMouseLeft},
+        {BUTTON3_PRESSED, BUTTON3_RELEASED,
+         BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED | BUTTON3_TRIPLE_CLICKED, kMouseRight},
+        {BUTTON2_PRESSED, BUTTON2_RELEASED,
+         BUTTON2_CLICKED | BUTTON2_DOUBLE_CLICKED | BUTTON2_TRIPLE_CLICKED, kMouseMiddle},
+    };
+    int clicked = 0;
+    for (const ButtonMasks& button : kButtons) {
+        if (mouse.bstate & (button.pressed | button.clicked)) mouse_buttons_ |= button.bit;
+        if (mouse.bstate & button.released) mouse_buttons_ &= ~button.bit;
+        if (mouse.bstate & button.clicked) clicked |= button.bit;
+    }
     event.kind = InputKind::Mouse;
     event.mouse.buttons = mouse_buttons_;
     event.mouse.row = std::clamp(mouse.y + 1, 1, kScreenRows);
     event.mouse.col = std::clamp(mouse.x + 1, 1, kScreenCols);
+    if (clicked != 0) {
+        mouse_buttons_ &= ~clicked;
+        pending_release_ = event;
+        pending_release_.mouse.buttons = mouse_buttons_;
+        have_pending_release_ = true;
+    }
     return true;
 }
 
@@ -329,6 +349,11 @@ bool TerminalDisplay::decode(const RawInput& raw, InputEvent& event) {
 
 bool TerminalDisplay::next_input(InputEvent& event, int wait_ms) {
     if (!is_open()) return false;
+    if (have_pending_release_) {
+        have_pending_release_ = false;
+        event = pending_release_;
+        return true;
+    }
     const long long deadline = now_ms() + std::max(wait_ms, 0);
     for (;;) {
         if (termination_signal() != 0) end_on_signal();

@@ -67,6 +67,8 @@ class TerminalDisplay : public DisplayBackend {
     int terminal_writes_ = 0;
     bool have_pending_ = false;
     RawInput pending_;
+    bool have_pending_release_ = false;
+    InputEvent pending_release_;
 };
 
 }  // namespace velkor

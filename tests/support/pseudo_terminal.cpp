@@ -1,0 +1,146 @@
+#include "support/pseudo_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace velkor::testing {
+
+PseudoTerminal::PseudoTerminal(int rows, int cols) {
+    struct winsize size {};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(cols);
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
+        master_ = slave_ = -1;
+        return;
+    }
+    fcntl(master_, F_SETFD, FD_CLOEXEC);
+    reader_ = std::thread([this] { read_loop(); });
+}
+
+PseudoTerminal::~PseudoTerminal() {
+    if (child_ > 0) wait_exit(0);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    if (reader_.joinable()) reader_.join();
+    if (slave_ >= 0) close(slave_);
+    if (master_ >= 0) close(master_);
+}
+
+void PseudoTerminal::read_loop() {
+    char buffer[4096];
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (stop_) return;
+        }
+        struct pollfd poll_master {
+            master_, POLLIN, 0
+        };
+        if (poll(&poll_master, 1, 20) <= 0) continue;
+        const ssize_t n = read(master_, buffer, sizeof(buffer));
+        if (n <= 0) {
+            // The child closed its side; keep the thread until we are told to stop.
+            usleep(10000);
+            continue;
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        output_.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+bool PseudoTerminal::spawn(const std::vector<std::string>& argv,
+                           const std::vector<std::string>& env) {
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        setsid();
+        ioctl(slave_, TIOCSCTTY, 0);
+        dup2(slave_, 0);
+        dup2(slave_, 1);
+        dup2(slave_, 2);
+        if (slave_ > 2) close(slave_);
+        for (const std::string& setting : env)
+            putenv(const_cast<char*>(setting.c_str()));
+        std::vector<char*> args;
+        for (const std::string& arg : argv)
+            args.push_back(const_cast<char*>(arg.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    child_ = pid;
+    close(slave_);
+    slave_ = -1;
+    return true;
+}
+
+int PseudoTerminal::wait_exit(int timeout_ms) {
+    if (child_ <= 0) return -1;
+    int status = 0;
+    for (int waited = 0;; waited += 10) {
+        const pid_t done = waitpid(child_, &status, WNOHANG);
+        if (done == child_) break;
+        if (waited >= timeout_ms) {
+            kill(child_, SIGKILL);
+            waitpid(child_, &status, 0);
+            child_ = -1;
+            return -1;
+        }
+        usleep(10000);
+    }
+    child_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void PseudoTerminal::send(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(master_, bytes.data(), bytes.size());
+        if (n <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void PseudoTerminal::resize(int rows, int cols) {
+    struct winsize size {};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(cols);
+    ioctl(master_, TIOCSWINSZ, &size);
+}
+
+std::string PseudoTerminal::output() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return output_;
+}
+
+std::size_t PseudoTerminal::output_size() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return output_.size();
+}
+
+bool PseudoTerminal::wait_step(std::size_t& seen, int timeout_ms) const {
+    usleep(static_cast<useconds_t>(timeout_ms) * 1000);
+    const std::size_t now = output_size();
+    const bool grew = now != seen;
+    seen = now;
+    return grew;
+}
+
+void PseudoTerminal::settle(int quiet_ms, int timeout_ms) const {
+    std::size_t seen = output_size();
+    int quiet = 0;
+    for (int waited = 0; waited < timeout_ms && quiet < quiet_ms; waited += 10) {
+        quiet = wait_step(seen, 10) ? 0 : quiet + 10;
+    }
+}
+
+}  // namespace velkor::testing

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace velkor::testing {
+
+// A pseudo-terminal for tests of the real terminal output: the program side
+// (the slave) is handed to the terminal backend or to a child process, and
+// everything written to it is collected from the master by a reader thread,
+// so that the program never blocks on a full terminal.
+class PseudoTerminal {
+  public:
+    PseudoTerminal(int rows = 25, int cols = 80);
+    ~PseudoTerminal();
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    bool ok() const { return master_ >= 0; }
+    int slave() const { return slave_; }
+
+    // Starts `argv` on the terminal as a new session with the given extra
+    // environment ("NAME=value"); the slave is then closed in this process.
+    bool spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+    // Waits for the child to end; its exit status, or -1 when it did not end
+    // within the time (it is then killed) or was killed by a signal.
+    int wait_exit(int timeout_ms);
+    pid_t child() const { return child_; }
+
+    // Types bytes at the terminal.
+    void send(std::string_view bytes);
+    void resize(int rows, int cols);
+
+    // Everything the program wrote so far.
+    std::string output() const;
+    std::size_t output_size() const;
+    // Waits until `predicate(output)` holds; false on time-out.
+    template <typename Predicate>
+    bool wait_until(Predicate predicate, int timeout_ms) const;
+    // Waits until nothing new has come for `quiet_ms`.
+    void settle(int quiet_ms = 100, int timeout_ms = 3000) const;
+
+  private:
+    void read_loop();
+    bool wait_step(std::size_t& seen, int timeout_ms) const;
+
+    int master_ = -1;
+    int slave_ = -1;
+    pid_t child_ = -1;
+    std::thread reader_;
+    mutable std::mutex mutex_;
+    std::string output_;
+    bool stop_ = false;
+};
+
+template <typename Predicate>
+bool PseudoTerminal::wait_until(Predicate predicate, int timeout_ms) const {
+    std::size_t seen = 0;
+    for (int waited = 0; waited <= timeout_ms; waited += 10) {
+        if (predicate(output())) return true;
+        wait_step(seen, 10);
+    }
+    return predicate(output());
+}
+
+}  // namespace velkor::testing

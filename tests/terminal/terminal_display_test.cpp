@@ -1,0 +1,200 @@
+#include "platform/terminal_display.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include "support/pseudo_terminal.h"
+#include "support/terminal_model.h"
+#include "ui/keys.h"
+#include "ui/screen.h"
+
+namespace velkor {
+namespace {
+
+using testing::PseudoTerminal;
+using testing::TerminalModel;
+
+// The real terminal backend on a pseudo-terminal of 80 x 25 described as
+// xterm-256color, in a UTF-8 or a plain locale.
+class TerminalDisplayTest : public ::testing::Test {
+  protected:
+    void open(const char* locale) {
+        setenv("LC_ALL", locale, 1);
+        ASSERT_TRUE(pty.ok());
+        ASSERT_TRUE(terminal.open(pty.slave(), pty.slave(), "xterm-256color"));
+        screen_start(&terminal);
+        flush_display();
+    }
+    void TearDown() override {
+        screen_stop();
+        terminal.close();
+    }
+    TerminalModel shown() {
+        pty.settle(60);
+        TerminalModel model;
+        model.feed(pty.output());
+        return model;
+    }
+
+    PseudoTerminal pty;
+    TerminalDisplay terminal;
+};
+
+struct InputCase {
+    const char* bytes;
+    int key_class;
+    int ch;
+};
+
+// What the terminal sends for each key and the key get_key makes of it. A
+// refused key is followed by "z", which get_key returns instead.
+TEST_F(TerminalDisplayTest, TerminalInputBecomesKeyClasses) {
+    open("C.UTF-8");
+    const InputCase cases[] = {
+        {"a", key::Char, 'a'},
+        {"\xc3\xa9", key::Char, 0x82},  // é
+        {"\xc3\x91", key::Char165, 0},  // Ñ
+        {"\r", key::Enter, 0},
+        {"\t", key::Tab, 0},
+        {"\x0c", key::CtrlL, 0},
+        {"\x7f", key::Backspace, 0},  // the terminal's description says Backspace sends 127
+        {"\x08", key::CtrlBackspace, 0},
+        {"\x1b[Z", key::ShiftTab, 0},
+        {"\x1bOP", key::Help, 0},
+        {"\x1bOQ", key::F2, 0},
+        {"\x1b[20~", key::F9, 0},
+        {"\x1b[21~", key::Esc, 0},  // F10
+        {"\x1b[1;2P", key::ShiftF1, 0},
+        {"\x1b[21;2~", key::ShiftF1 + 9, 0},
+        {"\x1b[15;5~", key::CtrlF1 + 4, 0},
+        {"\x1b[1;3P", key::AltF1, 0},
+        {"\x1b[21;3~", key::AltF1 + 9, 0},
+        {"\x1bOH", key::Home, 0},
+        {"\x1bOF", key::End, 0},
+        {"\x1bOA", key::Up, 0},
+        {"\x1bOB", key::Down, 0},
+        {"\x1bOD", key::Left, 0},
+        {"\x1bOC", key::Right, 0},
+        {"\x1b[5~", key::PgUp, 0},
+        {"\x1b[6~", key::PgDn, 0},
+        {"\x1b[2~", key::Ins, 0},
+        {"\x1b[3~", key::Del, 0},
+        {"\x1b[1;5D", key::CtrlLeft, 0},
+        {"\x1b[1;5C", key::CtrlRight, 0},
+        {"\x1by", key::Button, 'Y'},  // Alt-y
+        {"\x1bQ", key::Button, 'Q'},
+        {"\x1b", key::Esc, 0},           // alone
+        {"\x1b[1;5Hz", key::Char, 'z'},  // Ctrl-Home beeps
+        {"\x1b"
+         "1z",
+         key::Char, 'z'},                               // Alt-1 beeps
+        {"\x03z", key::Char, 'z'},                      // Ctrl-C beeps
+        {"\x1az", key::Char, 'z'},                      // Ctrl-Z beeps
+        {"\xe2\x82\xacz", key::Char, 'z'},              // the euro sign is not in the code page
+        {"\x1b[<2;3;4M\x1b[<2;3;4m", key::Help, 0},     // right button
+        {"\x1b[<0;10;5M\x1b[<0;10;5m", key::Enter, 0},  // left button, no buttons listen
+    };
+    for (const InputCase& c : cases) {
+        pty.send(c.bytes);
+        const Key key = get_key(false);
+        EXPECT_EQ(key.key_class, c.key_class) << ::testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(key.ch, c.ch) << ::testing::PrintToString(std::string(c.bytes));
+    }
+}
+
+TEST_F(TerminalDisplayTest, MouseDragIsFollowedInCells) {
+    open("C.UTF-8");
+    ASSERT_TRUE(terminal.mouse_present());
+    // Each report comes on its own, as a hand moves the mouse.
+    pty.send("\x1b[<0;2;3M");
+    EXPECT_EQ(mouse_state().buttons, kMouseLeft);
+    pty.send("\x1b[<32;12;7M");
+    MouseState state;
+    for (int i = 0; i < 50 && state.col != 12; ++i)
+        state = mouse_state();
+    EXPECT_EQ(state.buttons, kMouseLeft);
+    EXPECT_EQ(state.row * 100 + state.col, 712);
+    pty.send("\x1b[<0;12;7m");
+    for (int i = 0; i < 50 && state.buttons != 0; ++i)
+        state = mouse_state();
+    EXPECT_EQ(state.buttons, 0);
+}
+
+TEST_F(TerminalDisplayTest, CellsAreShownInUnicodeAndTheirColours) {
+    open("C.UTF-8");
+    put_str(2, 3, 0x1e, "\xD5\xCD\xB8 caf\x82 \xB0\xB1\xB2");
+    put_str(3, 1, 0x47, "red");
+    put_str(4, 1, 0x07, "\x1b]0;pwned\x07\x0d\x0a!");
+    flush_display();
+    const TerminalModel model = shown();
+    EXPECT_EQ(model.row_text(2).find("╒═╕ café ░▒▓"), 2u);
+    EXPECT_EQ(model.cell(2, 3).fg, 11);  // bright yellow
+    EXPECT_EQ(model.cell(2, 3).bg, 4);   // blue
+    EXPECT_EQ(model.cell(3, 1).bg, 1);   // PC 4 is red
+    EXPECT_EQ(model.row_text(4).find("←]0;pwned•♪◙!"), 0u);
+    EXPECT_EQ(pty.output().find("\x1b]0;"), std::string::npos);
+    EXPECT_TRUE(model.alternate_screen());
+}
+
+TEST_F(TerminalDisplayTest, PlainLocaleGetsAsciiStandIns) {
+    open("C");
+    put_str(2, 1, 0x07, "\xDA\xC4\xBF \xB3 \xB1 caf\x82");
+    flush_display();
+    EXPECT_EQ(shown().row_text(2).find("+-+ | # cafe"), 0u);
+}
+
+TEST_F(TerminalDisplayTest, ProgressDrawnThirtyThousandTimesCostsFewTerminalWrites) {
+    open("C.UTF-8");
+    const int writes_before = terminal.terminal_writes();
+    const std::size_t bytes_before = pty.output_size();
+    const auto start = std::chrono::steady_clock::now();
+    for (int record = 1; record <= 30000; ++record) {
+        put_str(12, 20, 0x0f, "Record " + std::to_string(record) + " of 30000");
+    }
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - start)
+                             .count();
+    flush_display();
+    const int writes = terminal.terminal_writes() - writes_before;
+    // About 30 a second while drawing, and the final one.
+    EXPECT_LE(writes, elapsed / 33 + 2) << elapsed << " ms";
+    pty.settle(60);
+    EXPECT_LT(pty.output_size() - bytes_before, static_cast<std::size_t>(writes) * 200 + 200);
+    EXPECT_EQ(shown().find_row("Record 30000 of 30000"), 12);
+}
+
+TEST_F(TerminalDisplayTest, SmallTerminalShowsANoticeAndResizeRedrawsTheScreen) {
+    open("C.UTF-8");
+    put_str(5, 5, 0x07, "still here");
+    flush_display();
+    InputEvent event;
+    pty.resize(20, 70);
+    raise(SIGWINCH);
+    EXPECT_FALSE(terminal.next_input(event, 300));
+    EXPECT_EQ(shown().find_row("VELKOR needs a terminal of at least 80 x 25"), 1);
+    pty.resize(25, 80);
+    raise(SIGWINCH);
+    EXPECT_FALSE(terminal.next_input(event, 300));
+    const TerminalModel model = shown();
+    EXPECT_EQ(model.find_row("VELKOR needs"), 0);
+    EXPECT_EQ(model.find_row("still here"), 5);
+}
+
+TEST_F(TerminalDisplayTest, CloseRestoresTheTerminal) {
+    open("C.UTF-8");
+    show_cursor();
+    flush_display();
+    screen_stop();
+    terminal.close();
+    const TerminalModel model = shown();
+    EXPECT_FALSE(model.alternate_screen());
+    EXPECT_FALSE(model.mouse_tracking());
+    EXPECT_TRUE(model.cursor_visible());
+}
+
+}  // namespace
+}  // namespace velkor
