@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "shell/menu_commands.h"
 #include "shell/quit.h"
 
 namespace velkor {
@@ -11,7 +12,7 @@ namespace {
 constexpr MenuItem kFileItems[] = {
     {"change system Date", 'D', 0, Need::Nothing, nullptr},
     {"Save register file", 'S', 0, Need::Write, nullptr},
-    {"Validate register file", 'V', 0, Need::Write, nullptr},
+    {"Validate register file", 'V', 0, Need::Write, validate_register_command},
     {"Change register file", 'C', 0, Need::Register, nullptr},
     {"Quit", 'Q', 0, Need::Nothing, quit_request},
 };
@@ -28,7 +29,7 @@ constexpr MenuItem kReportItems[] = {
     {"view Cash-flow Summary  Alt-C", 'C', 'C', Need::Register, nullptr},
     {"Print Account Summary", 'P', 0, Need::Register, nullptr},
     {"print cash-Flow summary", 'F', 0, Need::Register, nullptr},
-    {"Sort/Unsort Categories", 'S', 0, Need::Register, nullptr},
+    {"Sort/Unsort Categories", 'S', 0, Need::Register, sort_categories_command},
 };
 
 constexpr MenuItem kAnalysisItems[] = {

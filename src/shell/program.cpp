@@ -5,6 +5,7 @@
 
 #include "platform/terminal_display.h"
 #include "shell/command_line.h"
+#include "shell/main_menu.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 
@@ -39,6 +40,7 @@ int run_program(int argc, char** argv) {
         return 1;
     }
     start_up(read_command_line(argc, argv), &terminal);
+    main_menu();
     shutdown();
     return 0;
 }

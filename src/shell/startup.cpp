@@ -4,6 +4,7 @@
 #include "register/ledger.h"
 #include "setup/preference_file.h"
 #include "shell/shutdown.h"
+#include "shell/title_screen.h"
 #include "ui/report_boxes.h"
 #include "ui/screen.h"
 #include "values/today.h"
@@ -32,6 +33,7 @@ void start_up(const CommandLine& command_line, DisplayBackend* display) {
     reset_report_orders();
     make_today_date_text();
     read_preferences();
+    show_title_screen(true);
 }
 
 }  // namespace velkor

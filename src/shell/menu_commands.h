@@ -1,0 +1,21 @@
+#pragma once
+
+namespace velkor {
+
+// The steps that menu items take on the bar before their Part's work.
+
+// "Validate register file": a caution first; the validation follows.
+void validate_register_command();
+
+// "Sort/Unsort Categories": asks how, with the last answer as the default.
+void sort_categories_command();
+
+// Whether the category report order is sorted now, and the answer that the
+// next question offers first (1 to 4).
+struct SortState {
+    int last_answer = 2;  // "Descending order"
+    bool sorted = false;
+};
+SortState& sort_state();
+
+}  // namespace velkor

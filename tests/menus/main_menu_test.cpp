@@ -1,0 +1,126 @@
+#include "shell/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menu_test_support.h"
+#include "register/ledger.h"
+#include "setup/preferences.h"
+#include "shell/menu_commands.h"
+#include "shell/menu_table.h"
+#include "shell/shutdown.h"
+#include "support/register_fixture.h"
+#include "support/screen_harness.h"
+#include "ui/keys.h"
+#include "ui/screen.h"
+
+namespace velkor {
+namespace {
+
+using testing::LateInput;
+using testing::ScreenHarness;
+using testing::SnapshotOnF2;
+
+int exit_status = -1;
+void record_exit(int status) { exit_status = status; }
+
+// The menu loop over a loaded register; the process end is recorded instead.
+class MainMenuTest : public RegisterTest {
+  protected:
+    void SetUp() override {
+        RegisterTest::SetUp();
+        RegisterBuilder builder(path());
+        builder.add_expense("Groceries");
+        builder.finish();
+        menu_state() = MenuState{};
+        sort_state() = SortState{};
+        preferences().verify_exit = false;
+        exit_status = -1;
+        old_exit_ = set_exit_hook(record_exit);
+    }
+    void TearDown() override {
+        set_exit_hook(old_exit_);
+        RegisterTest::TearDown();
+    }
+
+    std::vector<std::string> report_texts() {
+        std::vector<std::string> texts;
+        for (const auto& report : reports())
+            texts.push_back(report.second);
+        return texts;
+    }
+
+    ScreenHarness screen;
+    LateInput keys{screen};
+    SnapshotOnF2 snapshot;
+
+  private:
+    ExitHook old_exit_ = nullptr;
+};
+
+TEST_F(MainMenuTest, EscTwiceQuitsWithStatusZero) {
+    keys.press(key::Esc);
+    keys.press(key::Esc);
+    main_menu();
+    EXPECT_EQ(exit_status, 0);
+    EXPECT_EQ(display_backend(), nullptr);
+}
+
+TEST_F(MainMenuTest, TheBarComesBackAfterACommandOnTheSameItem) {
+    keys.type("6v");  // "View/Edit Names & Addresses", not built yet
+    keys.press(key::F2);
+    keys.press(key::Esc);
+    keys.press(key::Esc);
+    main_menu();
+    EXPECT_EQ(report_texts(),
+              std::vector<std::string>{"View/Edit Names & Addresses is not available yet."});
+    EXPECT_NE(SnapshotOnF2::find_row(0, "View/Edit Names & Addresses"), 0);
+    EXPECT_EQ(SnapshotOnF2::row(0, 3).substr(68, 9), "  Lists  ");
+}
+
+TEST_F(MainMenuTest, SortQuestionRemembersTheLastAnswer) {
+    keys.type("3s");
+    keys.press(key::F2);
+    keys.type("o");  // "Original order"
+    keys.type("3s");
+    keys.press(key::F2);
+    keys.press(key::Esc);  // does nothing
+    keys.press(key::Esc);
+    keys.press(key::Esc);
+    main_menu();
+    ASSERT_EQ(SnapshotOnF2::count(), 2);
+    int first = SnapshotOnF2::find_row(0, "Sort categories how?");
+    ASSERT_NE(first, 0);
+    EXPECT_NE(SnapshotOnF2::row(0, first + 2).find("=>Descending order"), std::string::npos);
+    int second = SnapshotOnF2::find_row(1, "Sort categories how?");
+    EXPECT_NE(SnapshotOnF2::row(1, second + 4).find("=>Original order"), std::string::npos);
+    EXPECT_EQ(sort_state().last_answer, 4);
+    EXPECT_TRUE(report_texts().empty());
+}
+
+TEST_F(MainMenuTest, ValidationAsksForCautionFirst) {
+    keys.type("1v");
+    keys.press(key::Esc);  // "Cancel Request"
+    keys.type("v");
+    keys.press(key::Enter);  // "Proceed"
+    keys.press(key::Esc);
+    keys.press(key::Esc);
+    main_menu();
+    EXPECT_EQ(report_texts(),
+              std::vector<std::string>{"Validate register file is not available yet."});
+}
+
+TEST_F(MainMenuTest, AltVNeedsARegister) {
+    close_test_register();
+    keys.alt('v');
+    keys.press(key::Esc);
+    keys.press(key::Esc);
+    main_menu();
+    EXPECT_EQ(report_texts(),
+              std::vector<std::string>{
+                  "This function not available until VELKOR register file has been read."});
+}
+
+}  // namespace
+}  // namespace velkor
