@@ -4,13 +4,14 @@
 
 #include "shell/menu_commands.h"
 #include "shell/quit.h"
+#include "ui/new_system_date.h"
 
 namespace velkor {
 
 namespace {
 
 constexpr MenuItem kFileItems[] = {
-    {"change system Date", 'D', 0, Need::Nothing, nullptr},
+    {"change system Date", 'D', 0, Need::Nothing, new_system_date},
     {"Save register file", 'S', 0, Need::Write, nullptr},
     {"Validate register file", 'V', 0, Need::Write, validate_register_command},
     {"Change register file", 'C', 0, Need::Register, nullptr},
