@@ -56,21 +56,29 @@ void rewrite_from_shadow(const Gadget& g) {
     }
 }
 
-// Places the hot-key letter on the label row where `key` first stands.
-void place_hot_key(Gadget& g, char key) {
-    g.hot_key = key;
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// Marks where the hot-key letter stands: at `index` of the label on the label
+// row (-1, or outside the frame: nowhere).
+void place_hot_key(Gadget& g, int index) {
     g.hot_row = 0;
     g.hot_column = 0;
-    if (key == ' ') return;
-    for (size_t i = 0; i < g.label.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(g.label[i])) != key) continue;
-        const int column = label_column(g) + static_cast<int>(i);
-        if (column > g.first_column && column < g.last_column) {
-            g.hot_row = (g.first_row + g.last_row) / 2;
-            g.hot_column = column;
-        }
-        return;
+    if (index < 0) return;
+    const int column = label_column(g) + index;
+    if (column > g.first_column && column < g.last_column) {
+        g.hot_row = (g.first_row + g.last_row) / 2;
+        g.hot_column = column;
     }
+}
+
+// Where the hot key stands in a new label: its capital letter, else the
+// letter in either case; -1 when the label lacks it.
+int hot_key_place(std::string_view label, char key) {
+    const size_t capital = label.find(key);
+    if (capital != std::string_view::npos) return static_cast<int>(capital);
+    for (size_t i = 0; i < label.size(); ++i)
+        if (upper(label[i]) == key) return static_cast<int>(i);
+    return -1;
 }
 
 }  // namespace
@@ -101,21 +109,16 @@ int add_button(int row, int column, int flags, std::string_view label, int width
     if (column < 0) column = -column - (width + 1) / 2;
     const bool framed = (flags & kGadgetNoFrame) == 0;
     if (framed) flags |= kGadgetPushButton;
-    int hot = -1;
-    if (flags & kGadgetFirstCharHotKey)
-        hot = label.empty() ? -1 : 0;
-    else
-        hot = hot_key_index(label, taken_hot_keys());
+    const int hot = (flags & kGadgetFirstCharHotKey) ? (label.empty() ? -1 : 0)
+                                                     : hot_key_index(label, taken_hot_keys());
     const int n = framed ? add_gadget(row - 1, 3, column, width, flags, callback)
                          : add_gadget(row, 1, column, width, flags, callback);
     if (n == 0) return 0;
     Gadget& g = *gadget_in_use(n);
     g.framed = framed;
     g.label = label;
-    const char key = hot < 0 ? ' '
-                             : static_cast<char>(std::toupper(
-                                   static_cast<unsigned char>(label[static_cast<size_t>(hot)])));
-    place_hot_key(g, key == ' ' ? ' ' : key);
+    g.hot_key = hot < 0 ? ' ' : upper(label[static_cast<size_t>(hot)]);
+    place_hot_key(g, hot);
     if (framed) {
         g.label_attr = role_attr(role::Normal);
         draw_button(g);
@@ -182,7 +185,7 @@ void set_button_label(int gadget, std::string_view text) {
     Gadget* g = gadget_in_use(gadget);
     if (!g || !g->framed) return;
     g->label = text;
-    place_hot_key(*g, g->hot_key);
+    place_hot_key(*g, g->hot_key == ' ' ? -1 : hot_key_place(text, g->hot_key));
     draw_button(*g);
 }
 

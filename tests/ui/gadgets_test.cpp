@@ -53,8 +53,12 @@ TEST_F(GadgetTest, HotKeysFollowTheLabelsAndOnlyActiveGadgetsAnswer) {
     EXPECT_EQ(hits()[1].gadget, save);
     EXPECT_EQ(hits()[2].gadget, first);
     EXPECT_EQ(hits()[0].event, kGadgetKeyEvent);
-    // The K of "Skip" is the lit letter.
+    // The K of "Skip" is the lit letter; in "data Add" the capital A.
     EXPECT_EQ(screen.attrs(5, 23, 1), Attrs{role_attr(role::HotKey)});
+    add_button(8, 50, kGadgetActive, "data Add", 0, record);
+    const std::uint8_t normal = role_attr(role::Normal), hot = role_attr(role::HotKey);
+    EXPECT_EQ(screen.attrs(8, 52, 8),
+              (Attrs{normal, normal, normal, normal, normal, hot, normal, normal}));
 
     deactivate_gadget(skip);
     EXPECT_FALSE(gadget_hot_key('K'));
