@@ -7,6 +7,7 @@
 #include "ui/frames.h"
 #include "ui/gadgets.h"
 #include "ui/keys.h"
+#include "ui/option_window.h"
 #include "ui/requests.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
@@ -46,6 +47,17 @@ int request_of(int cls) {
     }
 }
 
+// F1 without the help request: the permitted requests in an option window;
+// the one chosen becomes the next key.
+void offer_requests(int permissions) {
+    if (permissions == 0) {
+        show_error("Sorry, no help available here.");
+        return;
+    }
+    const OptionResult chosen = option_window(0, permissions, "", kCentred, kCentred, "", {});
+    if (chosen.key_class != 0) push_key(chosen.key_class, 0);
+}
+
 }  // namespace
 
 void status_prompt(std::string_view text) { prompt_on(kStatusRow, 1, text); }
@@ -64,7 +76,7 @@ PromptAnswer wait_key_prompt(std::string_view prompt, int permissions) {
         }
         if (key.key_class == key::Help) {
             if (permissions & kRequestHelp) return {kRequestHelp, 0};
-            if (permissions == 0) show_error("Sorry, no help available here.");
+            offer_requests(permissions);
             continue;
         }
         if (key.key_class == key::F2) continue;  // no calculator to open

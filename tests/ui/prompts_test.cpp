@@ -70,6 +70,13 @@ TEST_F(BoxTest, HelpWithoutAnyPermissionIsRefused) {
     EXPECT_TRUE(shown);
 }
 
+TEST_F(BoxTest, HelpListsThePermittedRequestsAndActsOnTheChoice) {
+    later_scan(key::F1);
+    later_char('\x1b');  // chosen in the option window: it becomes the next key
+    EXPECT_EQ(wait_key_prompt("Go", kRequestEscape | kRequestCalculator).code, kRequestEscape);
+    EXPECT_GT(snapshots().at(1).find_row(" OPTIONS "), 0);
+}
+
 TEST_F(BoxTest, PressSpaceToContinueAllowsEsc) {
     later_char('\x1b');
     EXPECT_EQ(press_space_to_continue().code, kRequestEscape);
