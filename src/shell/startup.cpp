@@ -5,8 +5,10 @@
 #include "setup/preference_file.h"
 #include "shell/shutdown.h"
 #include "shell/title_screen.h"
+#include "ui/keys.h"
 #include "ui/report_boxes.h"
 #include "ui/screen.h"
+#include "ui/screen_print.h"
 #include "values/today.h"
 
 namespace velkor {
@@ -16,6 +18,7 @@ namespace {
 void set_up_screen(const CommandLine& command_line, DisplayBackend* display) {
     screen_start(display);
     install_report_boxes();
+    set_screen_print_hook(print_screen);
     if (command_line.graphics) show_graphics_warning();
 }
 

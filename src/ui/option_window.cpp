@@ -216,4 +216,6 @@ void option_notice(std::string_view message, std::string_view legend) {
     option_window(0, 0, {}, kCentred, kCentred, message, {}, legend);
 }
 
+bool option_window_open() { return !open_windows.empty(); }
+
 }  // namespace velkor

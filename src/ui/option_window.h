@@ -27,6 +27,9 @@ OptionResult option_window(int default_item, int permissions, std::string_view t
                            int column, std::string_view help, const std::vector<std::string>& items,
                            std::string_view legend = {});
 
+// True while an option window waits for a choice.
+bool option_window_open();
+
 // A notice: `message` and a line that the space bar alone chooses.
 void option_notice(std::string_view message, std::string_view legend = {});
 

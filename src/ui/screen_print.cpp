@@ -1,0 +1,67 @@
+#include "ui/screen_print.h"
+
+#include "setup/preferences.h"
+#include "ui/alerts.h"
+#include "ui/option_window.h"
+#include "ui/requests.h"
+#include "ui/save_buffers.h"
+#include "ui/screen.h"
+
+namespace velkor {
+
+namespace {
+
+enum class LineDrawing { Unsettled, Yes, No };
+LineDrawing line_drawing = LineDrawing::Unsettled;
+
+// Settles whether this print uses line drawing; false when the user quit.
+// "Maybe - try it" prints with it this time and asks again next time.
+bool settle_line_drawing(bool& with_line_drawing) {
+    if (line_drawing != LineDrawing::Unsettled) {
+        with_line_drawing = line_drawing == LineDrawing::Yes;
+        return true;
+    }
+    const OptionResult choice =
+        option_window(0, kRequestEscape, "", kCentred, kCentred,
+                      "Can your printer print line-drawing characters?",
+                      {"Yes", "No", "Maybe - try it"}, "Q-abort print request");
+    if (choice.item == 0) return false;
+    if (choice.item == 1) line_drawing = LineDrawing::Yes;
+    if (choice.item == 2) line_drawing = LineDrawing::No;
+    with_line_drawing = choice.item != 2;
+    return true;
+}
+
+}  // namespace
+
+std::string printed_screen_row(int row, bool with_line_drawing) {
+    std::string text = read_screen_text(row, 1, kScreenCols);
+    if (with_line_drawing) return text;
+    for (char& c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 32 || byte >= 123) c = '*';
+    }
+    return text;
+}
+
+void print_screen() {
+    if (option_window_open() && line_drawing == LineDrawing::Unsettled) {
+        beep();
+        return;
+    }
+    if (!ask_yes_no(0, "Print the current screen?", 0).yes) return;
+    if (preferences().printout_destination == OutputDest::Screen) {
+        const int saved = scr_save(1, kScreenRows, 1, kScreenCols);
+        show_error("Printing screen image to screen not allowed.");
+        if (saved != 0) restore_buffer(saved, true);
+        return;
+    }
+    bool with_line_drawing = true;
+    if (!settle_line_drawing(with_line_drawing)) return;
+    // The rows go to the printer once the print channel exists.
+    show_error("Printing is not available yet.");
+}
+
+void forget_line_drawing_answer() { line_drawing = LineDrawing::Unsettled; }
+
+}  // namespace velkor

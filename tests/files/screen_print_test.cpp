@@ -1,0 +1,101 @@
+#include "ui/screen_print.h"
+
+#include <gtest/gtest.h>
+
+#include "screen_at_waits.h"
+#include "setup/preferences.h"
+#include "support/screen_harness.h"
+#include "ui/keys.h"
+#include "ui/option_window.h"
+#include "ui/requests.h"
+#include "ui/screen.h"
+#include "ui/windows.h"
+
+namespace velkor {
+namespace {
+
+constexpr char kCtrlP = 16;
+
+class ScreenPrintTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        preferences() = Preferences{};
+        forget_line_drawing_answer();
+        old_hook_ = set_screen_print_hook(print_screen);
+    }
+    void TearDown() override {
+        set_screen_print_hook(old_hook_);
+        preferences() = Preferences{};
+    }
+    testing::ScreenHarness screen_;
+    ScreenPrintHook old_hook_ = nullptr;
+};
+
+TEST_F(ScreenPrintTest, ScreenDestinationIsRefusedAndTheScreenLeftAsItWas) {
+    preferences().printout_destination = OutputDest::Screen;
+    put_str(5, 10, 0x07, "a register line");
+    std::vector<std::string> before;
+    for (int row = 1; row <= kScreenRows; ++row)
+        before.push_back(screen_.row_text(row));
+
+    ScreenAtWaits waits(screen_, "y ");  // Yes, then Ok
+    print_screen();
+    EXPECT_GE(waits.first_wait_showing("Print the current screen?"), 0);
+    EXPECT_EQ(waits.first_wait_showing("Printing screen image to screen"), 1);
+    for (int row = 1; row < kScreenRows; ++row)  // row 25 now shows the lock indicator
+        EXPECT_EQ(screen_.row_text(row), before[row - 1]) << row;
+}
+
+TEST_F(ScreenPrintTest, NoEndsAtTheFirstQuestion) {
+    ScreenAtWaits waits(screen_, "n");
+    print_screen();
+    EXPECT_EQ(waits.waits(), 1u);
+}
+
+TEST_F(ScreenPrintTest, LineDrawingAnswerIsRememberedUnlessMaybe) {
+    {
+        // Yes; "Maybe - try it"; the Error that printing is not there yet.
+        ScreenAtWaits waits(screen_, "ym ");
+        print_screen();
+        EXPECT_EQ(waits.first_wait_showing("Can your printer print"), 1);
+    }
+    {
+        ScreenAtWaits waits(screen_, "yn ");  // asked again after Maybe; No is kept
+        print_screen();
+        EXPECT_EQ(waits.first_wait_showing("Can your printer print"), 1);
+    }
+    {
+        ScreenAtWaits waits(screen_, "y ");
+        print_screen();
+        EXPECT_EQ(waits.first_wait_showing("line-drawing"), -1);
+    }
+}
+
+TEST_F(ScreenPrintTest, QuittingTheLineDrawingQuestionAbandonsThePrint) {
+    ScreenAtWaits waits(screen_, "yq");
+    print_screen();
+    EXPECT_EQ(waits.waits(), 2u);
+}
+
+TEST_F(ScreenPrintTest, InsideAnOptionWindowCtrlPOnlyBeepsUntilLineDrawingIsSettled) {
+    const int beeps = screen_.beeps();
+    ScreenAtWaits waits(screen_, std::string{kCtrlP} + "a");
+    const OptionResult result =
+        option_window(0, 0, "", kCentred, kCentred, "", {"Alpha", "Beta"}, "");
+    EXPECT_EQ(result.item, 1);
+    EXPECT_EQ(screen_.beeps(), beeps + 1);
+    EXPECT_EQ(waits.first_wait_showing("Print the current screen?"), -1);
+}
+
+TEST_F(ScreenPrintTest, WithoutLineDrawingFramesPrintAsStars) {
+    const int window = open_window(3, 2, 5, 10, true);
+    window_text(window, 1, 1, 0x07, "Hi {there}");
+    EXPECT_EQ(printed_screen_row(2, false).substr(3, 12), std::string(12, '*'));
+    EXPECT_EQ(printed_screen_row(3, false).substr(3, 12), "*Hi *there**");
+    EXPECT_EQ(printed_screen_row(3, true).substr(4, 10), "Hi {there}");
+    EXPECT_EQ(printed_screen_row(3, true).size(), 80u);
+    close_window(window, false);
+}
+
+}  // namespace
+}  // namespace velkor
