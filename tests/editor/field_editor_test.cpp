@@ -276,6 +276,49 @@ TEST_F(FieldEditorTest, RefusedKeysBeep) {
     EXPECT_EQ(screen.beeps(), beeps + 4);
 }
 
+TEST_F(FieldEditorTest, HelpWindowOffersTheEditingCommands) {
+    // The window drops the keys typed ahead; the choice comes after.
+    screen.press(key::Help);
+    type_later("Ex\r");
+    EXPECT_EQ(run_edit(text_field("ab  ", 1)).text, "abx  ");
+
+    screen.mouse_down(kRow, kCol);
+    screen.mouse_up(kRow, kCol + 1);
+    screen.press(key::Help);
+    type_later("D\r");
+    EXPECT_EQ(run_edit(text_field("abcd", 1)).text, "cd");
+}
+
+TEST_F(FieldEditorTest, CurrentFieldDescribesTheInnermostEditor) {
+    FieldState state;
+    EXPECT_FALSE(current_field(false, state));
+    bool active = false;
+    on_f3 = [&] { active = current_field(true, state); };
+    screen.mouse_down(kRow, kCol + 1);
+    screen.mouse_up(kRow, kCol + 2);
+    screen.press(key::F3);
+    screen.press(key::Enter);
+    run_edit(text_field("abcd", 4, 12));
+    EXPECT_TRUE(active);
+    EXPECT_EQ(state.text, "abcd");
+    EXPECT_EQ(state.width, 12);
+    EXPECT_EQ(state.marked, 2);
+}
+
+TEST_F(FieldEditorTest, QueuedRequestKey) {
+    on_f3 = [] { push_key(6, 0); };
+    screen.press(key::F3);
+    FieldSpec spec = text_field("abc", 1);
+    spec.permissions = kRequestQueued;
+    EXPECT_EQ(run_edit(spec).request, kRequestQueued);
+
+    screen.press(key::F3);
+    screen.press(key::Enter);
+    const int beeps = screen.beeps();
+    EXPECT_EQ(run_edit(text_field("abc", 1)).request, kRequestNone);
+    EXPECT_EQ(screen.beeps(), beeps + 1);
+}
+
 TEST_F(FieldEditorTest, BackspaceThatEmptiesEndsTheEditWithOption) {
     screen.press(key::Backspace);
     screen.press(key::Backspace);
