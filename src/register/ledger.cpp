@@ -89,6 +89,8 @@ MemoryGate set_memory_gate(MemoryGate gate) {
     return old == allow_everything ? nullptr : old;
 }
 
+bool memory_allows(std::size_t bytes) { return memory_gate(bytes); }
+
 bool ledger_allocate(const RegisterLimits& limits) {
     ledger_free();
     Ledger& l = the_ledger;

@@ -70,6 +70,9 @@ void ledger_free();
 // number of bytes of each group. nullptr restores the default (always yes).
 using MemoryGate = bool (*)(std::size_t bytes);
 MemoryGate set_memory_gate(MemoryGate gate);
+// Asks the gate whether `bytes` may be taken; allocations outside the ledger
+// that report a shortage ask it too.
+bool memory_allows(std::size_t bytes);
 
 // User position <-> internal index. Both answer 0 when the position, the
 // index or the stored map value lies outside the table.

@@ -1,0 +1,27 @@
+#include "register/record_lines.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "register/busy_notice.h"
+#include "register/filing.h"
+#include "register/register_save.h"
+
+namespace velkor {
+
+int record_lines(std::span<XactLine> lines, int first, int last) {
+    if (last < first || last < 0) return 0;
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(lines.size()) - 1);
+    std::vector<XactLine*> run;
+    for (int i = first; i <= last; ++i)
+        run.push_back(&lines[i]);
+
+    show_busy_notice("Please wait while the disk is updated.");
+    const std::vector<bool> refused = file_lines(run);
+    save_changes();
+    remove_busy_notice();
+    return static_cast<int>(std::count(refused.begin(), refused.end(), true));
+}
+
+}  // namespace velkor
