@@ -95,6 +95,25 @@ TEST_F(BoxTest, KeysThatChooseNothingBeep) {
     EXPECT_EQ(screen.beeps(), 4);
 }
 
+// With every save buffer taken, the box cannot open its window; the warning
+// about that has no room either, and nothing loops.
+TEST_F(BoxTest, NoRoomForTheWindowShowsNothingAndReturns) {
+    const ReportSink old = set_report_sink(nullptr);
+    install_report_boxes();
+    const int caller = add_button(22, 40, kGadgetActive | kGadgetDefault, "Run", 0, record);
+    std::vector<int> windows;
+    while (const int w = open_window(1, 1, 1 + 2 * static_cast<int>(windows.size()), 1, false))
+        windows.push_back(w);
+    EXPECT_EQ(message_box(0, "", "Hello", {"%D Ok "}), kBoxNotShown);
+    EXPECT_FALSE(ask_yes_no(0, "Go on?", kAskCancel).yes);
+    show_error("Lost");
+    set_report_sink(old);
+    EXPECT_TRUE(snapshots().empty());
+    EXPECT_EQ(gadget_at(22, 40), caller);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        close_window(*it, false);
+}
+
 TEST_F(BoxTest, YesNoAnswers) {
     struct Case {
         const char* keys;  // typed when the box waits; "A" stands for Alt-Y
