@@ -141,6 +141,28 @@ bool on_click(const GadgetHit& hit) {
     return true;
 }
 
+// The caller's buttons, Num Lock and mouse mode, put aside while the window
+// is open: the keypad moves the highlight and clicks go to the window.
+class CallerInput {
+  public:
+    CallerInput()
+        : num_lock_(set_num_lock(false)),
+          mouse_mode_(set_mouse_mode(kMouseShowPointer | kMouseButtonsListen)),
+          gadget_level_(save_gadget_list()) {}
+    ~CallerInput() {
+        if (gadget_level_) restore_gadget_list(gadget_level_);
+        set_mouse_mode(mouse_mode_);
+        set_num_lock(num_lock_);
+    }
+    CallerInput(const CallerInput&) = delete;
+    CallerInput& operator=(const CallerInput&) = delete;
+
+  private:
+    bool num_lock_;
+    int mouse_mode_;
+    int gadget_level_;
+};
+
 // The inner top row: the caller's row kept on the screen, or centred.
 int top_row(int row, int height) {
     if (row == kCentred) return (kScreenRows - height) / 2 + 1;
@@ -166,14 +188,9 @@ OptionResult option_window(int default_item, int permissions, std::string_view t
     int left = left_column(column, width);
 
     flush_keys();
-    bool num_lock_was = set_num_lock(false);
-    int gadget_level = save_gadget_list();
+    CallerInput caller;
     int number = open_window(top, height, left, width, true);
-    if (number == 0) {
-        if (gadget_level) restore_gadget_list(gadget_level);
-        set_num_lock(num_lock_was);
-        return window.result;
-    }
+    if (number == 0) return window.result;
 
     ScrollBox& box = window.box;
     box.top = top - 1;
@@ -182,6 +199,7 @@ OptionResult option_window(int default_item, int permissions, std::string_view t
     box.visible = height;
     box.lines = lines;
     box.line = window.layout.highlighted;
+    box.first = std::max(1, box.line - height + 1);
     box.permissions = kPermitAllPages;
     box.active = true;
     box.title = !title.empty()         ? std::string(title)
@@ -192,8 +210,6 @@ OptionResult option_window(int default_item, int permissions, std::string_view t
     box.char_hook = on_character;
     box.key_hook = on_key;
     box.owner = &window;
-    box.first = 1;
-    if (box.line > height) box.first = box.line - height + 1;
 
     open_windows.push_back(&window);
     int mouse_area = add_gadget(top, height, left, width, kGadgetActive | kGadgetNoFrame, on_click);
@@ -207,8 +223,6 @@ OptionResult option_window(int default_item, int permissions, std::string_view t
     if (mouse_area) remove_gadget(mouse_area, false);
     open_windows.pop_back();
     close_window(number, true);
-    if (gadget_level) restore_gadget_list(gadget_level);
-    set_num_lock(num_lock_was);
     return window.result;
 }
 

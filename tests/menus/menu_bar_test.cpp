@@ -152,6 +152,15 @@ TEST_F(MenuBarTest, ArrowsWrapAroundAndHomeEndPickTheOuterMenus) {
     EXPECT_EQ(screen.beeps(), 0);
 }
 
+TEST_F(MenuBarTest, ClicksOpenMenusHighlightItemsAndChooseTheHighlightedOne) {
+    keys.click(3, 34);  // on "Reports"
+    keys.click(6, 40);  // its second item
+    keys.press(key::F2);
+    keys.click(6, 40);  // again: chosen
+    EXPECT_EQ(run(), std::make_pair(3, 2));
+    EXPECT_NE(SnapshotOnF2::find_row(0, "view Cash-flow Summary"), 0);
+}
+
 TEST_F(MenuBarTest, TheLastChoiceIsCurrentNextTime) {
     keys.alt('c');
     run();

@@ -191,3 +191,32 @@ TEST(OptionLayout, DefaultHighlight) {
 
 }  // namespace
 }  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST(OptionWindow, AClickChoosesTheLineUnderThePointer) {
+    testing::ScreenHarness screen;
+    testing::LateInput keys(screen);
+    keys.click(7, 12);  // "Skip": the first line on row 6
+    OptionResult result = option_window(0, kRequestEscape, {}, 6, 10, {}, kSaveOrSkip);
+    EXPECT_EQ(result.item, 2);
+}
+
+bool num_lock_while_open = true;
+
+TEST(OptionWindow, NumLockIsOffWhileOpenAndRestoredAfter) {
+    testing::ScreenHarness screen;
+    testing::LateInput keys(screen);
+    set_num_lock(true);
+    CalculatorRunner before = set_calculator([] { num_lock_while_open = num_lock(); });
+    keys.press(key::F2);
+    keys.type("k");
+    option_window(0, 0, {}, kCentred, kCentred, {}, kSaveOrSkip);
+    set_calculator(before);
+    EXPECT_FALSE(num_lock_while_open);
+    EXPECT_TRUE(num_lock());
+}
+
+}  // namespace
+}  // namespace velkor
