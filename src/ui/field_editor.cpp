@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/alerts.h"
+#include "ui/calculator_hook.h"
 #include "ui/colours.h"
 #include "ui/edit_levels.h"
 #include "ui/field_help.h"
@@ -11,6 +12,7 @@
 #include "ui/gadgets.h"
 #include "ui/keys.h"
 #include "ui/requests.h"
+#include "ui/reversed_colours.h"
 #include "ui/save_buffers.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
@@ -52,10 +54,6 @@ struct FieldPlace {
     int col = 1;
     int room = 0;  // columns from the field's start to the right edge
 };
-
-std::uint8_t swapped_colours(std::uint8_t attr) {
-    return static_cast<std::uint8_t>((attr & 0x07) << 4 | ((attr >> 4) & 0x07));
-}
 
 bool press_enter(const GadgetHit&) {
     push_key(key::Enter, 0);
@@ -113,7 +111,7 @@ void start(FieldRun& run) {
     level.row = place.row;
     level.column = place.col;
     level.width = std::max(0, std::min(spec.width, place.room));
-    level.attr = swapped_colours(role_attr(role::Field));
+    level.attr = reversed_colours(role_attr(role::Field));
     const std::string& text = spec.initial.empty() ? spec.default_text : spec.initial;
     level.text = text.substr(0, static_cast<size_t>(level.width));
     level.untouched = !spec.initial.empty();
@@ -318,7 +316,8 @@ void handle_key(FieldRun& run, const Key& k) {
             help(run);
             break;
         case key::F2:
-            break;  // the calculator is not part of this program yet
+            run_calculator();
+            break;
         case key::Enter:
             run.end(kRequestNone);
             break;

@@ -7,6 +7,7 @@
 
 #include "platform/keystrokes.h"
 #include "support/screen_harness.h"
+#include "ui/calculator_hook.h"
 #include "ui/colours.h"
 #include "ui/edit_levels.h"
 #include "ui/keys.h"
@@ -317,6 +318,18 @@ TEST_F(FieldEditorTest, QueuedRequestKey) {
     const int beeps = screen.beeps();
     EXPECT_EQ(run_edit(text_field("abc", 1)).request, kRequestNone);
     EXPECT_EQ(screen.beeps(), beeps + 1);
+}
+
+int calculator_runs = 0;
+
+TEST_F(FieldEditorTest, F2OpensTheCalculator) {
+    CalculatorRunner old = set_calculator([] { ++calculator_runs; });
+    screen.press(key::F2);
+    screen.type("1");
+    screen.press(key::Enter);
+    EXPECT_EQ(run_edit(amount_field("", 1)).text, "1");
+    EXPECT_EQ(calculator_runs, 1);
+    set_calculator(old);
 }
 
 TEST_F(FieldEditorTest, BackspaceThatEmptiesEndsTheEditWithOption) {
