@@ -90,15 +90,6 @@ void make_void(XactLine& line, int place) {
     }
 }
 
-}  // namespace
-
-LineValidationState& line_validation_state() {
-    static LineValidationState state;
-    return state;
-}
-
-namespace {
-
 struct LineCheck {
     bool sound;
     bool repaired;  // the line differs from what it was
@@ -120,6 +111,11 @@ LineCheck check_line(XactLine& line, int place) {
 }
 
 }  // namespace
+
+LineValidationState& line_validation_state() {
+    static LineValidationState state;
+    return state;
+}
 
 bool validate_line(XactLine& line, int place) { return check_line(line, place).sound; }
 
