@@ -226,6 +226,15 @@ TEST_F(FieldEditorTest, EscAfterAChangeAsksBeforeRestoring) {
     EXPECT_EQ(cancelled.request, kRequestCancelRestore);
     EXPECT_EQ(cancelled.text, "abc");
     EXPECT_EQ(screen.find_row("Cancel edit and restore original contents?"), 0);
+
+    // A caller that permits escape gets it, changed text and all.
+    screen.type("x");
+    screen.press(key::Esc);
+    FieldSpec spec = text_field("abc", 4);
+    spec.permissions = kRequestEscape;
+    Edit escaped = run_edit(spec);
+    EXPECT_EQ(escaped.request, kRequestEscape);
+    EXPECT_EQ(escaped.text, "abcx");
 }
 
 TEST_F(FieldEditorTest, RequestsGoThroughThePermissions) {

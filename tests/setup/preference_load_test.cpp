@@ -65,6 +65,14 @@ TEST_F(PreferencesTest, FileContentsGiveTheseValues) {
                        "E");
          },
          {}},
+        {"a missing Pause line keeps what the type applied while reading",
+         "Printer type=Dot Matrix\r\nPrinter type=Custom\r\n",
+         [](const Preferences& p) {
+             EXPECT_EQ(p.printer_type, PrinterType::Custom);
+             EXPECT_FALSE(p.pause_after_form_feed);
+             EXPECT_EQ(p.wide_on.typed, "<15>");
+         },
+         {}},
         {"unknown printer type is kept but works as Daisy Wheel",
          "Printer type=Laser\r\nLines per page=30\r\n",
          [](const Preferences& p) {
