@@ -4,6 +4,7 @@
 
 #include "shell/menu_commands.h"
 #include "shell/quit.h"
+#include "shell/system_date.h"
 #include "ui/new_system_date.h"
 
 namespace velkor {

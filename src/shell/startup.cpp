@@ -4,6 +4,7 @@
 #include "register/ledger.h"
 #include "setup/preference_file.h"
 #include "shell/shutdown.h"
+#include "shell/system_date.h"
 #include "shell/title_screen.h"
 #include "ui/keys.h"
 #include "ui/report_boxes.h"
@@ -37,6 +38,7 @@ void start_up(const CommandLine& command_line, DisplayBackend* display) {
     make_today_date_text();
     read_preferences();
     show_title_screen(true);
+    check_system_date();
 }
 
 }  // namespace velkor

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menu_test_support.h"
+#include "platform/clock.h"
+#include "shell/shutdown.h"
+#include "shell/system_date.h"
+#include "support/register_fixture.h"
+#include "support/screen_harness.h"
+#include "ui/keys.h"
+#include "values/calendar.h"
+#include "values/today.h"
+
+namespace velkor {
+namespace {
+
+using testing::LateInput;
+using testing::ScreenHarness;
+using testing::SnapshotOnF2;
+
+int exit_status = -1;
+void record_exit(int status) { exit_status = status; }
+
+CivilDate fixed_today{1989, 6, 1};
+CivilDate fixed_date() { return fixed_today; }
+
+// A register for 1991 and a system date that the test chooses.
+class DateCheckTest : public RegisterTest {
+  protected:
+    void SetUp() override {
+        RegisterTest::SetUp();
+        RegisterBuilder(path()).finish();
+        old_source_ = set_today_source(fixed_date);
+        old_exit_ = set_exit_hook(record_exit);
+        exit_status = -1;
+    }
+    void TearDown() override {
+        set_exit_hook(old_exit_);
+        set_today_source(old_source_);
+        make_today_date_text();
+        RegisterTest::TearDown();
+    }
+    void today(int year) {
+        fixed_today = CivilDate{year, 6, 1};
+        make_today_date_text();
+    }
+
+    ScreenHarness screen;
+    LateInput keys{screen};
+    SnapshotOnF2 snapshot;
+
+  private:
+    TodaySource old_source_ = nullptr;
+    ExitHook old_exit_ = nullptr;
+};
+
+TEST_F(DateCheckTest, OnlyADateMoreThanAYearBeforeTheRegisterYearIsQuestioned) {
+    for (int year : {1990, 1991, 1992}) {
+        today(year);
+        check_system_date();
+    }
+    EXPECT_EQ(screen.beeps(), 0);
+
+    today(1989);
+    keys.press(key::F2);
+    keys.type("c");  // "Continue as is"
+    check_system_date();
+    EXPECT_EQ(screen.beeps(), 1);
+    EXPECT_EQ(exit_status, -1);
+    int row = SnapshotOnF2::find_row(0, "System date: Jun 1, 1989 does");
+    ASSERT_NE(row, 0);
+    const char* const lines[] = {"not match (VELKOR.REG)", "data-file year: 1991",
+                                 "  Continue as is", "=>Modify system date", "  quit"};
+    for (const char* line : lines) {
+        EXPECT_NE(SnapshotOnF2::row(0, ++row).find(std::string("\xBA") + line), std::string::npos)
+            << line;
+    }
+}
+
+TEST_F(DateCheckTest, EscEndsTheProgram) {
+    today(1989);
+    keys.press(key::Esc);
+    check_system_date();
+    EXPECT_EQ(exit_status, 0);
+}
+
+TEST_F(DateCheckTest, ModifiedDateThatIsStillTooEarlyAsksAgain) {
+    today(1989);
+    keys.press(key::Enter);  // "Modify system date"
+    keys.type("1/8/89");
+    keys.press(key::Enter);
+    keys.press(key::Enter);  // asked again: modify once more
+    keys.type("1/8/90");
+    keys.press(key::Enter);
+    check_system_date();
+    EXPECT_EQ(screen.beeps(), 2);
+    EXPECT_EQ(date_decode(date_today()).year, 1990);
+    EXPECT_EQ(exit_status, -1);
+}
+
+}  // namespace
+}  // namespace velkor
