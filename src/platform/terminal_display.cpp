@@ -4,12 +4,14 @@
 // beep, ...) would collide with the program's own names.
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -161,6 +163,14 @@ void TerminalDisplay::close() {
     emergency_fd = -1;
     have_termios = false;
     if (active_display == this) active_display = nullptr;
+}
+
+// The terminal was closed under us without a hang-up signal reaching us.
+bool TerminalDisplay::terminal_gone() const {
+    struct pollfd input {
+        fileno(in_), POLLIN, 0
+    };
+    return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 long long TerminalDisplay::now_ms() {
@@ -361,6 +371,7 @@ bool TerminalDisplay::next_input(InputEvent& event, int wait_ms) {
         const int slice = wait_ms < 0 ? kWaitSlice : static_cast<int>(std::clamp(left, 0LL, 200LL));
         const RawInput raw = read_raw(slice);
         if (raw.status != ERR && decode(raw, event)) return true;
+        if (raw.status == ERR && terminal_gone()) request_termination(SIGHUP);
         if (wait_ms >= 0 && now_ms() >= deadline) return false;
     }
 }

@@ -45,6 +45,7 @@ class TerminalDisplay : public DisplayBackend {
     void draw_span(int row, int first, int last);
     void redraw_all();
     void check_size();
+    bool terminal_gone() const;
     void update_terminal();
     int colour_pair(int fg, int bg);
     [[noreturn]] void end_on_signal();

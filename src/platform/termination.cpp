@@ -65,6 +65,8 @@ void release_termination_signals() {
 
 int termination_signal() { return pending_signal; }
 
+void request_termination(int signal) { pending_signal = signal; }
+
 void run_termination_hook() {
     TerminationHook to_run = hook;
     hook = nullptr;

@@ -18,6 +18,8 @@ void release_termination_signals();
 
 // The signal that asked the program to end, 0 when none did.
 int termination_signal();
+// Asks for the end as that signal would (the terminal went away unsignalled).
+void request_termination(int signal);
 
 // Runs the hook once. The caller restores the terminal and exits.
 void run_termination_hook();

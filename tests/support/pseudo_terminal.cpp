@@ -59,7 +59,7 @@ void PseudoTerminal::read_loop() {
 }
 
 bool PseudoTerminal::spawn(const std::vector<std::string>& argv,
-                           const std::vector<std::string>& env) {
+                           const std::vector<std::string>& env, const std::string& dir) {
     const pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
@@ -69,6 +69,7 @@ bool PseudoTerminal::spawn(const std::vector<std::string>& argv,
         dup2(slave_, 1);
         dup2(slave_, 2);
         if (slave_ > 2) close(slave_);
+        if (chdir(dir.c_str()) != 0) _exit(126);
         for (const std::string& setting : env)
             putenv(const_cast<char*>(setting.c_str()));
         std::vector<char*> args;

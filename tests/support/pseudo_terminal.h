@@ -24,9 +24,12 @@ class PseudoTerminal {
     bool ok() const { return master_ >= 0; }
     int slave() const { return slave_; }
 
-    // Starts `argv` on the terminal as a new session with the given extra
-    // environment ("NAME=value"); the slave is then closed in this process.
-    bool spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+    // Starts `argv` on the terminal as a new session in directory `dir`, with
+    // the given extra environment ("NAME=value"); the slave is then closed in
+    // this process.
+    bool spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+               const std::string& dir);
+    int master() const { return master_; }
     // Waits for the child to end; its exit status, or -1 when it did not end
     // within the time (it is then killed) or was killed by a signal.
     int wait_exit(int timeout_ms);

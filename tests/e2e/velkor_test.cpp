@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <termios.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/pseudo_terminal.h"
+#include "support/terminal_model.h"
+
+namespace velkor {
+namespace {
+
+using testing::PseudoTerminal;
+using testing::TerminalModel;
+
+constexpr const char* kAlternateScreenOn = "\x1b[?1049h";
+
+// The real program in a pseudo-terminal of 80 x 25, described as
+// xterm-256color, started in an empty directory.
+class VelkorRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/velkor-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        ASSERT_TRUE(pty_.ok());
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    void start(const std::vector<std::string>& args = {}) {
+        std::vector<std::string> argv = {VELKOR_BINARY};
+        argv.insert(argv.end(), args.begin(), args.end());
+        ASSERT_TRUE(
+            pty_.spawn(argv, {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_}, dir_));
+    }
+    bool output_holds(const std::string& text, int timeout_ms = 5000) {
+        return pty_.wait_until(
+            [&](const std::string& out) { return out.find(text) != std::string::npos; },
+            timeout_ms);
+    }
+    TerminalModel shown() {
+        TerminalModel model;
+        model.feed(pty_.output());
+        return model;
+    }
+    void expect_terminal_restored() {
+        pty_.settle(60);
+        const TerminalModel model = shown();
+        EXPECT_FALSE(model.alternate_screen());
+        EXPECT_TRUE(model.cursor_visible());
+        EXPECT_FALSE(model.mouse_tracking());
+        struct termios modes {};
+        ASSERT_EQ(tcgetattr(pty_.master(), &modes), 0);
+        EXPECT_TRUE(modes.c_lflag & ICANON);
+        EXPECT_TRUE(modes.c_lflag & ECHO);
+    }
+
+    // While the program waits for a key (here in the graphics warning box), the
+    // signal ends it with the terminal put right.
+    void expect_signal_ends_program(int signal) {
+        start({"G"});
+        ASSERT_TRUE(output_holds("VGA card."));
+        pty_.settle(60);
+        kill(pty_.child(), signal);
+        EXPECT_EQ(pty_.wait_exit(10000), 128 + signal);
+        expect_terminal_restored();
+    }
+
+    std::string dir_;
+    PseudoTerminal pty_;
+};
+
+TEST_F(VelkorRun, StartsOnTheAlternateScreenAndQuitsWithTheTerminalRestored) {
+    start();
+    EXPECT_TRUE(output_holds(kAlternateScreenOn));
+    EXPECT_EQ(pty_.wait_exit(10000), 0);
+    expect_terminal_restored();
+}
+
+TEST_F(VelkorRun, GraphicsRequestWarnsAndGoesOnInTextMode) {
+    start({"G"});
+    // The warning box wraps the text over two lines.
+    const bool warned = pty_.wait_until(
+        [](const std::string& out) {
+            TerminalModel model;
+            model.feed(out);
+            const int first = model.find_row("Graphics mode requires a color");
+            return first != 0 && model.find_row("EGA or VGA card.") == first + 1;
+        },
+        5000);
+    EXPECT_TRUE(warned);
+    pty_.send("\r");
+    EXPECT_EQ(pty_.wait_exit(10000), 0);
+    expect_terminal_restored();
+}
+
+TEST_F(VelkorRun, TerminationSignalEndsTheProgramWithTheTerminalRestored) {
+    expect_signal_ends_program(SIGTERM);
+}
+
+TEST_F(VelkorRun, HangUpEndsTheProgramWithTheTerminalRestored) {
+    expect_signal_ends_program(SIGHUP);
+}
+
+}  // namespace
+}  // namespace velkor
