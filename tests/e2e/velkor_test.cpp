@@ -40,6 +40,23 @@ class VelkorRun : public ::testing::Test {
             [&](const std::string& out) { return out.find(text) != std::string::npos; },
             timeout_ms);
     }
+    // Waits until the screen shows the text.
+    bool shows(const std::string& text, int timeout_ms = 5000) {
+        return pty_.wait_until(
+            [&](const std::string& out) {
+                TerminalModel model;
+                model.feed(out);
+                return model.find_row(text) != 0;
+            },
+            timeout_ms);
+    }
+    // Quits through the File menu ("1" opens it, "q" is the hot key of Quit).
+    void quit() {
+        ASSERT_TRUE(shows("Transactions"));
+        pty_.send("1");
+        ASSERT_TRUE(shows("Quit"));
+        pty_.send("q");
+    }
     TerminalModel shown() {
         TerminalModel model;
         model.feed(pty_.output());
@@ -75,6 +92,7 @@ class VelkorRun : public ::testing::Test {
 TEST_F(VelkorRun, StartsOnTheAlternateScreenAndQuitsWithTheTerminalRestored) {
     start();
     EXPECT_TRUE(output_holds(kAlternateScreenOn));
+    quit();
     EXPECT_EQ(pty_.wait_exit(10000), 0);
     expect_terminal_restored();
 }
@@ -92,6 +110,7 @@ TEST_F(VelkorRun, GraphicsRequestWarnsAndGoesOnInTextMode) {
         5000);
     EXPECT_TRUE(warned);
     pty_.send("\r");
+    quit();
     EXPECT_EQ(pty_.wait_exit(10000), 0);
     expect_terminal_restored();
 }
