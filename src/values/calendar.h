@@ -7,8 +7,8 @@
 
 namespace velkor {
 
-// The first and last calendar dates a DayDate holds: 1 January 1941 and
-// 31 December 2028. Typed years must lie between them.
+// Typed years lie from 1941 to 2028; 31 December 2028 is the last day a
+// DayDate stores without wrapping.
 constexpr int kFirstYear = 1941;
 constexpr int kLastYear = 2028;
 constexpr DayDate kLastDayDate = 32570;

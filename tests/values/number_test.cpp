@@ -35,6 +35,7 @@ TEST(NumberFormat, RealTexts) {
     EXPECT_EQ(real_text(-3.14159, "", "", ""), "-3.14");
     EXPECT_EQ(real_text(2.5, "Rate: ", "", " per cent of the total"), "Rate: 2.50 per cent ");
     EXPECT_EQ(real_text(7.0, "", "%-6.1f", "|"), "7.0   |");
+    EXPECT_EQ(real_text(3.14159, "", "%.3f", ""), "3.142");  // no field width: no limit
 }
 
 TEST(NumberParse, NumericTextAndNumbers) {
