@@ -16,11 +16,9 @@ namespace velkor {
 namespace {
 
 using testing::LateInput;
+using testing::RecordedExit;
 using testing::ScreenHarness;
 using testing::SnapshotOnF2;
-
-int exit_status = -1;
-void record_exit(int status) { exit_status = status; }
 
 CivilDate fixed_today{1989, 6, 1};
 CivilDate fixed_date() { return fixed_today; }
@@ -32,11 +30,8 @@ class DateCheckTest : public RegisterTest {
         RegisterTest::SetUp();
         RegisterBuilder(path()).finish();
         old_source_ = set_today_source(fixed_date);
-        old_exit_ = set_exit_hook(record_exit);
-        exit_status = -1;
     }
     void TearDown() override {
-        set_exit_hook(old_exit_);
         set_today_source(old_source_);
         make_today_date_text();
         RegisterTest::TearDown();
@@ -49,10 +44,10 @@ class DateCheckTest : public RegisterTest {
     ScreenHarness screen;
     LateInput keys{screen};
     SnapshotOnF2 snapshot;
+    RecordedExit exit;
 
   private:
     TodaySource old_source_ = nullptr;
-    ExitHook old_exit_ = nullptr;
 };
 
 TEST_F(DateCheckTest, OnlyADateMoreThanAYearBeforeTheRegisterYearIsQuestioned) {
@@ -67,7 +62,7 @@ TEST_F(DateCheckTest, OnlyADateMoreThanAYearBeforeTheRegisterYearIsQuestioned) {
     keys.type("c");  // "Continue as is"
     check_system_date();
     EXPECT_EQ(screen.beeps(), 1);
-    EXPECT_EQ(exit_status, -1);
+    EXPECT_EQ(RecordedExit::status(), -1);
     int row = SnapshotOnF2::find_row(0, "System date: Jun 1, 1989 does");
     ASSERT_NE(row, 0);
     const char* const lines[] = {"not match (VELKOR.REG)", "data-file year: 1991",
@@ -82,7 +77,7 @@ TEST_F(DateCheckTest, EscEndsTheProgram) {
     today(1989);
     keys.press(key::Esc);
     check_system_date();
-    EXPECT_EQ(exit_status, 0);
+    EXPECT_EQ(RecordedExit::status(), 0);
 }
 
 TEST_F(DateCheckTest, ModifiedDateThatIsStillTooEarlyAsksAgain) {
@@ -96,7 +91,7 @@ TEST_F(DateCheckTest, ModifiedDateThatIsStillTooEarlyAsksAgain) {
     check_system_date();
     EXPECT_EQ(screen.beeps(), 2);
     EXPECT_EQ(date_decode(date_today()).year, 1990);
-    EXPECT_EQ(exit_status, -1);
+    EXPECT_EQ(RecordedExit::status(), -1);
 }
 
 }  // namespace

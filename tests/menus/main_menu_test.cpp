@@ -19,11 +19,9 @@ namespace velkor {
 namespace {
 
 using testing::LateInput;
+using testing::RecordedExit;
 using testing::ScreenHarness;
 using testing::SnapshotOnF2;
-
-int exit_status = -1;
-void record_exit(int status) { exit_status = status; }
 
 // The menu loop over a loaded register; the process end is recorded instead.
 class MainMenuTest : public RegisterTest {
@@ -36,12 +34,6 @@ class MainMenuTest : public RegisterTest {
         menu_state() = MenuState{};
         sort_state() = SortState{};
         preferences().verify_exit = false;
-        exit_status = -1;
-        old_exit_ = set_exit_hook(record_exit);
-    }
-    void TearDown() override {
-        set_exit_hook(old_exit_);
-        RegisterTest::TearDown();
     }
 
     std::vector<std::string> report_texts() {
@@ -54,16 +46,14 @@ class MainMenuTest : public RegisterTest {
     ScreenHarness screen;
     LateInput keys{screen};
     SnapshotOnF2 snapshot;
-
-  private:
-    ExitHook old_exit_ = nullptr;
+    RecordedExit exit;
 };
 
 TEST_F(MainMenuTest, EscTwiceQuitsWithStatusZero) {
     keys.press(key::Esc);
     keys.press(key::Esc);
     main_menu();
-    EXPECT_EQ(exit_status, 0);
+    EXPECT_EQ(RecordedExit::status(), 0);
     EXPECT_EQ(display_backend(), nullptr);
 }
 

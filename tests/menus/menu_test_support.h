@@ -10,6 +10,7 @@
 
 #include "platform/display.h"
 #include "platform/keystrokes.h"
+#include "shell/shutdown.h"
 #include "support/screen_harness.h"
 #include "ui/calculator_hook.h"
 #include "ui/keys.h"
@@ -128,6 +129,21 @@ class SnapshotOnF2 {
         attrs().push_back(row_attrs);
     }
     CalculatorRunner previous_;
+};
+
+// While it lives, the end of the process is recorded instead of happening.
+class RecordedExit {
+  public:
+    RecordedExit() : previous_(set_exit_hook(record)) { status() = -1; }
+    ~RecordedExit() { set_exit_hook(previous_); }
+    static int& status() {
+        static int recorded = -1;
+        return recorded;
+    }
+
+  private:
+    static void record(int code) { status() = code; }
+    ExitHook previous_;
 };
 
 }  // namespace velkor::testing
