@@ -97,6 +97,22 @@ TEST_F(VelkorRun, StartsOnTheAlternateScreenAndQuitsWithTheTerminalRestored) {
     expect_terminal_restored();
 }
 
+TEST_F(VelkorRun, TitleScreenThenTheMenuBarWhoseEscTwiceQuits) {
+    start();
+    EXPECT_TRUE(output_holds("V   E   L   K   O   R"));
+    EXPECT_TRUE(output_holds("Version  4.01"));
+    ASSERT_TRUE(shows("Transactions"));
+    pty_.send("3");
+    EXPECT_TRUE(shows("print cash-Flow summary"));
+    pty_.settle(60);
+    pty_.send("\x1b");  // onto Quit in the File menu
+    EXPECT_TRUE(shows("change system Date"));
+    pty_.settle(60);
+    pty_.send("\x1b");  // chooses it
+    EXPECT_EQ(pty_.wait_exit(10000), 0);
+    expect_terminal_restored();
+}
+
 TEST_F(VelkorRun, GraphicsRequestWarnsAndGoesOnInTextMode) {
     start({"G"});
     // The warning box wraps the text over two lines.
