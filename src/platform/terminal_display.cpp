@@ -34,8 +34,9 @@ constexpr const char* kTooSmallNotice = "VELKOR needs a terminal of at least 80 
 // Button-event tracking, so that a held button reports where it is dragged.
 constexpr const char* kDragTrackingOn = "\033[?1002h";
 constexpr const char* kMouseTrackingOff = "\033[?1002l\033[?1006l\033[?1000l";
-constexpr int kWaitSlice = 200;  // ms; how often a long wait looks for a signal
-constexpr int kAltWait = 25;     // ms after Esc for the key of an Alt combination
+constexpr int kWaitSlice = 200;      // ms; how often a long wait looks for a signal
+constexpr int kAltWait = 25;         // ms after Esc for the key of an Alt combination
+constexpr int kSteadyUnderline = 4;  // cursor shape number of the Ss capability
 
 TerminalDisplay* active_display = nullptr;
 
@@ -122,12 +123,16 @@ bool TerminalDisplay::open(int in_fd, int out_fd, const char* term_type) {
     if (mouse_) {
         mouseinterval(0);
         std::fputs(kDragTrackingOn, out_);
-        std::fflush(out_);
     }
+
+    // The text cursor is an underline where the terminal can shape it.
+    if (const char* shape = capability("Ss")) std::fputs(tiparm(shape, kSteadyUnderline), out_);
+    std::fflush(out_);
 
     emergency_length = 0;
     emergency_fd = out_fd;
     append_emergency(kMouseTrackingOff);
+    append_emergency(capability("Se"));
     append_emergency(capability("sgr0"));
     append_emergency(capability("cnorm"));
     append_emergency(capability("rmcup"));
@@ -149,10 +154,9 @@ bool TerminalDisplay::open(int in_fd, int out_fd, const char* term_type) {
 
 void TerminalDisplay::close() {
     if (!is_open()) return;
-    if (mouse_) {
-        std::fputs(kMouseTrackingOff, out_);
-        std::fflush(out_);
-    }
+    if (const char* shape = capability("Se")) std::fputs(shape, out_);
+    if (mouse_) std::fputs(kMouseTrackingOff, out_);
+    std::fflush(out_);
     endwin();
     delscreen(static_cast<SCREEN*>(screen_));
     screen_ = nullptr;

@@ -25,7 +25,6 @@ struct ScreenState {
     bool cursor_visible = false;
     bool cursor_changed = false;
     long long last_flush_ms = 0;
-    int flush_count = 0;
 };
 
 ScreenState& screen() {
@@ -55,7 +54,6 @@ void fill_rows(int first_row, int last_row, int first_col, int last_col, std::ui
 
 void screen_start(DisplayBackend* backend) {
     screen().backend = backend;
-    screen().flush_count = 0;
     screen().last_flush_ms = backend ? backend->now_ms() : 0;
     apply_colour_set(0);
     reset_windows();
@@ -88,7 +86,6 @@ void flush_display() {
     state.changed.clear();
     state.cursor_changed = false;
     state.last_flush_ms = state.backend->now_ms();
-    ++state.flush_count;
 }
 
 void flush_display_paced() {
@@ -96,8 +93,6 @@ void flush_display_paced() {
     if (state.backend == nullptr) return;
     if (state.backend->now_ms() - state.last_flush_ms >= kPaceMs) flush_display();
 }
-
-int display_flush_count() { return screen().flush_count; }
 
 void put_str(int row, int col, std::uint8_t attr, std::string_view text) {
     if (row < 1 || row > kScreenRows) {

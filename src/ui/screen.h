@@ -27,8 +27,6 @@ DisplayBackend* display_backend();
 void flush_display();
 // Sends them if the display was last brought up to date long enough ago.
 void flush_display_paced();
-// How many times changes were sent to the display.
-int display_flush_count();
 
 // Writes a text of code page 437 bytes from (row, column) in one attribute.
 // An out-of-range row or column, or a text running past column 80, is an

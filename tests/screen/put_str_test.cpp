@@ -3,6 +3,7 @@
 #include "support/screen_harness.h"
 #include "ui/colours.h"
 #include "ui/frames.h"
+#include "ui/keys.h"
 #include "ui/screen.h"
 
 namespace velkor {
@@ -80,6 +81,34 @@ TEST(Screen, ClearScrollAndRedrawRect) {
     EXPECT_FALSE(cursor_shown());
     EXPECT_EQ(screen.row_text(4), std::string(80, ' '));
     EXPECT_EQ(screen.attrs(4, 80, 1)[0], role_attr(role::Normal));
+}
+
+// Drawing reaches the display at most once per 33 ms of the display's clock,
+// and always when the program waits for a key.
+TEST(Screen, DrawingIsBatchedUntilInputIsAwaitedOrTimeHasPassed) {
+    ScreenHarness screen;
+    HeadlessDisplay& display = screen.display();
+    const int before = display.present_count();
+    for (int record = 1; record <= 30000; ++record) {
+        display.set_clock(record / 100);  // 300 ms in all
+        put_str(12, 20, 0x0f, "Record " + std::to_string(record));
+    }
+    EXPECT_LE(display.present_count() - before, 300 / 33 + 1);
+    EXPECT_GE(display.present_count() - before, 300 / 34);
+
+    const int drawn = display.present_count();
+    put_str(1, 1, 0x07, "x");
+    show_cursor();
+    set_cursor(5, 6);
+    EXPECT_EQ(display.present_count(), drawn);
+    screen.type("k");
+    get_key(false);  // a key was waiting: nothing is sent yet
+    EXPECT_EQ(display.present_count(), drawn);
+    display.set_exhausted_hook(nullptr);  // the wait ends at once, with Esc
+    EXPECT_EQ(get_key(false).key_class, key::Esc);
+    EXPECT_EQ(display.present_count(), drawn + 1);
+    EXPECT_TRUE(display.cursor_visible());
+    EXPECT_EQ(display.cursor_row() * 100 + display.cursor_col(), 506);
 }
 
 TEST(Colours, SetsCopyTheirColumnAndDeriveFillAndCursor) {

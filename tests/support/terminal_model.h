@@ -34,8 +34,6 @@ class TerminalModel {
     bool alternate_screen() const { return alternate_; }
     bool cursor_visible() const { return cursor_visible_; }
     bool mouse_tracking() const { return mouse_modes_ != 0; }
-    int cursor_row() const { return row_ + 1; }
-    int cursor_col() const { return col_ + 1; }
 
   private:
     using Screen = std::vector<std::vector<Cell>>;
