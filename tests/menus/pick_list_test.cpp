@@ -118,3 +118,25 @@ TEST_F(PickListTest, AllThreeTablesSideBySideWithHeadingsAndBalances) {
 
 }  // namespace
 }  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST_F(PickListTest, F1ExplainsHowToPasteOrJustShowsANotice) {
+    SnapshotOnF2 snapshot;
+    for (PickPaste paste : {record_paste, PickPaste{nullptr}}) {
+        list.paste = paste;
+        keys.press(key::Help);
+        keys.press(key::F2);
+        keys.type(" ");
+        keys.press(key::Esc);
+        EXPECT_TRUE(pick_list(list));
+    }
+    ASSERT_EQ(SnapshotOnF2::count(), 2);
+    EXPECT_NE(SnapshotOnF2::find_row(0, "To paste an item highlight it"), 0);
+    EXPECT_NE(SnapshotOnF2::find_row(1, " WARNING "), 0);
+    EXPECT_EQ(SnapshotOnF2::find_row(1, "To paste"), 0);
+}
+
+}  // namespace
+}  // namespace velkor

@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "menu_test_support.h"
 #include "support/screen_harness.h"
 #include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
+#include "ui/scroll_bar.h"
 #include "ui/scroll_registry.h"
 #include "ui/windows.h"
 
@@ -290,6 +292,54 @@ TEST(ScrollRegistry, HoldsFourBoxesAndMakesTheActiveOneCurrent) {
     for (ScrollBox& box : boxes)
         scroll_drop(box);
     EXPECT_EQ(current_scroll_box(), nullptr);
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+void end_on_esc(ScrollBox& box, int key_class, char) {
+    if (key_class == key::Esc) *box.done = true;
+}
+
+TEST(ScrollBar, ThumbFollowsTheWindowAndClicksScroll) {
+    ScreenHarness screen;
+    testing::LateInput keys(screen);
+    ScrollBox box = line_box(5, 20);
+    box.char_hook = end_on_esc;
+    scroll_draw(box);
+    // The bar right of the box: arrows on rows 3 and 7, the thumb's track
+    // on rows 4 to 6.
+    ASSERT_EQ(scroll_bar_add(box, 3, 5, 27), 1);
+    EXPECT_EQ(screen.text(3, 27, 1), "\x1E");
+    EXPECT_EQ(screen.text(7, 27, 1), "\x1F");
+    EXPECT_EQ(screen.text(4, 27, 1), "\xDB");
+
+    scroll_move(box, key::End);
+    EXPECT_EQ(screen.text(4, 27, 1), "\xB0");
+    EXPECT_EQ(screen.text(6, 27, 1), "\xDB");
+
+    int mode = set_mouse_mode(kMouseShowPointer | kMouseButtonsListen);
+    keys.click(3, 27);  // the upper arrow: up by a line
+    keys.press(key::Esc);
+    bool done = false;
+    scroll_run(box, done);
+    EXPECT_LT(box.first, 16);
+    EXPECT_GE(box.line, box.first);
+    EXPECT_LT(box.line, box.first + box.visible);
+
+    keys.click(4, 27);  // the top of the track: the first page
+    keys.press(key::Esc);
+    done = false;
+    scroll_run(box, done);
+    EXPECT_EQ(box.first, 1);
+    EXPECT_EQ(screen.text(4, 27, 1), "\xDB");
+    EXPECT_EQ(shown(screen, box), "line 1  |line 5  ");
+    set_mouse_mode(mode);
+    scroll_bar_remove(box);
+    EXPECT_EQ(box.bar, 0);
 }
 
 }  // namespace
