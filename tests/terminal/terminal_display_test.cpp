@@ -22,10 +22,10 @@ using testing::TerminalModel;
 // xterm-256color, in a UTF-8 or a plain locale.
 class TerminalDisplayTest : public ::testing::Test {
   protected:
-    void open(const char* locale) {
+    void open(const char* locale, const char* term_type = "xterm-256color") {
         setenv("LC_ALL", locale, 1);
         ASSERT_TRUE(pty.ok());
-        ASSERT_TRUE(terminal.open(pty.slave(), pty.slave(), "xterm-256color"));
+        ASSERT_TRUE(terminal.open(pty.slave(), pty.slave(), term_type));
         screen_start(&terminal);
         flush_display();
     }
@@ -139,6 +139,44 @@ TEST_F(TerminalDisplayTest, CellsAreShownInUnicodeAndTheirColours) {
     EXPECT_EQ(pty.output().find("\x1b]0;"), std::string::npos);
     EXPECT_TRUE(model.alternate_screen());
 }
+
+struct DepthCase {
+    const char* term_type;
+    std::uint8_t attr;
+    int fg, bg;
+    bool bold, reverse;
+};
+
+void expect_style(const TerminalModel& model, const DepthCase& c) {
+    const TerminalModel::Cell& cell = model.cell(3, 1);
+    EXPECT_EQ(cell.ch, U'x') << c.term_type;
+    if (!c.reverse) {
+        EXPECT_EQ(cell.fg, c.fg) << c.term_type << " " << int(c.attr);
+        EXPECT_EQ(cell.bg, c.bg) << c.term_type << " " << int(c.attr);
+    }
+    EXPECT_EQ(cell.bold, c.bold) << c.term_type << " " << int(c.attr);
+    EXPECT_EQ(cell.reverse, c.reverse) << c.term_type << " " << int(c.attr);
+}
+
+class ColourDepthTest : public TerminalDisplayTest,
+                        public ::testing::WithParamInterface<DepthCase> {};
+
+// Exact colours with 256, bright foregrounds bold with 8, and the monochrome
+// renderings without colour.
+TEST_P(ColourDepthTest, AttributesSuitTheTerminal) {
+    const DepthCase& c = GetParam();
+    open("C.UTF-8", c.term_type);
+    put_str(3, 1, c.attr, "x");
+    flush_display();
+    expect_style(shown(), c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, ColourDepthTest,
+                         ::testing::Values(DepthCase{"xterm-256color", 0x1e, 11, 4, false, false},
+                                           DepthCase{"xterm-color", 0x1e, 3, 4, true, false},
+                                           DepthCase{"xterm-color", 0x31, 4, 6, false, false},
+                                           DepthCase{"vt100", 0x0f, 7, 0, true, false},
+                                           DepthCase{"vt100", 0x70, 0, 0, false, true}));
 
 TEST_F(TerminalDisplayTest, PlainLocaleGetsAsciiStandIns) {
     open("C");
