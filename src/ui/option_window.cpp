@@ -119,7 +119,13 @@ bool on_key(ScrollBox& box, int key_class) {
         return false;
     }
     if (key_class == key::Button) {
-        if (window.clicked_line) choose(box, window.clicked_line);
+        // Only the window's own mouse area is active; anything else (an Alt
+        // letter) is refused.
+        if (window.clicked_line) {
+            choose(box, window.clicked_line);
+        } else {
+            refuse();
+        }
         window.clicked_line = 0;
         return false;
     }

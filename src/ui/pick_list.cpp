@@ -175,7 +175,7 @@ void set_up_box(PickList& list) {
     box.visible = list.rows;
     box.lines = std::max(1, list.grid.rows);
     box.columns = static_cast<int>(list.grid.columns.size());
-    for (int column = 1; column <= box.columns && column <= kMaxScrollColumns; ++column) {
+    for (int column = 1; column <= scroll_column_count(box); ++column) {
         box.column_at[column] = 1 + (column - 1) * cell_width(list);
     }
     box.mode = ScrollMode::Cell;

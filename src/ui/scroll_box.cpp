@@ -38,7 +38,7 @@ bool can_select(ScrollBox& box, int line, int column) {
 }
 
 int checked_column(const ScrollBox& box, int column) {
-    if (column >= 1 && column <= box.columns) return column;
+    if (column >= 1 && column <= scroll_column_count(box)) return column;
     report_internal_error("Trying to address column outside of scroll box.");
     return 1;
 }
@@ -73,7 +73,7 @@ void draw_row(ScrollBox& box, int place) {
         box.draw_line(box, line, row, box.left + 1, scroll_cell_attr());
         return;
     }
-    for (int column = 1; column <= box.columns; ++column)
+    for (int column = 1; column <= scroll_column_count(box); ++column)
         draw_cell_at(box, line, column, row);
 }
 
@@ -214,6 +214,8 @@ bool move_by_page(ScrollBox& box, int key_class) {
 }
 
 }  // namespace
+
+int scroll_column_count(const ScrollBox& box) { return std::min(box.columns, kMaxScrollColumns); }
 
 int scroll_cell_attr() { return role_attr(role::Field); }
 

@@ -75,6 +75,9 @@ void scroll_frame(ScrollBox& box);
 void scroll_set_footer(ScrollBox& box, std::string_view text);
 int scroll_run(ScrollBox& box, bool& done);
 
+// The columns the box can address (at most kMaxScrollColumns).
+int scroll_column_count(const ScrollBox& box);
+
 // The cell colour, and the colour of the current cell.
 int scroll_cell_attr();
 int scroll_current_attr();

@@ -15,7 +15,8 @@ bool is_character_key(int key_class) {
 // Moves to the next (step +1) or previous (-1) selectable column of the
 // current line; beeps at the end.
 void move_across(ScrollBox& box, int step) {
-    for (int column = box.column + step; column >= 1 && column <= box.columns; column += step) {
+    for (int column = box.column + step; column >= 1 && column <= scroll_column_count(box);
+         column += step) {
         if (!box.selectable || box.selectable(box, box.line, column)) {
             scroll_set_current(box, box.line, column);
             return;
@@ -74,7 +75,11 @@ int scroll_run(ScrollBox& box, bool& done) {
     while (!done) {
         Key key = get_key(true);
         if (is_character_key(key.key_class)) {
-            if (box.char_hook) box.char_hook(box, key.key_class, key.ch);
+            if (!box.char_hook) {
+                beep();
+            } else {
+                box.char_hook(box, key.key_class, static_cast<char>(key.ch));
+            }
         } else {
             handle_key(box, key.key_class);
         }
