@@ -8,12 +8,12 @@
 #include "register/ledger.h"
 #include "register/month_index_io.h"
 #include "register/register_io.h"
-#include "values/month_names.h"
 #include "ui/centred_text.h"
 #include "ui/colours.h"
 #include "ui/prompts.h"
 #include "ui/screen.h"
 #include "values/date_text.h"
+#include "values/month_names.h"
 #include "values/report.h"
 #include "values/text.h"
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "register/register_change.h"
 #include "shell/menu_commands.h"
 #include "shell/quit.h"
 #include "shell/system_date.h"
@@ -13,9 +14,9 @@ namespace {
 
 constexpr MenuItem kFileItems[] = {
     {"change system Date", 'D', 0, Need::Nothing, new_system_date},
-    {"Save register file", 'S', 0, Need::Write, nullptr},
+    {"Save register file", 'S', 0, Need::Write, [] { intermediate_save(true); }},
     {"Validate register file", 'V', 0, Need::Write, validate_register_command},
-    {"Change register file", 'C', 0, Need::Register, nullptr},
+    {"Change register file", 'C', 0, Need::Register, change_register_file},
     {"Quit", 'Q', 0, Need::Nothing, quit_request},
 };
 

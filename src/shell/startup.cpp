@@ -2,10 +2,10 @@
 
 #include "platform/termination.h"
 #include "register/ledger.h"
+#include "register/register_open.h"
 #include "setup/preference_file.h"
 #include "shell/shutdown.h"
 #include "shell/system_date.h"
-#include "shell/title_screen.h"
 #include "ui/keys.h"
 #include "ui/report_boxes.h"
 #include "ui/screen.h"
@@ -37,7 +37,7 @@ void start_up(const CommandLine& command_line, DisplayBackend* display) {
     reset_report_orders();
     make_today_date_text();
     read_preferences();
-    show_title_screen(true);
+    load_register(true);
     check_system_date();
 }
 

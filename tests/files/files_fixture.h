@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "register/register_io.h"
+#include "shell/shutdown.h"
 #include "support/register_fixture.h"
 
 namespace velkor {
@@ -22,9 +24,14 @@ class FilesTest : public RegisterTest {
         old_dir_ = std::filesystem::current_path();
         std::filesystem::current_path(path(""));
         reset_file_state();
+        old_pause_ = set_pause_hook([](int) {});
+        old_exit_ = set_exit_hook([](int status) { exit_status() = status; });
+        exit_status() = -1;
     }
 
     void TearDown() override {
+        set_exit_hook(old_exit_);
+        set_pause_hook(old_pause_);
         reset_file_state();
         std::filesystem::current_path(old_dir_);
         RegisterTest::TearDown();
@@ -33,6 +40,12 @@ class FilesTest : public RegisterTest {
     static void reset_file_state() {
         register_file_state() = RegisterFileState{};
         forget_failed_reads();
+    }
+
+    // The status the program ended with, -1 while it has not ended.
+    static int& exit_status() {
+        static int status = -1;
+        return status;
     }
 
     static std::vector<std::string> report_texts() {
@@ -53,6 +66,8 @@ class FilesTest : public RegisterTest {
 
   private:
     std::filesystem::path old_dir_;
+    PauseHook old_pause_ = nullptr;
+    ExitHook old_exit_ = nullptr;
 };
 
 }  // namespace velkor

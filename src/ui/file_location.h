@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/file.h"
+
+namespace velkor {
+
+// Asks where a new file `name` is to be created, beginning with the
+// suggested location (used unchanged the first time when not empty), asks
+// before an existing file there is destroyed, creates it and sets its length
+// to `size`. The location becomes where the file was made. Answers the open
+// file, or a closed one when the user escaped.
+File new_file_location(std::string& location, std::string_view name, std::int64_t size);
+
+// Choices find_file offers when the file is not found.
+constexpr int kOfferChoices = 1;     // "Look elsewhere" and "Retry"; without it the search ends
+constexpr int kOfferCreate = 2;      // also "Create new file"
+constexpr int kOfferChangeName = 4;  // also "change file Name"
+
+// How a search ended.
+constexpr int kFileAbandoned = 0;
+constexpr int kFileFound = 1;
+constexpr int kFileCreateChosen = 2;
+constexpr int kFileNameChosen = 4;
+
+struct FoundFile {
+    File file;  // open when found
+    bool read_only = false;
+    int code = kFileAbandoned;
+};
+
+// Opens the existing file `name` at `location`, looking for it where the
+// user directs. With `need_write`, a file that may not be written is opened
+// read-only only when the user agrees. `help` is the help line of the
+// location prompt. The location becomes where the file was found (restored
+// when it was not found and no choices were offered).
+FoundFile find_file(std::string_view name, std::string& location, bool need_write, int options,
+                    std::string_view help);
+
+// Asks whether the existing `name` may be overwritten; true for Yes.
+bool confirm_overwrite(std::string_view name);
+
+}  // namespace velkor
