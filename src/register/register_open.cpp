@@ -126,6 +126,7 @@ void load_register(bool start_up) {
     show_title_screen(start_up);
     if (!l.file_open) return;
     show_title_year();
+    flush_display();  // the label is seen while the tables load
     read_tables();
     recover_short_file();
     // A list that could not be read whole is not used, so it is never written back.

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "ui/colours.h"
 #include "ui/message_text.h"
+#include "ui/screen.h"
 #include "ui/windows.h"
 #include "values/report.h"
 
@@ -32,6 +33,7 @@ void busy_open(std::string_view message, bool warn) {
         window_text(window, static_cast<int>(i) + 2, 1, role_attr(role::CurrentField),
                     " " + std::string(message.substr(lines[i].start, lines[i].length)));
     }
+    flush_display();  // seen at once, before the long work starts
 }
 
 void busy_close() {

@@ -50,6 +50,14 @@ class VelkorRun : public ::testing::Test {
             },
             timeout_ms);
     }
+    // Started without a register: abandons the search for it and goes on
+    // without one.
+    void proceed_without_register() {
+        ASSERT_TRUE(shows("Cannot find: VELKOR.REG on"));
+        pty_.send("q");
+        ASSERT_TRUE(shows("Do you want to proceed without"));
+        pty_.send("y");
+    }
     // Quits through the File menu ("1" opens it, "q" is the hot key of Quit).
     void quit() {
         ASSERT_TRUE(shows("Transactions"));
@@ -92,6 +100,7 @@ class VelkorRun : public ::testing::Test {
 TEST_F(VelkorRun, StartsOnTheAlternateScreenAndQuitsWithTheTerminalRestored) {
     start();
     EXPECT_TRUE(output_holds(kAlternateScreenOn));
+    proceed_without_register();
     quit();
     EXPECT_EQ(pty_.wait_exit(10000), 0);
     expect_terminal_restored();
@@ -126,6 +135,7 @@ TEST_F(VelkorRun, GraphicsRequestWarnsAndGoesOnInTextMode) {
         5000);
     EXPECT_TRUE(warned);
     pty_.send("\r");
+    proceed_without_register();
     quit();
     EXPECT_EQ(pty_.wait_exit(10000), 0);
     expect_terminal_restored();

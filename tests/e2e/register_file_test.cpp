@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/pseudo_terminal.h"
+#include "support/register_fixture.h"
+#include "support/terminal_model.h"
+
+namespace velkor {
+namespace {
+
+using testing::PseudoTerminal;
+using testing::TerminalModel;
+
+// The real program in a pseudo-terminal, started in a scratch directory that
+// may hold a register.
+class RegisterFileRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/velkor-e2e-reg-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        ASSERT_TRUE(pty_.ok());
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string register_path() const { return dir_ + "/VELKOR.REG"; }
+
+    void start() {
+        ASSERT_TRUE(pty_.spawn({VELKOR_BINARY},
+                               {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_}, dir_));
+    }
+    int row_showing(const std::string& text, int timeout_ms = 5000) {
+        int row = 0;
+        pty_.wait_until(
+            [&](const std::string& out) {
+                TerminalModel model;
+                model.feed(out);
+                row = model.find_row(text);
+                return row != 0;
+            },
+            timeout_ms);
+        return row;
+    }
+    void quit() {
+        ASSERT_NE(row_showing("Transactions"), 0);
+        pty_.send("1");
+        ASSERT_NE(row_showing("Quit"), 0);
+        pty_.send("q");
+        EXPECT_EQ(pty_.wait_exit(10000), 0);
+    }
+
+    std::string dir_;
+    PseudoTerminal pty_;
+};
+
+TEST_F(RegisterFileRun, RegisterInTheDirectoryIsShownSavedAndClosedUnchanged) {
+    {
+        RegisterBuilder builder(register_path(), kDefaultLimits, 1991, 6);
+        builder.add_account("Checking");
+        builder.add_expense("Food");
+        builder.finish();
+        close_test_register();
+    }
+    const std::vector<std::uint8_t> before = file_bytes(register_path());
+    start();
+    // The title screen gives way to the menu bar at once: look in what was sent.
+    EXPECT_TRUE(pty_.wait_until(
+        [](const std::string& out) {
+            return out.find("July 1990 - June 1991") != std::string::npos;
+        },
+        5000));
+    ASSERT_NE(row_showing("Transactions"), 0);
+    pty_.send("1");
+    ASSERT_NE(row_showing("Save register file"), 0);
+    pty_.send("s");
+    EXPECT_TRUE(pty_.wait_until(
+        [](const std::string& out) {
+            return out.find("Register File Intermediate") != std::string::npos;
+        },
+        5000));
+    quit();
+    EXPECT_EQ(file_bytes(register_path()), before);
+}
+
+TEST_F(RegisterFileRun, EmptyDirectoryOffersToGoOnWithoutARegister) {
+    start();
+    const int row = row_showing("Cannot find: VELKOR.REG on");
+    ASSERT_NE(row, 0);
+    TerminalModel model;
+    model.feed(pty_.output());
+    EXPECT_EQ(model.find_row("default drive and directory."), row + 1);
+    pty_.send("q");
+    EXPECT_EQ(row_showing("If you proceed without making VELKOR.REG available you will"), 8);
+    EXPECT_EQ(row_showing("have access only to the list-management functions of VELKOR."), 10);
+    EXPECT_EQ(row_showing("Strike <Escape> to quit VELKOR."), 14);
+    ASSERT_NE(row_showing("Do you want to proceed without"), 0);
+    pty_.send("y");
+    quit();
+    EXPECT_FALSE(std::filesystem::exists(register_path()));
+}
+
+}  // namespace
+}  // namespace velkor
