@@ -108,6 +108,7 @@ TEST_F(VelkorRun, StartsOnTheAlternateScreenAndQuitsWithTheTerminalRestored) {
 
 TEST_F(VelkorRun, TitleScreenThenTheMenuBarWhoseEscTwiceQuits) {
     start();
+    proceed_without_register();  // the title screen follows the search for the register
     EXPECT_TRUE(output_holds("V   E   L   K   O   R"));
     EXPECT_TRUE(output_holds("Version  4.01"));
     ASSERT_TRUE(shows("Transactions"));
