@@ -1,6 +1,7 @@
 #include "platform/terminal_display.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -106,21 +107,30 @@ TEST_F(TerminalDisplayTest, TerminalInputBecomesKeyClasses) {
     }
 }
 
+// The mouse state once `done` holds, asked again for up to two seconds.
+template <typename Done>
+MouseState mouse_state_once(Done done) {
+    MouseState state = mouse_state();
+    for (int i = 0; i < 200 && !done(state); ++i) {
+        usleep(10000);
+        state = mouse_state();
+    }
+    return state;
+}
+
 TEST_F(TerminalDisplayTest, MouseDragIsFollowedInCells) {
     open("C.UTF-8");
     ASSERT_TRUE(terminal.mouse_present());
     // Each report comes on its own, as a hand moves the mouse.
     pty.send("\x1b[<0;2;3M");
-    EXPECT_EQ(mouse_state().buttons, kMouseLeft);
+    MouseState state = mouse_state_once([](const MouseState& s) { return s.buttons != 0; });
+    EXPECT_EQ(state.buttons, kMouseLeft);
     pty.send("\x1b[<32;12;7M");
-    MouseState state;
-    for (int i = 0; i < 50 && state.col != 12; ++i)
-        state = mouse_state();
+    state = mouse_state_once([](const MouseState& s) { return s.col == 12; });
     EXPECT_EQ(state.buttons, kMouseLeft);
     EXPECT_EQ(state.row * 100 + state.col, 712);
     pty.send("\x1b[<0;12;7m");
-    for (int i = 0; i < 50 && state.buttons != 0; ++i)
-        state = mouse_state();
+    state = mouse_state_once([](const MouseState& s) { return s.buttons == 0; });
     EXPECT_EQ(state.buttons, 0);
 }
 
