@@ -172,3 +172,15 @@ TEST_F(MenuBarTest, TheLastChoiceIsCurrentNextTime) {
 
 }  // namespace
 }  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST(ChoiceKeys, CapitalFirstThenAnyFreeCharacterElseNone) {
+    const ChoiceKeys keys = choose_choice_keys({"Save register file", "Skip", "save", "S", "ss"});
+    EXPECT_EQ(keys.keys, "SKA~~");
+    EXPECT_EQ(keys.places, (std::vector<int>{0, 1, 1, -1, -1}));
+}
+
+}  // namespace
+}  // namespace velkor

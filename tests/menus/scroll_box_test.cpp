@@ -108,15 +108,24 @@ TEST(ScrollBox, PageKeysNeedTheOwnersPermission) {
     EXPECT_EQ(screen.beeps(), 1);
 }
 
+std::vector<std::pair<int, int>> scrolls;
+void record_scroll(ScrollBox&, int old_first, int new_first) {
+    scrolls.emplace_back(old_first, new_first);
+}
+
 TEST(ScrollBox, PagingStepAlignsTheFirstLineAndKeepsTheLastReachable) {
     ScreenHarness screen;
     ScrollBox box = line_box(5, 12);
     box.paging_step = 2;
+    box.notify_scroll = true;
+    box.on_scroll = record_scroll;
+    scrolls.clear();
     scroll_to(box, 4);
     EXPECT_EQ(box.first, 3);
     scroll_set_current(box, 12, 1);
     EXPECT_EQ(box.first, 9);  // 8 would leave line 12 out; 9 is on the step
     EXPECT_EQ(box.line, 12);
+    EXPECT_EQ(scrolls, (std::vector<std::pair<int, int>>{{1, 3}, {3, 9}}));
 }
 
 TEST(ScrollBox, DownScrollsByTheLeastAmountAndSkipsCellsThatCannotBeChosen) {
