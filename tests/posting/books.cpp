@@ -42,12 +42,6 @@ void BooksTest::SetUp() {
     ASSERT_EQ(reserved_category(ReservedCategory::ExpenseMisc), kExpenseMisc);
     ASSERT_EQ(reserved_category(ReservedCategory::Cash), kCashCategory);
     ASSERT_EQ(reserved_category(ReservedCategory::CashNet), kCashNet);
-    for (Account& account : led.accounts)
-        account.changed = false;
-    for (Category& category : led.incomes)
-        category.changed = false;
-    for (Category& category : led.expenses)
-        category.changed = false;
 }
 
 std::vector<std::string> BooksTest::reported(ReportKind kind) {

@@ -78,6 +78,8 @@ void RegisterBuilder::finish() {
     EXPECT_TRUE(register_file().set_length(record_offset(l.header.record_count + 1)));
     recompute_totals(all_months());
     EXPECT_TRUE(write_tables());
+    // Read back as opening reads them, so that nothing is left marked changed.
+    EXPECT_TRUE(read_tables());
     EXPECT_TRUE(write_header());
     for (int slot = 0; slot < kSlotCount; ++slot)
         EXPECT_TRUE(write_month_index(slot, months_[slot]));

@@ -23,7 +23,8 @@ inline constexpr RegisterLimits kDefaultLimits{200, 15, 10, 40};
 // entries keep the last ones); transactions get the next record numbers and
 // are filed in the month slot of their date. Amounts, balances and counts
 // are not posted: set them in the ledger where a test needs them. finish()
-// writes the tables, the header and the month indexes.
+// writes the tables, the header and the month indexes and reads the tables
+// back, leaving nothing marked changed.
 class RegisterBuilder {
   public:
     explicit RegisterBuilder(const std::string& path, RegisterLimits limits = kDefaultLimits,
