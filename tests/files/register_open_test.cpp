@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <filesystem>
 
 #include "files_fixture.h"
@@ -190,6 +191,19 @@ TEST_F(RegisterOpenTest, SaveRegisterFileReopensWithoutRereadingTheTables) {
     load_register(false);
     EXPECT_EQ(ledger().accounts[checking_].confirmed_balance, 4321);
     EXPECT_EQ(trim(ledger().accounts[savings_].name), "Savings");
+}
+
+TEST_F(RegisterOpenTest, RepeatedWriteFailuresKeepTheRegisterReadOnlyAfterASave) {
+    build();
+    load_register(true);
+    const std::array<std::uint8_t, 2> bytes{1, 2};
+    write_at(-70, bytes);
+    write_at(-70, bytes);
+    ASSERT_TRUE(ledger().read_only);
+    intermediate_save(false);
+    EXPECT_TRUE(ledger().file_open);
+    EXPECT_TRUE(ledger().read_only);
+    EXPECT_EQ(file_bytes("VELKOR.REG"), before_);
 }
 
 TEST_F(RegisterOpenTest, ChangeRegisterFileOpensTheRegisterAtTheTypedPlace) {
