@@ -120,14 +120,18 @@ MouseState mouse_state() {
     read_waiting_events();
     std::deque<InputEvent>& pending = input().pending;
     bool moved = false;
+    // Take the waiting mouse reports up to the first release only: what follows
+    // it (the next click) is left for the next key read.
     for (auto it = pending.begin(); it != pending.end();) {
-        if (it->kind == InputKind::Mouse) {
-            track_mouse(it->mouse);
-            moved = true;
-            it = pending.erase(it);
-        } else {
+        if (it->kind != InputKind::Mouse) {
             ++it;
+            continue;
         }
+        const bool released = input().mouse.buttons != 0 && it->mouse.buttons == 0;
+        track_mouse(it->mouse);
+        moved = true;
+        it = pending.erase(it);
+        if (released) break;
     }
     InputEvent event;
     if (!moved && input().mouse.buttons != 0 && backend->next_input(event, kHeldButtonWaitMs)) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gadget_fixture.h"
+#include "ui/keys.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
 
@@ -223,6 +224,23 @@ TEST_F(GadgetTest, ClosingAWindowRedrawsTheButtonsItCovered) {
             std::string(30, '#'));  // drawn over, outside the window too
     close_window(w, true);
     EXPECT_EQ(screen.text(10, 10, 9), row.substr(9, 9));
+}
+
+TEST_F(GadgetTest, TwoQuickClicksReachTwoButtons) {
+    const int first = add_button(5, 10, kGadgetActive, "First", 0, record);
+    const int second = add_button(5, 30, kGadgetActive, "Second", 0, record);
+    const int old_mode = set_mouse_mode(kMouseShowPointer | kMouseButtonsListen);
+
+    // Both clicks wait in the input before the first is looked at.
+    screen.click(6, 12);
+    screen.click(6, 33);
+    EXPECT_EQ(get_key(false).key_class, key::Button);
+    EXPECT_EQ(get_key(false).key_class, key::Button);
+
+    ASSERT_EQ(hits().size(), 2u);
+    EXPECT_EQ(hits()[0].gadget, first);
+    EXPECT_EQ(hits()[1].gadget, second);
+    set_mouse_mode(old_mode);
 }
 
 }  // namespace
