@@ -75,7 +75,10 @@ void change_register_file() {
         const OptionResult choice =
             option_window(0, kRequestEscape, "", kCentred, kCentred, "",
                           {"Re-open previous file", "Change disk or directory"}, "Q-quit VELKOR");
-        if (choice.item == 0) shutdown();
+        if (choice.item == 0) {
+            shutdown();
+            return;
+        }
         if (choice.item == 1) {
             state.location = state.previous_location;
             break;

@@ -52,16 +52,17 @@ bool take_write_lock(FoundFile& found, const std::string& location) {
 // header, ledger. False when it cannot be used (the reason was shown).
 bool adopt_register(FoundFile& found, const std::string& location) {
     Ledger& l = ledger();
-    if (!found.read_only && !take_write_lock(found, location)) return false;
+    const bool write_enabled = !found.read_only;
+    if (write_enabled && !take_write_lock(found, location)) return false;
     RegisterFileState& state = register_file_state();
     register_file() = std::move(found.file);
     state.previous_location = location;
     l.file_open = true;
     // Repeated write failures keep every register read-only for the rest of the run.
     l.read_only = found.read_only || state.write_failures >= 2;
-    if (found.read_only) {
+    if (!write_enabled) {
         report_warning("VELKOR.REG data file is NOT write enabled.");
-    } else {
+    } else if (!found.read_only) {
         warn_when_space_is_low(location);
     }
     if (!state.reopening) forget_failed_reads();

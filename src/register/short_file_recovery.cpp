@@ -110,7 +110,7 @@ void recover_short_file() {
     show_findings(bad, writable);
 
     header.record_count = static_cast<std::int16_t>(records_present);
-    if (writable) write_header();
+    if (writable && write_header()) flush_register_file();
     wait_ok_button(0, 20, -1);
     clear_screen();
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +83,22 @@ TEST_F(RegisterFileRun, RegisterInTheDirectoryIsShownSavedAndClosedUnchanged) {
         },
         5000));
     quit();
+    EXPECT_EQ(file_bytes(register_path()), before);
+}
+
+TEST_F(RegisterFileRun, TerminationSignalClosesTheRegisterAndEndsTheProgram) {
+    {
+        RegisterBuilder builder(register_path());
+        builder.add_account("Checking");
+        builder.finish();
+        close_test_register();
+    }
+    const std::vector<std::uint8_t> before = file_bytes(register_path());
+    start();
+    ASSERT_NE(row_showing("Transactions"), 0);
+    pty_.settle(60);
+    kill(pty_.child(), SIGTERM);
+    EXPECT_EQ(pty_.wait_exit(10000), 128 + SIGTERM);
     EXPECT_EQ(file_bytes(register_path()), before);
 }
 
