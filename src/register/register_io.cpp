@@ -98,6 +98,12 @@ bool flush_register_file() {
     return false;
 }
 
+bool close_register_file() {
+    if (the_register_file.close()) return true;
+    count_write_failure();
+    return false;
+}
+
 void forget_failed_reads() { failed_reads.clear(); }
 
 }  // namespace velkor

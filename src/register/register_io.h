@@ -33,6 +33,9 @@ bool write_at(std::int32_t offset, std::span<const std::uint8_t> buffer);
 // Flushes what was written to the disk; a failure is reported and counted as
 // a write failure.
 bool flush_register_file();
+// Closes the register file; the handle is gone either way. A failure counts
+// as a write failure, since what was written may not have reached the disk.
+bool close_register_file();
 // Forgets the offsets of failed reads (a different register is opened).
 void forget_failed_reads();
 

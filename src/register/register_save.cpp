@@ -66,7 +66,7 @@ bool close_register() {
         ok = flush_register_file() && ok;
     }
     // The handle is gone even when closing fails, so it is never used again.
-    const bool closed = register_file().close();
+    const bool closed = close_register_file();
     l.file_open = false;
     if (!closed) {
         report_warning("Failure closing register file.");
