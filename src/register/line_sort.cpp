@@ -6,9 +6,9 @@
 #include <new>
 #include <string>
 
-#include "register/busy_notice.h"
 #include "register/ledger.h"
 #include "register/record_io.h"
+#include "ui/busy.h"
 #include "values/report.h"
 #include "values/text.h"
 #include "xacts/xact_line.h"
@@ -90,13 +90,13 @@ void sort_lines(std::span<std::int16_t> records, int key) {
         report_warning("Insufficient memory for requested sort.");
         return;
     }
-    show_busy_notice("Sorting in progress.");
+    busy_open("Sorting in progress.", false);
     for (std::size_t i = 0; i < n; ++i)
         make_entry(records[i], key, entries[i]);
     std::stable_sort(entries.get(), entries.get() + n, entry_less);
     for (std::size_t i = 0; i < n; ++i)
         records[i] = entries[i].record;
-    remove_busy_notice();
+    busy_close();
 }
 
 }  // namespace velkor

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "register/busy_notice.h"
 #include "register/filing.h"
 #include "register/register_save.h"
+#include "ui/busy.h"
 
 namespace velkor {
 
@@ -17,10 +17,10 @@ int record_lines(std::span<XactLine> lines, int first, int last) {
     for (int i = first; i <= last; ++i)
         run.push_back(&lines[i]);
 
-    show_busy_notice("Please wait while the disk is updated.");
+    busy_open("Please wait while the disk is updated.", false);
     const std::vector<bool> refused = file_lines(run);
     save_changes();
-    remove_busy_notice();
+    busy_close();
     return static_cast<int>(std::count(refused.begin(), refused.end(), true));
 }
 

@@ -1,5 +1,6 @@
 #include "books.h"
 
+#include "platform/clock.h"
 #include "register/ledger.h"
 #include "values/text.h"
 
@@ -21,9 +22,18 @@ void add_figures(Figures& out, const char* table, std::size_t slot, const Record
 
 }  // namespace
 
+namespace {
+
+void no_pause(int) {}
+
+BusyWatch* busy_watch = nullptr;
+
+}  // namespace
+
 void BooksTest::SetUp() {
     using namespace books;
     RegisterTest::SetUp();
+    set_pause_hook(no_pause);
     RegisterBuilder books(path(), kLimits);
     ASSERT_EQ(books.add_account("Checking"), kChecking);
     ASSERT_EQ(books.add_account("Savings"), kSavings);
@@ -42,6 +52,33 @@ void BooksTest::SetUp() {
     ASSERT_EQ(reserved_category(ReservedCategory::ExpenseMisc), kExpenseMisc);
     ASSERT_EQ(reserved_category(ReservedCategory::Cash), kCashCategory);
     ASSERT_EQ(reserved_category(ReservedCategory::CashNet), kCashNet);
+}
+
+void BooksTest::TearDown() {
+    set_pause_hook(nullptr);
+    RegisterTest::TearDown();
+}
+
+BusyWatch::BusyWatch() {
+    busy_watch = this;
+    set_pause_hook(note_screen);
+}
+
+BusyWatch::~BusyWatch() {
+    set_pause_hook(no_pause);
+    busy_watch = nullptr;
+}
+
+// The busy window pauses before it closes: its rows are still on the screen.
+void BusyWatch::note_screen(int) {
+    const testing::ScreenHarness& screen = busy_watch->screen_;
+    busy_watch->message_.clear();
+    const int top = screen.find_row("Please wait ...");
+    // Each message row starts with a blank; the frame follows the last.
+    for (int row = top + 1; top > 0 && row <= 25 && screen.text(row, 23, 1) == " "; ++row) {
+        if (!busy_watch->message_.empty()) busy_watch->message_ += ' ';
+        busy_watch->message_ += trim(screen.text(row, 23, 35));
+    }
 }
 
 std::vector<std::string> BooksTest::reported(ReportKind kind) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/register_fixture.h"
+#include "support/screen_harness.h"
 #include "xacts/xact_line.h"
 
 namespace velkor {
@@ -26,8 +27,27 @@ constexpr int kFood = 1, kLoan = 2, kUndefinedExpense = 3, kExpenseMisc = 4, kCa
 class BooksTest : public RegisterTest {
   protected:
     void SetUp() override;
+    void TearDown() override;
     // The texts reported so far of one kind.
     static std::vector<std::string> reported(ReportKind kind);
+};
+
+// A headless screen that notes what the busy window says when it closes.
+class BusyWatch {
+  public:
+    BusyWatch();
+    ~BusyWatch();
+    BusyWatch(const BusyWatch&) = delete;
+    BusyWatch& operator=(const BusyWatch&) = delete;
+
+    // The message lines of the last busy window, joined by blanks.
+    const std::string& message() const { return message_; }
+
+  private:
+    static void note_screen(int milliseconds);
+
+    testing::ScreenHarness screen_{false};
+    std::string message_;
 };
 
 // Every count and amount posting can touch, by name: "Checking.posted",

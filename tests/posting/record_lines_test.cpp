@@ -26,7 +26,9 @@ TEST_F(RecordLines, FilesTheRangeAndSavesTheLedger) {
         lines.push_back(make_line(Payment, kChecking, kFood, 100, date_encode(1991, 1, day)));
         post_line(+1, lines.back());
     }
+    BusyWatch busy;
     EXPECT_EQ(record_lines(lines, 1, 2), 0);
+    EXPECT_EQ(busy.message(), "Please wait while the disk is updated.");
     EXPECT_FALSE(lines[0].has_record());
     EXPECT_EQ(lines[1].number, 1);
     EXPECT_EQ(lines[2].number, 2);

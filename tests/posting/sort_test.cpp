@@ -34,6 +34,13 @@ class LineSort : public BooksTest {
     }
 };
 
+TEST_F(LineSort, ShowsTheBusyNoticeWhileSorting) {
+    std::vector<std::int16_t> records = {1, 2};
+    BusyWatch busy;
+    sort_lines(records, SortByPayee);
+    EXPECT_EQ(busy.message(), "Sorting in progress.");
+}
+
 TEST_F(LineSort, OrdersByEveryKeyKeepingEqualKeysInTheirOrder) {
     struct Case {
         int key;
