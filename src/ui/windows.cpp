@@ -47,6 +47,17 @@ bool inside(int row, int col, int first_row, int last_row, int first_col, int la
     return row >= first_row && row <= last_row && col >= first_col && col <= last_col;
 }
 
+// True when a window opened after window `n` covers the cell (its frame
+// included): what stands there belongs to that window.
+bool covered_from_above(int n, int row, int col) {
+    for (int m = n + 1; m <= stack().count; ++m) {
+        const Window& w = stack().windows[m];
+        if (inside(row, col, w.top, w.top + w.height + 1, w.left, w.left + w.width + 1))
+            return true;
+    }
+    return false;
+}
+
 void draw_horizontal(int row, int left, int width, std::uint8_t first, std::uint8_t line,
                      std::uint8_t last) {
     std::string text(1, static_cast<char>(first));
@@ -157,7 +168,8 @@ int window_width(int window) {
 }
 
 // The top and bottom lines and separator rows may carry titles and text, so
-// only the sides and the separators' end pieces are drawn again.
+// only the sides and the separators' end pieces are drawn again, and only
+// where no window above covers them.
 void redraw_window_frames(int first_row, int last_row, int first_col, int last_col) {
     const std::uint8_t attr = role_attr(role::Frame);
     for (int n = 1; n <= stack().count; ++n) {
@@ -177,10 +189,12 @@ void redraw_window_frames(int first_row, int last_row, int first_col, int last_c
                 left_ch = kSeparatorLeft;
                 right_ch = kSeparatorRight;
             }
-            if (inside(row, w.left, first_row, last_row, first_col, last_col)) {
+            if (inside(row, w.left, first_row, last_row, first_col, last_col) &&
+                !covered_from_above(n, row, w.left)) {
                 put_char(row, w.left, attr, left_ch);
             }
-            if (inside(row, right, first_row, last_row, first_col, last_col)) {
+            if (inside(row, right, first_row, last_row, first_col, last_col) &&
+                !covered_from_above(n, row, right)) {
                 put_char(row, right, attr, right_ch);
             }
         }

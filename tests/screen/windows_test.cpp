@@ -159,5 +159,16 @@ TEST(Windows, UncoveringRedrawsWhatTheAreaHadPaintedOver) {
     EXPECT_EQ(screen.find_row("Title"), 4);
 }
 
+TEST(Windows, UncoveringLeavesTheWindowsStillOpenAboveALowerFrame) {
+    ScreenHarness screen;
+    open_window(5, 10, 10, 40, true);  // its left side is column 9
+    const int middle = open_window(6, 6, 5, 20, true);
+    window_text(middle, 3, 1, 0x07, "middle text");  // row 8, over column 9
+    const int top = open_window(7, 3, 7, 10, true);
+    close_window(top, true);
+    EXPECT_EQ(screen.text(8, 5, 11), "middle text");
+    EXPECT_TRUE(screen.reports().empty());
+}
+
 }  // namespace
 }  // namespace velkor
