@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "ui/calculator_hook.h"
 #include "ui/colours.h"
 #include "ui/gadgets.h"
 #include "ui/keys.h"
@@ -129,7 +130,7 @@ bool answer_key(BoxLevel& box, const Key& key) {
             box.chosen = marked_button(box, 'D');
             return box.chosen >= 0;
         case key::F2:
-            // There is no calculator to open: the key chooses nothing, quietly.
+            run_calculator();  // chooses nothing, quietly
             return true;
         default:
             return false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/alerts.h"
+#include "ui/calculator_hook.h"
 #include "ui/colours.h"
 #include "ui/frames.h"
 #include "ui/gadgets.h"
@@ -79,7 +80,10 @@ PromptAnswer wait_key_prompt(std::string_view prompt, int permissions) {
             offer_requests(permissions);
             continue;
         }
-        if (key.key_class == key::F2) continue;  // no calculator to open
+        if (key.key_class == key::F2) {
+            run_calculator();
+            continue;
+        }
         return {0, key.key_class == key::Char ? key.ch : 0};
     }
 }

@@ -6,6 +6,7 @@
 
 #include "box_fixture.h"
 #include "ui/alerts.h"
+#include "ui/calculator_hook.h"
 #include "ui/frames.h"
 #include "ui/report_boxes.h"
 #include "ui/windows.h"
@@ -87,12 +88,25 @@ TEST_F(BoxTest, LongWordIsCutAndWideMessagesWrapToTheScreen) {
 TEST_F(BoxTest, KeysThatChooseNothingBeep) {
     later_type("q");     // no such hot key
     later_char('\t');    // no backup button
-    later_scan(60);      // F2: no calculator yet, and no beep
+    later_scan(60);      // F2: no calculator installed, and no beep
     later_char('\x1b');  // no Escape button
     later_char(' ');     // two buttons: the space bar is no answer
     later_char('b');
     EXPECT_EQ(message_box(0, "", "Pick", {"%DAlpha", "Beta"}), 1);
     EXPECT_EQ(screen.beeps(), 4);
+}
+
+int box_calculator_runs = 0;
+
+TEST_F(BoxTest, F2RunsTheCalculatorAndChoosesNothing) {
+    const CalculatorRunner old = set_calculator([] { ++box_calculator_runs; });
+    box_calculator_runs = 0;
+    later_scan(key::F2);
+    later_char('b');
+    EXPECT_EQ(message_box(0, "", "Pick", {"%DAlpha", "Beta"}), 1);
+    set_calculator(old);
+    EXPECT_EQ(box_calculator_runs, 1);
+    EXPECT_EQ(screen.beeps(), 0);
 }
 
 // With every save buffer taken, the box cannot open its window; the warning

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "box_fixture.h"
+#include "ui/calculator_hook.h"
 #include "ui/colours.h"
 #include "ui/frames.h"
 #include "ui/requests.h"
@@ -57,6 +58,19 @@ TEST_F(BoxTest, WaitKeyPromptCodes) {
         EXPECT_EQ(screen.row_text(24), std::string(80, ' '));
     }
     EXPECT_NE(first_snapshot().row(24).find("Which one . . ."), std::string::npos);
+}
+
+int prompt_calculator_runs = 0;
+
+TEST_F(BoxTest, F2AtAKeyPromptRunsTheCalculatorAndWaitsOn) {
+    const CalculatorRunner old = set_calculator([] { ++prompt_calculator_runs; });
+    prompt_calculator_runs = 0;
+    later_scan(key::F2);
+    later_char('q');
+    EXPECT_EQ(press_space_to_continue().ch, 'q');
+    set_calculator(old);
+    EXPECT_EQ(prompt_calculator_runs, 1);
+    EXPECT_EQ(screen.beeps(), 0);
 }
 
 TEST_F(BoxTest, HelpWithoutAnyPermissionIsRefused) {
