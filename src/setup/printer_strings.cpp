@@ -1,7 +1,7 @@
 #include "setup/printer_strings.h"
 
-#include "setup/number_text.h"
 #include "setup/preferences.h"
+#include "values/number_parse.h"
 #include "values/text.h"
 
 namespace velkor {

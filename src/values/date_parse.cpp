@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "setup/number_text.h"
 #include "setup/preferences.h"
 #include "values/calendar.h"
 #include "values/month_names.h"

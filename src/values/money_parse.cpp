@@ -1,5 +1,5 @@
-#include "setup/number_text.h"
 #include "values/money.h"
+#include "values/number_parse.h"
 #include "values/report.h"
 #include "values/text.h"
 

@@ -8,6 +8,11 @@ namespace velkor {
 // "-$.1234567890".
 bool is_numeric_text(std::string_view text);
 
+// The integer at the start of `text` (leading blanks and one sign allowed,
+// reading stops at the first non-digit), 0 when there is none. Values beyond
+// the range of long saturate instead of overflowing.
+long leading_integer(std::string_view text);
+
 // The leading decimal integer of the text (0 when there is none).
 long whole_number_parse(std::string_view text);
 
