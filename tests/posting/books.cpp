@@ -2,14 +2,12 @@
 
 #include "platform/clock.h"
 #include "register/ledger.h"
+#include "values/month_names.h"
 #include "values/text.h"
 
 namespace velkor {
 
 namespace {
-
-const char* const kMonths[] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 template <typename Record>
 void add_figures(Figures& out, const char* table, std::size_t slot, const Record& record) {
@@ -17,7 +15,7 @@ void add_figures(Figures& out, const char* table, std::size_t slot, const Record
     if (name.empty()) name = table + std::to_string(slot);
     out[name + ".posted"] = record.posted_count;
     for (int m = 1; m <= 12; ++m)
-        out[name + "." + kMonths[m]] = record.amounts[kActualBase + m];
+        out[name + "." + std::string(kMonthShortNames[m])] = record.amounts[kActualBase + m];
 }
 
 }  // namespace
