@@ -5,7 +5,6 @@
 #include "register/register_change.h"
 #include "shell/menu_commands.h"
 #include "shell/quit.h"
-#include "shell/system_date.h"
 #include "ui/new_system_date.h"
 
 namespace velkor {

@@ -4,8 +4,7 @@
 
 #include "register/ledger.h"
 #include "shell/shutdown.h"
-#include "ui/colours.h"
-#include "ui/field_editor.h"
+#include "ui/new_system_date.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
 #include "ui/screen.h"
@@ -17,8 +16,6 @@ namespace velkor {
 
 namespace {
 
-constexpr int kDateRow = 12;
-
 int today_year() { return date_decode(date_today()).year; }
 
 bool register_year_ahead() {
@@ -27,26 +24,6 @@ bool register_year_ahead() {
 }
 
 }  // namespace
-
-void new_system_date() {
-    for (;;) {
-        FieldSpec spec;
-        spec.options = kPromptWindow;
-        spec.row = kDateRow;
-        spec.column = 20;
-        spec.prompt = std::string(kNewSystemDatePrompt);
-        spec.prompt_attr = role_attr(role::Highlight);
-        spec.initial = trim(today_date_text());
-        spec.width = kNewSystemDateWidth;
-        spec.permissions = kRequestEscape;
-        spec.help = std::string(new_system_date_help());
-        std::string typed;
-        int request = 0;
-        edit_field(spec, typed, request);
-        if (request == kRequestEscape || request == kRequestCancelRestore) return;
-        if (apply_new_system_date(typed)) return;
-    }
-}
 
 void check_system_date() {
     const std::vector<std::string> choices = {"Continue as is", "Modify system date"};

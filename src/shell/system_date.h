@@ -2,10 +2,6 @@
 
 namespace velkor {
 
-// Asks for a new date for the program's today until one is read or the
-// user escapes.
-void new_system_date();
-
 // Shows the date question while the register year lies more than a year
 // ahead of today's, until the user goes on or has set a fitting date. Esc
 // ends the program.

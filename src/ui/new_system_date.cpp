@@ -7,6 +7,7 @@
 #include "ui/field_editor.h"
 #include "ui/requests.h"
 #include "ui/screen.h"
+#include "values/text.h"
 #include "values/today.h"
 
 namespace velkor {
@@ -28,7 +29,7 @@ void new_system_date() {
     spec.row = kPromptRow;
     spec.column = (kScreenCols - inner) / 2 + 1;
     for (;;) {
-        spec.initial = today_date_text();
+        spec.initial = trim(today_date_text());
         spec.help = std::string(new_system_date_help());
         std::string typed;
         int request = kRequestNone;

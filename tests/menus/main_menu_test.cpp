@@ -101,6 +101,20 @@ TEST_F(MainMenuTest, ValidationAsksForCautionFirst) {
               std::vector<std::string>{"Validate register file is not available yet."});
 }
 
+TEST_F(MainMenuTest, ChangeSystemDateAsksInACentredWindow) {
+    keys.type("1d");
+    keys.press(key::F2);
+    keys.press(key::Esc);  // leaves the date as it is
+    keys.press(key::Esc);
+    keys.press(key::Esc);
+    main_menu();
+    const int row = SnapshotOnF2::find_row(0, " New System Date: ");
+    ASSERT_NE(row, 0);
+    // 22 columns inside the frame: the 18-character prompt and the 20-character field, plus 2.
+    EXPECT_EQ(SnapshotOnF2::row(0, row).substr(28, 24),
+              "\xD5\xCD\xCD New System Date: \xCD\xCD\xB8");
+}
+
 TEST_F(MainMenuTest, AltVNeedsARegister) {
     close_test_register();
     keys.alt('v');
