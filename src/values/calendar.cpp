@@ -33,6 +33,9 @@ CivilDate date_decode(DayDate n) {
     int m = static_cast<int>(truncated((n - t) / 30.6001));
     int day = n - t - static_cast<int>(truncated(m * 30.6001));
     int month = m < 14 ? m - 1 : m - 13;
+    // Day numbers below 31 (late 1939: never typed, but a damaged record may
+    // hold one) come out as month -1; they go with the previous years.
+    if (month < kSlotPrevious) month = kSlotPrevious;
     int year = month > 2 ? y + 1940 : y + 1941;
     return CivilDate{year, month, day};
 }

@@ -1,6 +1,7 @@
 #include "values/date_text.h"
 
 #include "value_fixture.h"
+#include "values/month_slots.h"
 
 namespace velkor {
 namespace {
@@ -57,6 +58,19 @@ TEST_F(DateText, NoDateAndStandardPseudoDates) {
     for (int style : {kDateStyleColumn, kDateStyleLong, kDateStyleFull, kDateStyleDayMonth})
         EXPECT_EQ(date_text(-3, style), "Std 3");
     EXPECT_EQ(date_text(-120, kDateStyleColumn), "Std 120");
+}
+
+// A damaged record may hold a day number from before the first year; it is
+// written in its column and filed among the previous years.
+TEST_F(DateText, DayNumbersBeforeTheFirstYear) {
+    calendar = RegisterCalendar{1941, 0};
+    for (DayDate n : {1, 30, 31, 61}) {
+        EXPECT_EQ(date_month_slot(n), kSlotPrevious) << n;
+        for (int style : {kDateStyleColumn, kDateStyleShort, kDateStyleNumeric, kDateStyleLong,
+                          kDateStyleDayMonth})
+            EXPECT_EQ(date_text(n, style).size(), date_text(date_encode(1941, 1, 1), style).size())
+                << n << " style " << style;
+    }
 }
 
 TEST_F(DateText, WritingADateRemembersItsMonthAndYear) {
