@@ -3,6 +3,7 @@
 #include "ui/colours.h"
 #include "ui/frames.h"
 #include "ui/screen.h"
+#include "ui/windows.h"
 #include "values/text.h"
 
 namespace velkor {
@@ -16,6 +17,13 @@ constexpr int kCellHeightPixels = 14;
 // A button's frame: single lines, double for the default button.
 constexpr int kButtonFrame = 1;
 constexpr int kDefaultButtonFrame = 2;
+
+// A button under a window opened after it is not drawn: the window's
+// contents stand there.
+bool covered(const Gadget& g) {
+    return covered_by_later_window(g.window, g.first_row, g.last_row, g.first_column,
+                                   g.last_column);
+}
 
 }  // namespace
 
@@ -46,6 +54,7 @@ bool gadget_contains(const Gadget& g, int row, int column) {
 }
 
 void draw_button_frame(const Gadget& g) {
+    if (covered(g)) return;
     const BoxChars& f = kBoxStyles[g.is_default ? kDefaultButtonFrame : kButtonFrame];
     const std::uint8_t attr = role_attr(g.is_default ? role::Highlight : role::Normal);
     const int inner = g.last_column - g.first_column - 1;
@@ -62,12 +71,13 @@ void draw_button_frame(const Gadget& g) {
 }
 
 void draw_hot_key_letter(const Gadget& g) {
-    if (!g.framed || g.hot_row == 0) return;
+    if (!g.framed || g.hot_row == 0 || covered(g)) return;
     const std::string letter = read_screen_text(g.hot_row, g.hot_column, 1);
     put_str(g.hot_row, g.hot_column, role_attr(g.active ? role::HotKey : role::Normal), letter);
 }
 
 void draw_button(const Gadget& g) {
+    if (covered(g)) return;
     draw_button_frame(g);
     const int row = (g.first_row + g.last_row) / 2;
     const int inner = g.last_column - g.first_column - 1;

@@ -27,6 +27,7 @@ struct Gadget {
     std::uint8_t label_attr = 0;  // attribute of the cell under the label's first character
     std::string label;
     GadgetCallback callback = nullptr;
+    int window = 0;  // the window count when it was added: windows opened later cover it
 };
 
 struct GadgetTable {

@@ -99,6 +99,7 @@ int add_gadget(int row, int height, int column, int width, int flags, GadgetCall
     g.first_column = column;
     g.last_column = column + width - 1;
     g.callback = callback;
+    g.window = window_count();
     if (n > table.highest) table.highest = n;
     return n;
 }

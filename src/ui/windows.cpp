@@ -47,17 +47,6 @@ bool inside(int row, int col, int first_row, int last_row, int first_col, int la
     return row >= first_row && row <= last_row && col >= first_col && col <= last_col;
 }
 
-// True when a window opened after window `n` covers the cell (its frame
-// included): what stands there belongs to that window.
-bool covered_from_above(int n, int row, int col) {
-    for (int m = n + 1; m <= stack().count; ++m) {
-        const Window& w = stack().windows[m];
-        if (inside(row, col, w.top, w.top + w.height + 1, w.left, w.left + w.width + 1))
-            return true;
-    }
-    return false;
-}
-
 void draw_horizontal(int row, int left, int width, std::uint8_t first, std::uint8_t line,
                      std::uint8_t last) {
     std::string text(1, static_cast<char>(first));
@@ -167,6 +156,16 @@ int window_width(int window) {
     return w ? w->width : 0;
 }
 
+bool covered_by_later_window(int window, int first_row, int last_row, int first_col, int last_col) {
+    for (int m = std::max(window, 0) + 1; m <= stack().count; ++m) {
+        const Window& w = stack().windows[m];
+        if (w.top <= last_row && w.top + w.height + 1 >= first_row && w.left <= last_col &&
+            w.left + w.width + 1 >= first_col)
+            return true;
+    }
+    return false;
+}
+
 // The top and bottom lines and separator rows may carry titles and text, so
 // only the sides and the separators' end pieces are drawn again, and only
 // where no window above covers them.
@@ -190,11 +189,11 @@ void redraw_window_frames(int first_row, int last_row, int first_col, int last_c
                 right_ch = kSeparatorRight;
             }
             if (inside(row, w.left, first_row, last_row, first_col, last_col) &&
-                !covered_from_above(n, row, w.left)) {
+                !covered_by_later_window(n, row, row, w.left, w.left)) {
                 put_char(row, w.left, attr, left_ch);
             }
             if (inside(row, right, first_row, last_row, first_col, last_col) &&
-                !covered_from_above(n, row, right)) {
+                !covered_by_later_window(n, row, row, right, right)) {
                 put_char(row, right, attr, right_ch);
             }
         }

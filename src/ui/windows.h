@@ -34,6 +34,10 @@ int window_count();
 int window_height(int window);
 int window_width(int window);
 
+// True when a window opened after window `window` (0: the bare screen) is
+// still open and overlaps the rectangle: what stands there belongs to it.
+bool covered_by_later_window(int window, int first_row, int last_row, int first_col, int last_col);
+
 // Draws again the frame sides and separator ends of the open windows where
 // they meet the rectangle (after an area was restored).
 void redraw_window_frames(int first_row, int last_row, int first_col, int last_col);

@@ -226,6 +226,25 @@ TEST_F(GadgetTest, ClosingAWindowRedrawsTheButtonsItCovered) {
     EXPECT_EQ(screen.text(10, 10, 9), row.substr(9, 9));
 }
 
+// A box over a button, and a third pop-up over both: neither saving the
+// buttons for it nor closing it paints the button over the box.
+TEST_F(GadgetTest, AButtonUnderAWindowStillOpenStaysCovered) {
+    add_button(12, 40, kGadgetActive | kGadgetDefault, " Ok ", 0, record);
+    const int first = save_gadget_list();
+    const int box = open_window(9, 7, 25, 30, true);
+    const std::string covered = screen.row_text(12);
+    const Attrs covered_attrs = screen.attrs(12, 1, 80);
+    const int second = save_gadget_list();
+    EXPECT_EQ(screen.attrs(12, 1, 80), covered_attrs);
+    const int top = open_window(11, 3, 30, 20, true);
+    close_window(top, true);
+    EXPECT_EQ(screen.row_text(12), covered);
+    EXPECT_EQ(screen.attrs(12, 1, 80), covered_attrs);
+    restore_gadget_list(second);
+    close_window(box, true);
+    restore_gadget_list(first);
+}
+
 TEST_F(GadgetTest, TwoQuickClicksReachTwoButtons) {
     const int first = add_button(5, 10, kGadgetActive, "First", 0, record);
     const int second = add_button(5, 30, kGadgetActive, "Second", 0, record);
