@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "files_fixture.h"
+#include "support/files_fixture.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/month_index_io.h"
-#include "screen_at_waits.h"
+#include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
 #include "values/calendar.h"
 #include "values/date_text.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "menu_test_support.h"
+#include "support/menu_test_support.h"
 #include "register/ledger.h"
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "menu_test_support.h"
+#include "support/menu_test_support.h"
 #include "support/screen_harness.h"
 #include "ui/colours.h"
 #include "ui/keys.h"

@@ -7,13 +7,13 @@
 #include <array>
 #include <filesystem>
 
-#include "files_fixture.h"
+#include "support/files_fixture.h"
 #include "platform/file_lock.h"
 #include "platform/file_probe.h"
 #include "register/ledger.h"
 #include "register/register_change.h"
 #include "register/register_save.h"
-#include "screen_at_waits.h"
+#include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
 #include "values/text.h"
 

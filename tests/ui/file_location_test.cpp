@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "files_fixture.h"
-#include "screen_at_waits.h"
+#include "support/files_fixture.h"
+#include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
 
 namespace velkor {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "menu_test_support.h"
+#include "support/menu_test_support.h"
 #include "shell/menu_table.h"
 #include "support/screen_harness.h"
 #include "ui/choice_keys.h"

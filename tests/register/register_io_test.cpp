@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "files_fixture.h"
+#include "support/files_fixture.h"
 #include "register/ledger.h"
 
 namespace velkor {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "menu_test_support.h"
+#include "support/menu_test_support.h"
 #include "support/screen_harness.h"
 #include "ui/keys.h"
 #include "ui/requests.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files_fixture.h"
+#include "support/files_fixture.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menu_test_support.h"
+#include "support/menu_test_support.h"
 #include "platform/clock.h"
 #include "shell/shutdown.h"
 #include "shell/system_date.h"

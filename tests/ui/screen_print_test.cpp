@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen_at_waits.h"
+#include "support/screen_at_waits.h"
 #include "setup/preferences.h"
 #include "support/screen_harness.h"
 #include "ui/keys.h"
