@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/headless_display.h"
+#include "register/records.h"
+
+namespace velkor::bench {
+
+// The largest register the limits allow: 1500 transactions in each of the
+// month slots 0 to 13, 250 accounts and 999 income and expense categories,
+// every entry defined and holding month amounts.
+inline constexpr RegisterLimits kLargestLimits{1500, 250, 333, 666};
+inline constexpr int kYear = 1991;
+
+// The headless display, made the screen's backend when it is not already.
+HeadlessDisplay& headless_screen();
+
+// Copies the largest register (made once per run in a scratch directory that
+// is the current one) to VELKOR.REG, opens and loads it as the program does,
+// on a headless screen, with pauses skipped and only errors reported (on
+// stderr). Any register opened before is closed first.
+void open_largest_register();
+
+// The record numbers of every transaction, month by month in date order.
+std::vector<std::int16_t> all_records();
+
+}  // namespace velkor::bench

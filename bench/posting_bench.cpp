@@ -1,0 +1,128 @@
+// Filing and recording batches of lines, and sorting a long result list, on
+// the largest register.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
+
+#include "bench_books.h"
+#include "register/filing.h"
+#include "register/ledger.h"
+#include "register/line_sort.h"
+#include "register/month_index_io.h"
+#include "register/record_lines.h"
+#include "register/register_save.h"
+#include "values/calendar.h"
+#include "values/text.h"
+#include "xacts/xact_line.h"
+
+namespace velkor::bench {
+namespace {
+
+constexpr int kRoomPerMonth = 100;
+
+// The largest register with room for kRoomPerMonth more lines in each month
+// of the year. After each batch the month indexes and the record count are
+// put back, so every batch meets the same register.
+class FilingBooks {
+  public:
+    FilingBooks() {
+        open_largest_register();
+        for (int slot = 1; slot <= 12; ++slot) {
+            MonthIndex& index = months_[slot];
+            read_month_index(slot, index);
+            index.count -= kRoomPerMonth;
+            write_month_index(slot, index);
+        }
+        record_count_ = ledger().header.record_count;
+    }
+    ~FilingBooks() { close_register(); }
+
+    // New payments, spread over the months in turn.
+    static std::vector<XactLine> batch(int size) {
+        std::vector<XactLine> lines;
+        for (int i = 0; i < size; ++i) {
+            XactLine line = empty_line();
+            line.kind = Payment;
+            line.account = static_cast<std::int16_t>(account_at(1 + i % 10));
+            line.category = static_cast<std::int16_t>(expense_at(1 + i % 50));
+            line.amount = 1000 + i;
+            line.date = date_encode(kYear, 1 + i % 12, 1 + i % 28);
+            line.payee = fit("Batch payee " + std::to_string(i), 20);
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    void put_back() {
+        for (int slot = 1; slot <= 12; ++slot) {
+            MonthIndex index = months_[slot];
+            write_month_index(slot, index);
+        }
+        ledger().header.record_count = record_count_;
+    }
+
+  private:
+    std::array<MonthIndex, kSlotCount> months_;
+    std::int16_t record_count_ = 0;
+};
+
+// Times `file` on a fresh copy of a batch of the argument's size, each time
+// on the same register.
+template <typename File>
+void time_batches(benchmark::State& state, File file) {
+    FilingBooks books;
+    const std::vector<XactLine> batch = FilingBooks::batch(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<XactLine> lines = batch;
+        state.ResumeTiming();
+        file(lines);
+        state.PauseTiming();
+        books.put_back();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FileLines(benchmark::State& state) {
+    time_batches(state, [](std::vector<XactLine>& lines) {
+        std::vector<XactLine*> pointers;
+        for (XactLine& line : lines)
+            pointers.push_back(&line);
+        file_lines(pointers);
+    });
+}
+BENCHMARK(BM_FileLines)->Arg(12)->Arg(120)->Arg(1200)->Unit(benchmark::kMillisecond);
+
+// Filing behind the busy notice and saving the changed ledger records.
+void BM_RecordLines(benchmark::State& state) {
+    time_batches(state, [](std::vector<XactLine>& lines) {
+        record_lines(lines, 0, static_cast<int>(lines.size()) - 1);
+    });
+}
+BENCHMARK(BM_RecordLines)->Arg(12)->Arg(120)->Arg(1200)->Unit(benchmark::kMillisecond);
+
+const char* key_name(int key) {
+    static const char* const kNames[] = {"none",   "unsorted", "date",    "check number", "side",
+                                         "amount", "category", "account", "payee"};
+    return kNames[key];
+}
+
+// Every transaction of the register as one result list, sorted by each key.
+void BM_SortLines(benchmark::State& state) {
+    open_largest_register();
+    const int key = static_cast<int>(state.range(0));
+    const std::vector<std::int16_t> found = all_records();
+    std::vector<std::int16_t> records;
+    for (auto _ : state) {
+        records = found;
+        sort_lines(records, key);
+    }
+    state.SetLabel(key_name(key));
+    state.counters["lines"] = static_cast<double>(found.size());
+    close_register();
+}
+BENCHMARK(BM_SortLines)->DenseRange(SortByDate, SortByPayee)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velkor::bench
