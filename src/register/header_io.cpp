@@ -53,7 +53,12 @@ HeaderCheck check_header(const RegisterHeader& header) {
 
 HeaderCheck read_header() {
     std::array<std::uint8_t, kHeaderReadSize> bytes{};
-    read_at(0, bytes);
+    // A file too short to hold its header is damaged, whatever version its
+    // zeroed buffer would show.
+    if (!read_at(0, bytes)) {
+        report_error("VELKOR.REG is damaged: its header cannot be read. Register file not opened.");
+        return HeaderCheck::Damaged;
+    }
     RegisterHeader header = decode_header(bytes);
     HeaderCheck check = check_header(header);
     if (check == HeaderCheck::Accepted) ledger().header = header;

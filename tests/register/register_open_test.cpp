@@ -149,15 +149,23 @@ TEST_F(RegisterOpenTest, RegisterLockedByAnotherVelkorIsOfferedReadOnlyOrNotAtAl
     EXPECT_EQ(file_bytes("VELKOR.REG"), before_);
 }
 
-TEST_F(RegisterOpenTest, FileEndingInsideItsTablesIsNotOpened) {
-    build();
-    std::filesystem::resize_file("VELKOR.REG", 20000);
-    ScreenAtWaits waits(screen_, "y");
-    open_register(OpenMode::Later);
-    EXPECT_FALSE(ledger().file_open);
-    EXPECT_FALSE(register_file().is_open());
-    EXPECT_EQ(waits.first_wait_showing(kProceedQuestion), 0);
-    EXPECT_EQ(std::filesystem::file_size("VELKOR.REG"), 20000u);
+TEST_F(RegisterOpenTest, FileEndingBeforeItsRecordsIsRefusedAsDamaged) {
+    // Inside the tables, inside the header, empty.
+    for (const std::uintmax_t length : {20000u, 30u, 0u}) {
+        reset_file_state();
+        build();
+        std::filesystem::resize_file("VELKOR.REG", length);
+        reports().clear();
+        ScreenAtWaits waits(screen_, "y");
+        open_register(OpenMode::Later);
+        EXPECT_FALSE(ledger().file_open) << length;
+        EXPECT_FALSE(register_file().is_open()) << length;
+        EXPECT_THAT(report_texts(), Contains(::testing::StartsWith("VELKOR.REG is damaged")))
+            << length;
+        EXPECT_EQ(waits.first_wait_showing(kProceedQuestion), 0) << length;
+        EXPECT_EQ(exit_status(), -1) << length;
+        EXPECT_EQ(std::filesystem::file_size("VELKOR.REG"), length);
+    }
 }
 
 TEST_F(RegisterOpenTest, LookElsewhereFindsTheRegisterInATypedDirectory) {
