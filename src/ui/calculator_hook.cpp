@@ -1,5 +1,8 @@
 #include "ui/calculator_hook.h"
 
+#include "platform/display.h"
+#include "ui/save_buffers.h"
+
 namespace velkor {
 
 namespace {
@@ -14,7 +17,10 @@ CalculatorRunner set_calculator(CalculatorRunner runner) {
 
 bool run_calculator() {
     if (!installed) return false;
+    // The calculator works on the bottom row; what stood there comes back.
+    const int saved = scr_save(kScreenRows, 1, 1, kScreenCols);
     installed();
+    if (saved != 0) restore_buffer(saved, true);
     return true;
 }
 

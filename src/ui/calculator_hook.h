@@ -7,7 +7,8 @@ namespace velkor {
 using CalculatorRunner = void (*)();
 CalculatorRunner set_calculator(CalculatorRunner runner);  // returns the one it replaces
 
-// Runs the calculator; false when none is installed.
+// Runs the calculator and puts back the bottom row it worked on; false when
+// none is installed.
 bool run_calculator();
 
 }  // namespace velkor

@@ -98,8 +98,12 @@ TEST_F(BoxTest, KeysThatChooseNothingBeep) {
 
 int box_calculator_runs = 0;
 
+// The calculator works on the bottom row; the box gets its row back.
 TEST_F(BoxTest, F2RunsTheCalculatorAndChoosesNothing) {
-    const CalculatorRunner old = set_calculator([] { ++box_calculator_runs; });
+    const CalculatorRunner old = set_calculator([] {
+        ++box_calculator_runs;
+        put_str(25, 1, 0x07, "EXPRSN: 2+2");
+    });
     box_calculator_runs = 0;
     later_scan(key::F2);
     later_char('b');
@@ -107,6 +111,7 @@ TEST_F(BoxTest, F2RunsTheCalculatorAndChoosesNothing) {
     set_calculator(old);
     EXPECT_EQ(box_calculator_runs, 1);
     EXPECT_EQ(screen.beeps(), 0);
+    EXPECT_EQ(screen.text(25, 1, 11), std::string(11, ' '));
 }
 
 // With every save buffer taken, the box cannot open its window; the warning
