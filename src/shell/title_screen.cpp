@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "register/year_labels.h"
+#include "ui/centred_text.h"
 #include "ui/colours.h"
 #include "ui/frames.h"
 #include "ui/screen.h"
@@ -39,11 +40,6 @@ void draw_box(int top, int left, int bottom, int right, const BoxChars& style, s
             static_cast<char>(style.bottom_left) + line + static_cast<char>(style.bottom_right));
 }
 
-void put_centred(int row, int role_number, std::string_view text) {
-    int column = (kScreenCols - static_cast<int>(text.size())) / 2 + 1;
-    put_str(row, column, role_attr(role_number), text);
-}
-
 // Draws the part of `text` starting at `start` that falls within columns
 // `from` to `to`.
 void put_clipped(int row, int start, int from, int to, std::string_view text) {
@@ -74,16 +70,16 @@ void show_title_screen(bool slide) {
     draw_box(1, 13, 25, 68, kBoxStyles[2], role_attr(role::TitleFrame));
     draw_box(2, 15, 24, 66, kBoxStyles[1], role_attr(role::TitleFrame2));
     draw_box(3, 17, 23, 64, kBoxStyles[2], role_attr(role::TitleFrame3));
-    put_centred(5, role::TitleHeading, kWelcomeLine);
+    put_centred(5, role_attr(role::TitleHeading), kWelcomeLine);
     if (slide) slide_name();
     draw_box(8, 27, 10, 53, kBoxStyles[1], role_attr(role::TitleFrame3));
-    put_centred(kNameRow, role::TitleText2, kSpacedName);
+    put_centred(kNameRow, role_attr(role::TitleText2), kSpacedName);
     for (int line = 0; line < 3; ++line)
-        put_centred(12 + line, role::TitleText, kSubtitle[line]);
-    put_centred(18, role::TitleHeading, kVersionLine);
+        put_centred(12 + line, role_attr(role::TitleText), kSubtitle[line]);
+    put_centred(18, role_attr(role::TitleHeading), kVersionLine);
     flush_display();
 }
 
-void show_title_year() { put_centred(16, role::TitleText, fiscal_year_label()); }
+void show_title_year() { put_centred(16, role_attr(role::TitleText), fiscal_year_label()); }
 
 }  // namespace velkor
