@@ -62,8 +62,10 @@ void intermediate_save(bool notice) {
     state.reopening = true;
     state.location = state.previous_location;
     open_register(OpenMode::Later);
+    const bool another_register = ledger().file_open && !state.reopening;
     state.reopening = false;
     if (notice) busy_close();
+    if (another_register) load_register(false);
     if (!ledger().file_open) forget_register();
 }
 

@@ -55,6 +55,9 @@ bool adopt_register(FoundFile& found, const std::string& location) {
     const bool write_enabled = !found.read_only;
     if (write_enabled && !take_write_lock(found, location)) return false;
     RegisterFileState& state = register_file_state();
+    // A re-open that had to look elsewhere has found another register: the
+    // ledger in memory is not its own, so it is built afresh.
+    if (location != state.previous_location) state.reopening = false;
     register_file() = std::move(found.file);
     state.previous_location = location;
     l.file_open = true;

@@ -7,12 +7,12 @@
 #include <array>
 #include <filesystem>
 
-#include "support/files_fixture.h"
 #include "platform/file_lock.h"
 #include "platform/file_probe.h"
 #include "register/ledger.h"
 #include "register/register_change.h"
 #include "register/register_save.h"
+#include "support/files_fixture.h"
 #include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
 #include "values/text.h"
@@ -199,6 +199,25 @@ TEST_F(RegisterOpenTest, SaveRegisterFileReopensWithoutRereadingTheTables) {
     load_register(false);
     EXPECT_EQ(ledger().accounts[checking_].confirmed_balance, 4321);
     EXPECT_EQ(trim(ledger().accounts[savings_].name), "Savings");
+}
+
+TEST_F(RegisterOpenTest, SaveThatFindsAnotherRegisterElsewhereLoadsThatOne) {
+    build();
+    std::filesystem::create_directory("data");
+    {
+        RegisterBuilder builder("data/VELKOR.REG", RegisterLimits{100, 20, 15, 30}, 1992);
+        builder.add_account("Other");
+        builder.finish();
+        close_test_register();
+    }
+    load_register(true);
+    std::filesystem::rename("VELKOR.REG", "VELKOR.OLD");  // gone while open
+    ScreenAtWaits waits(screen_, "ldata\r");              // Look elsewhere, in "data"
+    intermediate_save(false);
+    ASSERT_TRUE(ledger().register_read);
+    EXPECT_EQ(ledger().header.limits.account_slots, 20);
+    ASSERT_EQ(ledger().accounts.size(), 21u);
+    EXPECT_EQ(trim(ledger().accounts[account_at(1)].name), "Other");
 }
 
 TEST_F(RegisterOpenTest, RepeatedWriteFailuresKeepTheRegisterReadOnlyAfterASave) {
