@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/file.h"
+
+namespace velkor {
+
+// VELKOR.OUT, the disk file that takes "printer" output: kept from job to job,
+// each job adding its text at the end.
+
+inline constexpr std::string_view kOutFileName = "VELKOR.OUT";
+
+// Opens VELKOR.OUT in the current directory for writing, creating it empty
+// when it is not there; `end` becomes its length. False, after telling the
+// user, when it cannot be opened.
+bool open_out_file(File& file, std::int64_t& end);
+
+// Writes a text at `end`, a trailing newline as CR LF, and moves `end` past
+// it. False, after telling the user, when the file did not take it all.
+bool write_out_file(const File& file, std::int64_t& end, std::string_view text);
+
+}  // namespace velkor

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "files/screen_at_waits.h"
+#include "output/print_job.h"
+#include "platform/keystrokes.h"
+#include "platform/printer_port.h"
+#include "print_fixture.h"
+#include "ui/screen.h"
+
+namespace velkor {
+namespace {
+
+using PrinterSinkTest = PrintTest;
+
+// Prints two lines to the printer and ends the job.
+std::int16_t print_two_lines() {
+    preferences().printout_destination = OutputDest::Printer;
+    std::int16_t job_ok = 0;
+    print_open(kPrintAnyDestination, job_ok);
+    print_line("one", job_ok);
+    print_line("two", job_ok);
+    print_close(job_ok);
+    return job_ok;
+}
+
+TEST_F(PrinterSinkTest, ACommandReceivesTheBytesOnItsStandardInput) {
+    set_printer("|tee " + path("copy.out"));
+    EXPECT_EQ(print_two_lines(), 1);
+    EXPECT_EQ(contents("copy.out"), "one\n\rtwo\n\r\f\r");
+}
+
+TEST_F(PrinterSinkTest, APathIsAppendedToAndMadePrivate) {
+    EXPECT_EQ(print_two_lines(), 1);
+    EXPECT_EQ(print_two_lines(), 1);
+    EXPECT_EQ(contents("printer.out"), "one\n\rtwo\n\r\f\rone\n\rtwo\n\r\f\r");
+    struct stat st {};
+    ASSERT_EQ(::stat("printer.out", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(PrinterSinkTest, ACommandThatFailsIsReportedAndEndsTheJob) {
+    set_printer("|grep -q never-printed");  // reads everything, then fails
+    ScreenAtWaits waits(screen_, " ");
+    EXPECT_EQ(print_two_lines(), 0);
+    EXPECT_EQ(waits.first_wait_showing("The printer command failed"), 0);
+}
+
+TEST_F(PrinterSinkTest, NotReadyAbortEndsTheJob) {
+    for (const char* sink : {"|velkor-no-such-command", "/dev/full"}) {
+        set_printer(sink);
+        put_str(24, 1, 0x07, "status row");
+        ScreenAtWaits waits(screen_, "a");
+        EXPECT_EQ(print_two_lines(), 0) << sink;
+        EXPECT_EQ(waits.first_wait_showing("Printer is not ready."), 0);
+        EXPECT_EQ(waits.row(0, 24).find("status row"), std::string::npos);  // cleared for it
+        EXPECT_EQ(screen_.text(24, 1, 10), "status row");
+    }
+}
+
+// Answers the not-ready question with "Continue printing" once the printer's
+// directory has been made, so that the retry succeeds.
+int not_ready_answers = 0;
+InputEvent make_printer_then_continue() {
+    ++not_ready_answers;
+    bool asked = false;
+    for (int row = 1; row <= kScreenRows; ++row)
+        asked = asked || read_screen_text(row, 1, kScreenCols).find("Printer is not ready.") !=
+                             std::string::npos;
+    EXPECT_TRUE(asked);
+    std::filesystem::create_directory("later");
+    InputEvent event;
+    event.kind = InputKind::Key;
+    event.key = keystroke_for_char('c');
+    return event;
+}
+
+TEST_F(PrinterSinkTest, NotReadyContinueSendsTheSameBytesAgain) {
+    set_printer("later/printer.out");
+    not_ready_answers = 0;
+    screen_.display().set_exhausted_hook(make_printer_then_continue);
+    EXPECT_EQ(print_two_lines(), 1);
+    EXPECT_EQ(not_ready_answers, 1);
+    EXPECT_EQ(contents("later/printer.out"), "one\n\rtwo\n\r\f\r");
+}
+
+TEST(PrinterPortTest, ACommandThatStopsReadingIsNotReadyAndIsStartedAgain) {
+    ::setenv("VELKOR_PRINTER", "|true", 1);
+    const std::string page(1 << 20, 'x');
+    EXPECT_LT(printer_port_send(page), page.size());  // no SIGPIPE ends the program
+    ::setenv("VELKOR_PRINTER", "|dd of=/dev/null status=none", 1);
+    EXPECT_EQ(printer_port_send(page), page.size());
+    EXPECT_TRUE(printer_port_finish());
+    ::unsetenv("VELKOR_PRINTER");
+}
+
+TEST(PrinterPortTest, TheSinkIsNamedByTheEnvironmentAndCommandsAreSplitIntoWords) {
+    ::unsetenv("VELKOR_PRINTER");
+    EXPECT_EQ(printer_sink_name(), "|lp");
+    ::setenv("VELKOR_PRINTER", "", 1);
+    EXPECT_EQ(printer_sink_name(), "|lp");
+    ::unsetenv("VELKOR_PRINTER");
+    EXPECT_EQ(command_words("  lp  -d\toffice "), (std::vector<std::string>{"lp", "-d", "office"}));
+    EXPECT_EQ(command_words("lp 'a; rm x'"), (std::vector<std::string>{"lp", "'a;", "rm", "x'"}));
+}
+
+}  // namespace
+}  // namespace velkor
