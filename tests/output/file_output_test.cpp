@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "files/screen_at_waits.h"
 #include "output/print_job.h"
 #include "print_fixture.h"
+#include "support/screen_at_waits.h"
 
 namespace velkor {
 namespace {

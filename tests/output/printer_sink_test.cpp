@@ -3,11 +3,10 @@
 
 #include <string>
 
-#include "files/screen_at_waits.h"
 #include "output/print_job.h"
 #include "platform/keystrokes.h"
-#include "platform/printer_port.h"
 #include "print_fixture.h"
+#include "support/screen_at_waits.h"
 #include "ui/screen.h"
 
 namespace velkor {
@@ -84,26 +83,6 @@ TEST_F(PrinterSinkTest, NotReadyContinueSendsTheSameBytesAgain) {
     EXPECT_EQ(print_two_lines(), 1);
     EXPECT_EQ(not_ready_answers, 1);
     EXPECT_EQ(contents("later/printer.out"), "one\n\rtwo\n\r\f\r");
-}
-
-TEST(PrinterPortTest, ACommandThatStopsReadingIsNotReadyAndIsStartedAgain) {
-    ::setenv("VELKOR_PRINTER", "|true", 1);
-    const std::string page(1 << 20, 'x');
-    EXPECT_LT(printer_port_send(page), page.size());  // no SIGPIPE ends the program
-    ::setenv("VELKOR_PRINTER", "|dd of=/dev/null status=none", 1);
-    EXPECT_EQ(printer_port_send(page), page.size());
-    EXPECT_TRUE(printer_port_finish());
-    ::unsetenv("VELKOR_PRINTER");
-}
-
-TEST(PrinterPortTest, TheSinkIsNamedByTheEnvironmentAndCommandsAreSplitIntoWords) {
-    ::unsetenv("VELKOR_PRINTER");
-    EXPECT_EQ(printer_sink_name(), "|lp");
-    ::setenv("VELKOR_PRINTER", "", 1);
-    EXPECT_EQ(printer_sink_name(), "|lp");
-    ::unsetenv("VELKOR_PRINTER");
-    EXPECT_EQ(command_words("  lp  -d\toffice "), (std::vector<std::string>{"lp", "-d", "office"}));
-    EXPECT_EQ(command_words("lp 'a; rm x'"), (std::vector<std::string>{"lp", "'a;", "rm", "x'"}));
 }
 
 }  // namespace

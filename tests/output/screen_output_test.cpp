@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "files/screen_at_waits.h"
 #include "output/print_job.h"
 #include "print_fixture.h"
+#include "support/screen_at_waits.h"
 #include "ui/screen.h"
 #include "values/text.h"
 

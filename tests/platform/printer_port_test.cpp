@@ -1,0 +1,33 @@
+#include "platform/printer_port.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+namespace velkor {
+namespace {
+
+TEST(PrinterPortTest, ACommandThatStopsReadingIsNotReadyAndIsStartedAgain) {
+    ::setenv("VELKOR_PRINTER", "|true", 1);
+    const std::string page(1 << 20, 'x');
+    EXPECT_LT(printer_port_send(page), page.size());  // no SIGPIPE ends the program
+    ::setenv("VELKOR_PRINTER", "|dd of=/dev/null status=none", 1);
+    EXPECT_EQ(printer_port_send(page), page.size());
+    EXPECT_TRUE(printer_port_finish());
+    ::unsetenv("VELKOR_PRINTER");
+}
+
+TEST(PrinterPortTest, TheSinkIsNamedByTheEnvironmentAndCommandsAreSplitIntoWords) {
+    ::unsetenv("VELKOR_PRINTER");
+    EXPECT_EQ(printer_sink_name(), "|lp");
+    ::setenv("VELKOR_PRINTER", "", 1);
+    EXPECT_EQ(printer_sink_name(), "|lp");
+    ::unsetenv("VELKOR_PRINTER");
+    EXPECT_EQ(command_words("  lp  -d\toffice "), (std::vector<std::string>{"lp", "-d", "office"}));
+    EXPECT_EQ(command_words("lp 'a; rm x'"), (std::vector<std::string>{"lp", "'a;", "rm", "x'"}));
+}
+
+}  // namespace
+}  // namespace velkor
