@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "calc/calculator.h"
 #include "platform/termination.h"
 #include "register/ledger.h"
 #include "register/register_open.h"
@@ -19,6 +20,7 @@ namespace {
 void set_up_screen(const CommandLine& command_line, DisplayBackend* display) {
     screen_start(display);
     install_report_boxes();
+    install_calculator();
     set_screen_print_hook(print_screen);
     if (command_line.graphics) show_graphics_warning();
 }

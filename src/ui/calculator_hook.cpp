@@ -7,7 +7,8 @@ namespace velkor {
 
 namespace {
 CalculatorRunner installed = nullptr;
-}
+double stored_value = 0;
+}  // namespace
 
 CalculatorRunner set_calculator(CalculatorRunner runner) {
     CalculatorRunner previous = installed;
@@ -23,5 +24,9 @@ bool run_calculator() {
     if (saved != 0) restore_buffer(saved, true);
     return true;
 }
+
+void set_calculator_value(double value) { stored_value = value; }
+
+double calculator_value() { return stored_value; }
 
 }  // namespace velkor

@@ -11,4 +11,9 @@ CalculatorRunner set_calculator(CalculatorRunner runner);  // returns the one it
 // none is installed.
 bool run_calculator();
 
+// The calculator's last result, stored as it closes; an empty amount field
+// takes it after F2.
+void set_calculator_value(double value);
+double calculator_value();
+
 }  // namespace velkor

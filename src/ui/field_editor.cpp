@@ -16,6 +16,7 @@
 #include "ui/save_buffers.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
+#include "values/number_format.h"
 #include "values/report.h"
 #include "values/text.h"
 
@@ -262,6 +263,15 @@ void help(FieldRun& run) {
     }
 }
 
+// An amount field still empty after the calculator takes its last result.
+void take_calculator_value(FieldRun& run) {
+    EditLevel& level = run.level();
+    if (run.spec.text_field || !level.text.empty()) return;
+    level.text =
+        real_text(calculator_value(), "", "", "").substr(0, static_cast<size_t>(level.width));
+    level.cursor = static_cast<int>(level.text.size());
+}
+
 void handle_key(FieldRun& run, const Key& k) {
     EditLevel& level = run.level();
     if (k.key_class != key::Char && run.spec.key_hook && run.spec.key_hook(k.key_class)) return;
@@ -316,7 +326,7 @@ void handle_key(FieldRun& run, const Key& k) {
             help(run);
             break;
         case key::F2:
-            run_calculator();
+            if (run_calculator()) take_calculator_value(run);
             break;
         case key::Enter:
             run.end(kRequestNone);

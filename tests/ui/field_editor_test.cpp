@@ -336,7 +336,7 @@ TEST_F(FieldEditorTest, F2OpensTheCalculator) {
     screen.press(key::F2);
     screen.type("1");
     screen.press(key::Enter);
-    EXPECT_EQ(run_edit(amount_field("", 1)).text, "1");
+    EXPECT_EQ(run_edit(text_field("", 1)).text, "1");
     EXPECT_EQ(calculator_runs, 1);
     set_calculator(old);
 }
