@@ -1,5 +1,8 @@
 #include "ui/screen_print.h"
 
+#include <cstdint>
+
+#include "output/print_job.h"
 #include "setup/preferences.h"
 #include "ui/alerts.h"
 #include "ui/option_window.h"
@@ -50,16 +53,22 @@ void print_screen() {
         return;
     }
     if (!ask_yes_no(0, "Print the current screen?", 0).yes) return;
-    if (preferences().printout_destination == OutputDest::Screen) {
+    std::int16_t job_ok = 0;
+    print_quiet();
+    print_open(kPrintAnyDestination, job_ok);
+    if (job_ok != 0 && print_destination() == OutputDest::Screen) {
         const int saved = scr_save(1, kScreenRows, 1, kScreenCols);
         show_error("Printing screen image to screen not allowed.");
+        job_ok = 0;  // closed without the screen job's own pause
+        print_close(job_ok);
         if (saved != 0) restore_buffer(saved, true);
         return;
     }
     bool with_line_drawing = true;
-    if (!settle_line_drawing(with_line_drawing)) return;
-    // The rows go to the printer once the print channel exists.
-    show_error("Printing is not available yet.");
+    if (job_ok != 0 && !settle_line_drawing(with_line_drawing)) job_ok = 0;
+    for (int row = 1; row <= kScreenRows && job_ok != 0; ++row)
+        print_line(printed_screen_row(row, with_line_drawing), job_ok);
+    print_close(job_ok);
 }
 
 void forget_line_drawing_answer() { line_drawing = LineDrawing::Unsettled; }

@@ -1,9 +1,16 @@
 #include "ui/screen_print.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
-#include "support/screen_at_waits.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "setup/preferences.h"
+#include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
 #include "ui/keys.h"
 #include "ui/option_window.h"
@@ -18,15 +25,32 @@ constexpr char kCtrlP = 16;
 
 class ScreenPrintTest : public ::testing::Test {
   protected:
+    // Runs in a scratch directory, which also holds the printer's file.
     void SetUp() override {
+        old_dir_ = std::filesystem::current_path();
+        std::string pattern = (std::filesystem::temp_directory_path() / "velkor-sprint-XXXXXX");
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        std::filesystem::current_path(dir_);
+        ::setenv("VELKOR_PRINTER", "printer.out", 1);
         preferences() = Preferences{};
+        preferences().pause_after_form_feed = false;
         forget_line_drawing_answer();
         old_hook_ = set_screen_print_hook(print_screen);
     }
     void TearDown() override {
         set_screen_print_hook(old_hook_);
         preferences() = Preferences{};
+        ::unsetenv("VELKOR_PRINTER");
+        std::filesystem::current_path(old_dir_);
+        std::filesystem::remove_all(dir_);
     }
+    static std::string contents(const std::string& name) {
+        std::ifstream file(name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    std::filesystem::path old_dir_;
+    std::filesystem::path dir_;
     testing::ScreenHarness screen_;
     ScreenPrintHook old_hook_ = nullptr;
 };
@@ -54,21 +78,35 @@ TEST_F(ScreenPrintTest, NoEndsAtTheFirstQuestion) {
 
 TEST_F(ScreenPrintTest, LineDrawingAnswerIsRememberedUnlessMaybe) {
     {
-        // Yes; "Maybe - try it"; the Error that printing is not there yet.
-        ScreenAtWaits waits(screen_, "ym ");
+        ScreenAtWaits waits(screen_, "ym");  // Yes; "Maybe - try it"
         print_screen();
         EXPECT_EQ(waits.first_wait_showing("Can your printer print"), 1);
     }
     {
-        ScreenAtWaits waits(screen_, "yn ");  // asked again after Maybe; No is kept
+        ScreenAtWaits waits(screen_, "yn");  // asked again after Maybe; No is kept
         print_screen();
         EXPECT_EQ(waits.first_wait_showing("Can your printer print"), 1);
     }
     {
-        ScreenAtWaits waits(screen_, "y ");
+        ScreenAtWaits waits(screen_, "y");
         print_screen();
         EXPECT_EQ(waits.first_wait_showing("line-drawing"), -1);
     }
+    const std::string printed = contents("printer.out");
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 3);  // a page for each print
+}
+
+TEST_F(ScreenPrintTest, TheShadowRowsArePrintedOnceTheQuestionsAreGone) {
+    preferences().printout_destination = OutputDest::File;
+    put_str(5, 10, 0x07, "a register line");
+    ScreenAtWaits waits(screen_, "yn");  // print it; no line drawing
+    print_screen();
+    std::string expected;
+    for (int row = 1; row <= kScreenRows; ++row)
+        expected += printed_screen_row(row, false) + "\r\n";
+    EXPECT_EQ(contents("VELKOR.OUT"), expected);
+    EXPECT_NE(expected.find(std::string(9, ' ') + "a register line"), std::string::npos);
+    EXPECT_EQ(expected.find("Print the current screen?"), std::string::npos);
 }
 
 TEST_F(ScreenPrintTest, QuittingTheLineDrawingQuestionAbandonsThePrint) {
