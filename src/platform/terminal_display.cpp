@@ -88,6 +88,15 @@ bool TerminalDisplay::open(int in_fd, int out_fd, const char* term_type) {
     in_ = in_copy >= 0 ? fdopen(in_copy, "r") : nullptr;
     out_ = out_copy >= 0 ? fdopen(out_copy, "w") : nullptr;
     SCREEN* screen = (in_ && out_) ? newterm(term_type, out_, in_) : nullptr;
+    if (screen != nullptr) {
+        set_term(screen);
+        // A full screen cannot be drawn where the cursor cannot be placed.
+        if (capability("cup") == nullptr) {
+            endwin();
+            delscreen(screen);
+            screen = nullptr;
+        }
+    }
     if (screen == nullptr) {
         if (in_) std::fclose(in_);
         if (out_) std::fclose(out_);
@@ -95,7 +104,6 @@ bool TerminalDisplay::open(int in_fd, int out_fd, const char* term_type) {
         return false;
     }
     screen_ = screen;
-    set_term(screen);
     raw();
     noecho();
     nonl();

@@ -244,5 +244,12 @@ TEST_F(TerminalDisplayTest, CloseRestoresTheTerminal) {
     EXPECT_TRUE(model.cursor_visible());
 }
 
+// A full screen cannot be drawn where the cursor cannot be placed.
+TEST_F(TerminalDisplayTest, TerminalWithoutCursorAddressingIsRefused) {
+    ASSERT_TRUE(pty.ok());
+    EXPECT_FALSE(terminal.open(pty.slave(), pty.slave(), "dumb"));
+    EXPECT_TRUE(terminal.open(pty.slave(), pty.slave(), "xterm-256color"));
+}
+
 }  // namespace
 }  // namespace velkor
