@@ -60,15 +60,12 @@ void restore_settings(const SavedPrintSettings& saved) {
     p.wide_mode = saved.wide_mode;
 }
 
-// The first printer job of the run resets the printer: by its reset string,
-// or when there is none by initialising the port.
+// The first printer job of the run resets the printer with the reset string.
+// Without one nothing is sent: the sink has no port to initialise, and it is
+// opened afresh by the job's first byte.
 void reset_printer(std::int16_t& job_ok) {
     if (!reset_pending) return;
-    const std::string& reset = preferences().reset_string.bytes;
-    if (reset.empty())
-        printer_port_initialise();
-    else
-        printer_send(reset, job_ok);
+    printer_send(preferences().reset_string.bytes, job_ok);
     reset_pending = false;
 }
 

@@ -157,8 +157,6 @@ std::size_t printer_port_send(std::string_view bytes) {
     return sent;
 }
 
-void printer_port_initialise() { open_sink(); }
-
 bool printer_port_finish() { return close_sink(); }
 
 }  // namespace velkor

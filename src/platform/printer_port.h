@@ -21,10 +21,6 @@ namespace velkor {
 // opens it afresh.
 std::size_t printer_port_send(std::string_view bytes);
 
-// Prepares the printer without sending anything: opens the sink. A sink that
-// cannot be opened is found out by the next send.
-void printer_port_initialise();
-
 // Closes the sink; for a command, waits for it to end. False when the command
 // could not be waited for or ended with a failure, so that what it was given
 // may not have been printed.

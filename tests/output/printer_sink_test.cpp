@@ -43,6 +43,10 @@ TEST_F(PrinterSinkTest, APathIsAppendedToAndMadePrivate) {
 TEST_F(PrinterSinkTest, ACommandThatFailsIsReportedAndEndsTheJob) {
     set_printer("|grep -q never-printed");  // reads everything, then fails
     ScreenAtWaits waits(screen_, " ");
+    std::int16_t job_ok = open_job(OutputDest::Printer);
+    print_close(job_ok);  // nothing sent: the command is never started
+    EXPECT_EQ(job_ok, 1);
+    EXPECT_EQ(waits.waits(), 0u);
     EXPECT_EQ(print_two_lines(), 0);
     EXPECT_EQ(waits.first_wait_showing("The printer command failed"), 0);
 }
