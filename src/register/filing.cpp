@@ -60,7 +60,11 @@ bool file_line(XactLine& line, int slot, MonthIndex& index) {
 
 }  // namespace
 
-void set_frequent_payee_hook(FrequentPayeeHook hook) { frequent_payee_hook = hook; }
+FrequentPayeeHook set_frequent_payee_hook(FrequentPayeeHook hook) {
+    const FrequentPayeeHook previous = frequent_payee_hook;
+    frequent_payee_hook = hook;
+    return previous;
+}
 
 std::vector<bool> file_lines(std::span<XactLine* const> lines) {
     const std::size_t n = lines.size();

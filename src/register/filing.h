@@ -17,8 +17,8 @@ namespace velkor {
 std::vector<bool> file_lines(std::span<XactLine* const> lines);
 
 // Called with every line filed outside the standard transactions, to keep the
-// frequent-payee list.
+// frequent-payee list. Answers the hook it replaces.
 using FrequentPayeeHook = void (*)(const XactLine& line);
-void set_frequent_payee_hook(FrequentPayeeHook hook);
+FrequentPayeeHook set_frequent_payee_hook(FrequentPayeeHook hook);
 
 }  // namespace velkor

@@ -8,6 +8,7 @@
 #include "register/ledger.h"
 #include "register/month_index_io.h"
 #include "register/register_io.h"
+#include "register/register_validation.h"
 #include "ui/centred_text.h"
 #include "ui/colours.h"
 #include "ui/prompts.h"
@@ -112,6 +113,8 @@ void recover_short_file() {
     header.record_count = static_cast<std::int16_t>(records_present);
     if (writable && write_header()) flush_register_file();
     wait_ok_button(0, 20, -1);
+    clear_screen();
+    validate_register(false);
     clear_screen();
 }
 

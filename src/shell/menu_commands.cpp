@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "register/ledger.h"
+#include "register/register_change.h"
+#include "register/register_validation.h"
 #include "ui/alerts.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
@@ -29,7 +31,8 @@ void validate_register_command() {
         return;
     }
     clear_screen();
-    report_message("Validate register file is not available yet.");
+    validate_register(false);
+    intermediate_save(true);
 }
 
 void sort_categories_command() {

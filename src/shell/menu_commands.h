@@ -4,7 +4,8 @@ namespace velkor {
 
 // The steps that menu items take on the bar before their Part's work.
 
-// "Validate register file": a caution first; the validation follows.
+// "Validate register file": after a caution, validates the register and
+// saves it with an intermediate save.
 void validate_register_command();
 
 // "Sort/Unsort Categories": asks how, with the last answer as the default.

@@ -25,12 +25,12 @@ class ShortFileTest : public FilesTest {
     void build() {
         RegisterBuilder builder(path());
         const int account = builder.add_account("Checking");
-        const int food = builder.add_expense("Food");
+        food_ = builder.add_expense("Food");
         for (DayDate date : {january_, march_, late_march_}) {
             Xact payment;
             payment.kind = Payment;
             payment.account = static_cast<std::int16_t>(account);
-            payment.category = static_cast<std::int16_t>(food);
+            payment.category = static_cast<std::int16_t>(food_);
             payment.amount = 1000;
             payment.date = date;
             builder.add_xact(payment);
@@ -47,6 +47,7 @@ class ShortFileTest : public FilesTest {
         return bytes[0] | bytes[1] << 8;
     }
 
+    int food_ = 0;
     DayDate january_ = date_encode(1991, 1, 10);
     DayDate march_ = date_encode(1991, 3, 3);
     DayDate late_march_ = date_encode(1991, 3, 20);
@@ -60,11 +61,11 @@ TEST_F(ShortFileTest, FileCut35BytesShortLosesItsLastRecord) {
     testing::ScreenHarness screen;
     build();
     cut_file_by(35);
-    ScreenAtWaits waits(screen, " ");  // the Ok button
+    ScreenAtWaits waits(screen, "  ");  // the Ok buttons of recovery and of validation
     recover_short_file();
 
     EXPECT_THAT(screen.report_texts(), Contains(kCorruption));
-    ASSERT_EQ(waits.waits(), 1u);
+    ASSERT_EQ(waits.waits(), 2u);
     EXPECT_NE(waits.row(0, 10).find(" Recovery in progress "), std::string::npos);
     EXPECT_NE(waits.row(0, 14).find("1 bad transaction references found and removed."),
               std::string::npos);
@@ -82,6 +83,12 @@ TEST_F(ShortFileTest, FileCut35BytesShortLosesItsLastRecord) {
     ASSERT_EQ(march.count, 1);
     EXPECT_EQ(march.dates[0], march_);
     EXPECT_EQ(screen.row_text(14).find("bad transaction"), std::string::npos);  // cleared
+
+    // Validation follows, counting what is left: January and March one each.
+    EXPECT_EQ(waits.row(1, 4).substr(14, 25), "January                 1");
+    EXPECT_EQ(waits.row(1, 6).substr(14, 25), "March                   1");
+    EXPECT_EQ(waits.row(1, 19).substr(14, 25), "Totals                  2");
+    EXPECT_EQ(ledger().expenses[food_].posted_count, 2);
 }
 
 TEST_F(ShortFileTest, ReadOnlyRegisterIsOnlyToldWhatWasFound) {
@@ -90,7 +97,7 @@ TEST_F(ShortFileTest, ReadOnlyRegisterIsOnlyToldWhatWasFound) {
     cut_file_by(70 + 35);  // the two March records
     ledger().read_only = true;
     const std::vector<std::uint8_t> before = file_bytes(path());
-    ScreenAtWaits waits(screen, " ");
+    ScreenAtWaits waits(screen, "  ");
     recover_short_file();
 
     EXPECT_EQ(waits.row(0, 10).find("Recovery"), std::string::npos);

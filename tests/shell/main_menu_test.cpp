@@ -4,12 +4,14 @@
 
 #include <string>
 
-#include "support/menu_test_support.h"
+#include "register/layout.h"
 #include "register/ledger.h"
+#include "register/register_io.h"
 #include "setup/preferences.h"
 #include "shell/menu_commands.h"
 #include "shell/menu_table.h"
 #include "shell/shutdown.h"
+#include "support/menu_test_support.h"
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"
 #include "ui/keys.h"
@@ -89,16 +91,23 @@ TEST_F(MainMenuTest, SortQuestionRemembersTheLastAnswer) {
     EXPECT_TRUE(report_texts().empty());
 }
 
-TEST_F(MainMenuTest, ValidationAsksForCautionFirst) {
+TEST_F(MainMenuTest, ValidationAsksForCautionFirstThenRebuildsAndSaves) {
+    const int groceries = expense_at(1);
+    ledger().expenses[groceries].posted_count = 7;  // a count no transaction supports
+    ledger().expenses[groceries].changed = true;
+    const std::size_t posted_at = expense_offset(groceries) + 104;
+    register_file_state().previous_location = path("");
     keys.type("1v");
     keys.press(key::Esc);  // "Cancel Request"
     keys.type("v");
     keys.press(key::Enter);  // "Proceed"
+    keys.type(" ");          // the Ok button under the table
     keys.press(key::Esc);
     keys.press(key::Esc);
     main_menu();
-    EXPECT_EQ(report_texts(),
-              std::vector<std::string>{"Validate register file is not available yet."});
+    EXPECT_TRUE(report_texts().empty());
+    const std::vector<std::uint8_t> bytes = file_bytes(path());
+    EXPECT_EQ(bytes.at(posted_at) | bytes.at(posted_at + 1) << 8, 0);
 }
 
 TEST_F(MainMenuTest, ChangeSystemDateAsksInACentredWindow) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "register/records.h"
+
+namespace velkor {
+
+// Counts a transaction in the frequent-payee list of the ledger, when the list
+// is available. Only deposits, payments and the parts of splits (and the
+// headers of split payments) count; a deposit is remembered under
+// "Deposit <-" and its category's name. A known payee has its use count raised;
+// a new one is appended, or, when the list is full, takes the place of the next
+// entry used only once, the entries passed over on the way counting one less.
+void keep_frequent_payee(const Xact& xact);
+
+}  // namespace velkor

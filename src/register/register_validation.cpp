@@ -1,0 +1,176 @@
+#include "register/register_validation.h"
+
+#include <algorithm>
+#include <span>
+
+#include "register/filing.h"
+#include "register/frequent_payees.h"
+#include "register/ledger.h"
+#include "register/line_validation.h"
+#include "register/month_index_io.h"
+#include "register/posting.h"
+#include "register/recent_xacts.h"
+#include "register/record_io.h"
+#include "register/record_lines.h"
+#include "register/register_save.h"
+#include "register/split_sums.h"
+#include "register/table_checks.h"
+#include "register/validation_table.h"
+#include "ui/busy.h"
+#include "ui/prompts.h"
+#include "values/month_slots.h"
+#include "values/report.h"
+#include "values/today.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr int kStandardCapacity = 340;
+
+struct Counts {
+    int transactions = 0;
+    int comments = 0;
+};
+
+void reset_payees(bool start_empty) {
+    FrequentPayeeList* list = ledger().payees.get();
+    if (!list) return;
+    if (start_empty) {
+        list->entries.fill(FrequentPayee{});
+        list->count = 0;
+        list->replace_position = kPayeeCount - 1;
+        list->changed.fill(true);
+        return;
+    }
+    // Counted again from the transactions; marked so that the new counts are saved.
+    for (int p = 0; p < list->count; ++p) {
+        list->entries[p].use_count = 0;
+        list->changed[p] = true;
+    }
+}
+
+// Files a transaction found in another month's index into the month of its
+// date. The frequent payees are counted by validation itself, so filing does
+// not count it too. False when its month has no room (reported).
+bool move_to_own_month(XactLine& line) {
+    const FrequentPayeeHook hook = set_frequent_payee_hook(nullptr);
+    const int refused = record_lines(std::span<XactLine>(&line, 1), 0, 0);
+    set_frequent_payee_hook(hook);
+    return refused == 0;
+}
+
+// A comment reference outside the record area is dropped from its record.
+void check_comment(XactLine& line, Counts& counts) {
+    if (line.comment == 0) return;
+    if (line.comment < 0 || line.comment > ledger().header.record_count) {
+        line.comment = 0;
+        write_xact(line.number, line);
+        return;
+    }
+    ++counts.comments;
+}
+
+// Rebuilds from one month slot's transactions, read into `index` (validation's
+// own arrays: moving a transaction uses the working month index).
+Counts validate_month(int slot, MonthIndex& index) {
+    const int position = slot_to_fiscal(slot);
+    Counts counts;
+    show_month_counts(position, 0, 0);
+    // A month that cannot be read is left as it stands.
+    if (read_month_index(slot, index) < 0) return counts;
+    SplitSums splits;
+    int kept = 0;
+    auto keep = [&](int record, DayDate date) {
+        index.records[kept] = static_cast<std::int16_t>(record);
+        index.dates[kept] = date;
+        ++kept;
+    };
+    for (int i = 0; i < index.count; ++i) {
+        // Reading the index dropped references outside the record area, so a
+        // record that cannot be read is a failed read: its entry stays.
+        const int record = index.records[i];
+        XactLine line;
+        if (!read_line(record, line, i + 1)) {
+            keep(record, index.dates[i]);
+            continue;
+        }
+        if (line.kind < 1 || line.kind == VoidXact) continue;
+
+        post_line(+1, line);
+        const int own_slot = date_month_slot(line.date);
+        bool moved = false;
+        if (own_slot != slot && !ledger().read_only) moved = move_to_own_month(line);
+        if (moved && slot_to_fiscal(own_slot) > position) {
+            post_line(-1, line);  // its own month's turn posts it again
+            continue;
+        }
+        if (!moved) keep(record, line.date);
+
+        if (slot != kSlotStandard) {
+            keep_frequent_payee(line);
+            if (!is_split_part(line.kind)) remember_recent(line.account, record);
+        }
+        check_comment(line, counts);
+        ++counts.transactions;
+        show_month_counts(position, counts.transactions, counts.comments);
+        if (slot >= 1 && slot <= 12) splits.add(line);
+    }
+    splits.close();
+    index.count = kept;
+    write_month_index(slot, index);
+    return counts;
+}
+
+// Accounts with nothing unconfirmed show today as both unconfirmed dates.
+void date_settled_accounts() {
+    const DayDate today = date_today();
+    for (Account& account : ledger().accounts) {
+        if (account.unconfirmed_deposit_count != 0 || account.unconfirmed_payment_count != 0)
+            continue;
+        account.earliest_unconfirmed = today;
+        account.latest_unconfirmed = today;
+    }
+}
+
+void record_summaries() {
+    busy_open("while summaries are recorded on the disk", false);
+    write_payees();
+    ledger().header_changed = true;
+    save_changes();
+    busy_close();
+}
+
+}  // namespace
+
+void validate_register(bool reset_payee_list) {
+    Ledger& l = ledger();
+    const int entries = std::max(l.header.limits.month_capacity, kStandardCapacity) + 1;
+    if (!memory_allows(2 * entries * sizeof(std::int16_t))) {
+        report_warning("Insufficient free memory to validate register file.");
+        return;
+    }
+    MonthIndex index;
+    index.records.assign(entries, 0);
+    index.dates.assign(entries, 0);
+
+    clear_and_check_tables();
+    reset_payees(reset_payee_list);
+    restore_reserved_entries();
+
+    draw_validation_table();
+    Counts totals;
+    for (int position = 0; position < kSlotCount; ++position) {
+        const Counts month = validate_month(fiscal_to_slot(position), index);
+        totals.transactions += month.transactions;
+        totals.comments += month.comments;
+    }
+    show_validation_totals(totals.transactions, totals.comments);
+
+    date_settled_accounts();
+    recompute_totals(all_months());
+    record_summaries();
+    wait_ok_button(0, 21, -1);
+}
+
+}  // namespace velkor
