@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "files/screen_at_waits.h"
 #include "platform/clock.h"
 #include "register/ledger.h"
 #include "register/month_index_io.h"
 #include "register/register_validation.h"
 #include "support/register_fixture.h"
+#include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
 #include "values/calendar.h"
 #include "values/text.h"
