@@ -116,6 +116,7 @@ FieldSpec expression_field(const CalcRun& run) {
 
 void calculate(CalcRun& run) {
     for (;;) {
+        drop_import_highlight();  // the result may be written over it
         show_result(run);
         std::string typed;
         int request = kRequestNone;

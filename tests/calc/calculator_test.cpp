@@ -181,6 +181,18 @@ TEST_F(CalculatorTest, AHighlightLeftAtTheEndIsTakenAway) {
     EXPECT_EQ(screen.attrs(10, 5, 2), std::vector<std::uint8_t>(2, role_attr(role::Normal)));
 }
 
+TEST_F(CalculatorTest, ANewResultIsNotOverwrittenByAnOldHighlight) {
+    screen.type("2*3");
+    screen.press(key::Enter);
+    screen.click(25, 68);  // highlights the result 6.00
+    screen.type("10");
+    screen.press(key::Enter);
+    screen.press(key::Esc);
+    calculator();
+    EXPECT_EQ(screen.text(25, 61, 10), "     10.00");
+    EXPECT_EQ(screen.attrs(25, 61, 10), std::vector<std::uint8_t>(10, role_attr(role::Normal)));
+}
+
 bool acted = false;
 bool note_action(const GadgetHit&) { return acted = true; }
 

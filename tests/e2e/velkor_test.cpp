@@ -142,6 +142,21 @@ TEST_F(VelkorRun, GraphicsRequestWarnsAndGoesOnInTextMode) {
     expect_terminal_restored();
 }
 
+TEST_F(VelkorRun, F2OnTheMenuBarOpensTheCalculator) {
+    start();
+    proceed_without_register();
+    ASSERT_TRUE(shows("Transactions"));
+    pty_.send("\x1bOQ");  // F2
+    ASSERT_TRUE(shows("EXPRSN:"));
+    pty_.send("2+3*4\r");
+    EXPECT_TRUE(shows("RSLT:     14.00"));
+    pty_.settle(60);
+    pty_.send("\x1b");
+    pty_.settle(60);
+    quit();
+    EXPECT_EQ(pty_.wait_exit(10000), 0);
+}
+
 TEST_F(VelkorRun, TerminationSignalEndsTheProgramWithTheTerminalRestored) {
     expect_signal_ends_program(SIGTERM);
 }
