@@ -132,9 +132,10 @@ void load_register(bool start_up) {
     show_title_year();
     flush_display();  // the label is seen while the tables load
     read_tables();
-    recover_short_file();
     // A list that could not be read whole is not used, so it is never written back.
     if (l.payees_available() && !read_payees()) l.payees.reset();
+    // After the payees: the validation that ends a recovery counts their uses again.
+    recover_short_file();
     l.register_read = true;
 }
 

@@ -5,14 +5,17 @@
 
 #include <filesystem>
 
-#include "support/files_fixture.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/month_index_io.h"
+#include "register/record_io.h"
+#include "register/register_open.h"
+#include "support/files_fixture.h"
 #include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
 #include "values/calendar.h"
 #include "values/date_text.h"
+#include "values/text.h"
 
 namespace velkor {
 namespace {
@@ -89,6 +92,28 @@ TEST_F(ShortFileTest, FileCut35BytesShortLosesItsLastRecord) {
     EXPECT_EQ(waits.row(1, 6).substr(14, 25), "March                   1");
     EXPECT_EQ(waits.row(1, 19).substr(14, 25), "Totals                  2");
     EXPECT_EQ(ledger().expenses[food_].posted_count, 2);
+}
+
+TEST_F(ShortFileTest, OpeningACutFileRecountsTheFrequentPayeesItHolds) {
+    testing::ScreenHarness screen;
+    build();
+    FrequentPayeeList& list = *ledger().payees;
+    list.count = 1;
+    list.entries[0].payee = fit("Old Payee", 20);
+    list.entries[0].use_count = 4;
+    list.changed[0] = true;
+    ASSERT_TRUE(write_payees());
+    cut_file_by(35);
+    close_test_register();
+
+    ScreenAtWaits waits(screen, "  ");
+    load_register(true);
+    ASSERT_TRUE(ledger().payees_available());
+    const FrequentPayeeList& loaded = *ledger().payees;
+    ASSERT_EQ(loaded.count, 2);
+    EXPECT_EQ(loaded.entries[0].payee, fit("Old Payee", 20));
+    EXPECT_EQ(loaded.entries[0].use_count, 0);  // no transaction names it
+    EXPECT_EQ(loaded.entries[1].use_count, 2);  // the two payments left
 }
 
 TEST_F(ShortFileTest, ReadOnlyRegisterIsOnlyToldWhatWasFound) {

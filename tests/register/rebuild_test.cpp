@@ -8,6 +8,8 @@
 namespace velkor {
 namespace {
 
+using namespace books;
+
 // A year's worth of ordinary transactions: an unconfirmed payment, a confirmed
 // deposit, a split payment over two categories, a transfer into CASH and a
 // payment out of CASH.
@@ -15,21 +17,20 @@ class RebuildTest : public ValidationTest {
   protected:
     void SetUp() override {
         ValidationTest::SetUp();
-        add(xact(Payment, kChecking, kFood, 2500, day(1, 10), "Grocer"));
-        Xact salary = xact(Deposit, kSavings, kSalary, 100000, day(2, 1));
+        add(line(Payment, kChecking, kFood, 2500, day(1, 10), "Grocer"));
+        XactLine salary = line(Deposit, kSavings, kSalary, 100000, day(2, 1));
         salary.confirmation = "ok    ";
         add(salary);
-        add(xact(ExpenseSplitHeader, kChecking, 0, 5000, day(3, 5), "Bank"));
-        add(xact(ExpenseSplitPart, kChecking, kFood, 3000, day(3, 5), "Bank"));
-        add(xact(ExpenseSplitPart, kChecking, kLoan, 2000, day(3, 5), "Bank"));
-        add(xact(TransferOut, kChecking, 0, 4000, day(4, 2), "CASH"));
-        Xact into_cash = xact(TransferIn, kCash, 0, 4000, day(4, 2), "Payment (Checking)");
+        add(line(ExpenseSplitHeader, kChecking, 0, 5000, day(3, 5), "Bank"));
+        add(line(ExpenseSplitPart, kChecking, kFood, 3000, day(3, 5), "Bank"));
+        add(line(ExpenseSplitPart, kChecking, kLoan, 2000, day(3, 5), "Bank"));
+        add(line(TransferOut, kChecking, 0, 4000, day(4, 2), "CASH"));
+        XactLine into_cash = line(TransferIn, kCash, 0, 4000, day(4, 2), "Payment (Checking)");
         into_cash.confirmation = ".auto.";
         add(into_cash);
-        Xact lunch = xact(Payment, kCash, kFood, 700, day(4, 3), "Diner");
+        XactLine lunch = line(Payment, kCash, kFood, 700, day(4, 3), "Diner");
         lunch.confirmation = ".auto.";
         add(lunch);
-        finish();
     }
 };
 
@@ -110,7 +111,7 @@ TEST_F(RebuildTest, WithoutMemoryNothingIsTouched) {
     const MemoryGate old = set_memory_gate([](std::size_t) { return false; });
     validate_register(false);
     set_memory_gate(old);
-    EXPECT_EQ(texts(ReportKind::Warning),
+    EXPECT_EQ(reported(ReportKind::Warning),
               std::vector<std::string>{"Insufficient free memory to validate register file."});
     EXPECT_EQ(file_bytes(path()), before);
 }

@@ -7,6 +7,8 @@
 namespace velkor {
 namespace {
 
+using namespace books;
+
 class FrequentPayeesTest : public ValidationTest {
   protected:
     static const FrequentPayee* entry(const std::string& payee, bool expense) {
@@ -20,21 +22,20 @@ class FrequentPayeesTest : public ValidationTest {
 };
 
 TEST_F(FrequentPayeesTest, UseCountsAreCountedAgainFromTheTransactions) {
-    Xact grocer = xact(Payment, kChecking, kFood, 2500, day(1, 10), "Grocer");
+    XactLine grocer = line(Payment, kChecking, kFood, 2500, day(1, 10), "Grocer");
     grocer.check_number = "101   ";
     add(grocer);
     grocer.amount = 1800;
     grocer.check_number = "ATM   ";
     add(grocer);
-    add(xact(Deposit, kSavings, kSalary, 90000, day(2, 1)));
-    add(xact(IncomeSplitHeader, kSavings, 0, 100, day(2, 2), "Not kept"));
-    add(xact(TransferOut, kChecking, 0, 100, day(2, 3), "Savings"));
-    finish();
+    add(line(Deposit, kSavings, kSalary, 90000, day(2, 1)));
+    add(line(IncomeSplitHeader, kSavings, 0, 100, day(2, 2), "Not kept"));
+    add(line(TransferOut, kChecking, 0, 100, day(2, 3), "Savings"));
     // A stale list: a wrong count for the grocer and an entry nothing uses.
     FrequentPayeeList& list = *ledger().payees;
     keep_frequent_payee(grocer);
     list.entries[0].use_count = 9;
-    keep_frequent_payee(xact(Payment, kChecking, kLoan, 5, day(1, 1), "Gone"));
+    keep_frequent_payee(line(Payment, kChecking, kLoan, 5, day(1, 1), "Gone"));
 
     validate();
     ASSERT_EQ(list.count, 3);
@@ -62,15 +63,14 @@ TEST_F(FrequentPayeesTest, UseCountsAreCountedAgainFromTheTransactions) {
 }
 
 TEST_F(FrequentPayeesTest, AFullListReplacesTheNextEntryUsedOnlyOnce) {
-    finish();
     FrequentPayeeList& list = *ledger().payees;
     for (int p = 0; p < kPayeeCount; ++p)
-        keep_frequent_payee(xact(Payment, kChecking, kFood, p, day(1, 1), "P" + std::to_string(p)));
+        keep_frequent_payee(line(Payment, kChecking, kFood, p, day(1, 1), "P" + std::to_string(p)));
     ASSERT_EQ(list.count, kPayeeCount);
     list.entries[0].use_count = 3;
     list.changed.fill(false);
 
-    Xact newcomer = xact(Payment, kChecking, kFood, 77, day(1, 2), "New");
+    XactLine newcomer = line(Payment, kChecking, kFood, 77, day(1, 2), "New");
     newcomer.check_number = "ATM   ";
     keep_frequent_payee(newcomer);
     EXPECT_EQ(list.entries[0].use_count, 2);  // passed over, counting one less

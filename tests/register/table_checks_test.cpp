@@ -8,6 +8,8 @@
 namespace velkor {
 namespace {
 
+using namespace books;
+
 using ::testing::ElementsAreArray;
 
 class TableChecksTest : public ValidationTest {};
@@ -19,7 +21,6 @@ struct TableDamage {
 };
 
 TEST_F(TableChecksTest, FaultsOfTheUserOrderAreReportedAsInternalErrors) {
-    finish();
     const std::vector<TableDamage> cases = {
         {"sound tables", [] {}, {}},
         {"account reverse map past the table",
@@ -58,7 +59,7 @@ TEST_F(TableChecksTest, FaultsOfTheUserOrderAreReportedAsInternalErrors) {
         c.damage();
         reports().clear();
         validate();
-        EXPECT_THAT(texts(ReportKind::InternalError), ElementsAreArray(c.reported));
+        EXPECT_THAT(reported(ReportKind::InternalError), ElementsAreArray(c.reported));
         // The order is reported, not repaired; the reserved entries are restored.
         EXPECT_EQ(ledger().accounts[kCash].name, "CASH      ");
         EXPECT_TRUE(ledger().accounts[kCash].defined);

@@ -8,6 +8,8 @@
 namespace velkor {
 namespace {
 
+using namespace books;
+
 using ::testing::ElementsAre;
 
 class MonthWalkTest : public ValidationTest {
@@ -29,10 +31,9 @@ class MonthWalkTest : public ValidationTest {
 };
 
 TEST_F(MonthWalkTest, TransactionsFiledInTheWrongMonthMoveToTheirOwn) {
-    const int to_march = add(xact(Payment, kChecking, kFood, 1000, day(1, 5)));
-    const int to_january = add(xact(Payment, kChecking, kFood, 200, day(3, 9)));
-    const int stays = add(xact(Payment, kChecking, kFood, 30, day(3, 1)));
-    finish();
+    const int to_march = add(line(Payment, kChecking, kFood, 1000, day(1, 5)));
+    const int to_january = add(line(Payment, kChecking, kFood, 200, day(3, 9)));
+    const int stays = add(line(Payment, kChecking, kFood, 30, day(3, 1)));
     redate(to_march, day(3, 20));
     redate(to_january, day(1, 7));
 
@@ -53,15 +54,14 @@ TEST_F(MonthWalkTest, TransactionsFiledInTheWrongMonthMoveToTheirOwn) {
 
 TEST_F(MonthWalkTest, AMoveIntoAFullMonthLeavesTheTransactionWhereItWas) {
     for (int i = 0; i < kLimits.month_capacity; ++i)
-        add(xact(Payment, kChecking, kFood, 1, day(3, 1)));
-    const int misfiled = add(xact(Payment, kChecking, kFood, 500, day(1, 5)));
-    finish();
+        add(line(Payment, kChecking, kFood, 1, day(3, 1)));
+    const int misfiled = add(line(Payment, kChecking, kFood, 500, day(1, 5)));
     redate(misfiled, day(3, 2));
 
     const std::vector<std::string> rows = validate();
-    EXPECT_THAT(texts(ReportKind::Error), ElementsAre("Transaction Payee                on " +
-                                                      date_text(day(3, 2), kDateStyleNumeric) +
-                                                      " NOT recorded due to month maximum."));
+    EXPECT_THAT(reported(ReportKind::Error), ElementsAre("Transaction Payee                on " +
+                                                         date_text(day(3, 2), kDateStyleNumeric) +
+                                                         " NOT recorded due to month maximum."));
     EXPECT_THAT(filed(1), ElementsAre(misfiled));
     EXPECT_EQ(ledger().expenses[kFood].posted_count, kLimits.month_capacity + 1);
     EXPECT_EQ(ledger().expenses[kFood].amounts[3], kLimits.month_capacity + 500);
@@ -69,12 +69,11 @@ TEST_F(MonthWalkTest, AMoveIntoAFullMonthLeavesTheTransactionWhereItWas) {
 }
 
 TEST_F(MonthWalkTest, VoidDeletedAndBadTransactionsLeaveTheirMonth) {
-    const int sound = add(xact(Payment, kChecking, kFood, 100, day(2, 1)), "a comment");
-    const int voided = add(xact(VoidXact, kChecking, kFood, 200, day(2, 2)));
-    const int deleted = add(xact(Payment, kChecking, kFood, 300, day(2, 3)));
-    const int bad = add(xact(Payment, kChecking, kFood, 400, day(2, 4)));
-    const int lost_comment = add(xact(Payment, kChecking, kFood, 500, day(2, 5)));
-    finish();
+    const int sound = add(line(Payment, kChecking, kFood, 100, day(2, 1)), "a comment");
+    const int voided = add(line(VoidXact, kChecking, kFood, 200, day(2, 2)));
+    const int deleted = add(line(Payment, kChecking, kFood, 300, day(2, 3)));
+    const int bad = add(line(Payment, kChecking, kFood, 400, day(2, 4)));
+    const int lost_comment = add(line(Payment, kChecking, kFood, 500, day(2, 5)));
     rekind(deleted, -Payment);
     rekind(bad, 11);
     Xact x;
@@ -91,14 +90,13 @@ TEST_F(MonthWalkTest, VoidDeletedAndBadTransactionsLeaveTheirMonth) {
     // The void record stays in the file, unreferenced.
     ASSERT_TRUE(read_xact(voided, x));
     EXPECT_EQ(x.kind, VoidXact);
-    EXPECT_THAT(texts(ReportKind::Error),
+    EXPECT_THAT(reported(ReportKind::Error),
                 ElementsAre("Unknown transaction type on " + date_text(day(2, 4), kDateStyleShort) +
                             "; Type=11; Record#=" + std::to_string(bad) + "; Index=4"));
 }
 
 TEST_F(MonthWalkTest, ReferencesPastTheRecordsAreDropped) {
-    const int kept = add(xact(Payment, kChecking, kFood, 100, day(2, 1)));
-    finish();
+    const int kept = add(line(Payment, kChecking, kFood, 100, day(2, 1)));
     MonthIndex february;
     read_month_index(2, february);
     february.records[1] = 999;
@@ -108,29 +106,28 @@ TEST_F(MonthWalkTest, ReferencesPastTheRecordsAreDropped) {
 
     validate();
     EXPECT_THAT(filed(2), ElementsAre(kept));
-    EXPECT_THAT(texts(ReportKind::Warning),
+    EXPECT_THAT(reported(ReportKind::Warning),
                 ElementsAre("Bad index reference in February. Problem fixed but may indicate "
                             "corrupted VELKOR.REG file."));
 }
 
 TEST_F(MonthWalkTest, SplitsWhosePartsDoNotAddUpAreReported) {
     // A payment split of 100.00 with parts of 90.00.
-    add(xact(ExpenseSplitHeader, kChecking, 0, 10000, day(5, 4), "Hardware Store"));
-    add(xact(ExpenseSplitPart, kChecking, kFood, 6000, day(5, 4), "Hardware Store"));
-    add(xact(ExpenseSplitPart, kChecking, kLoan, 3000, day(5, 4), "Hardware Store"));
+    add(line(ExpenseSplitHeader, kChecking, 0, 10000, day(5, 4), "Hardware Store"));
+    add(line(ExpenseSplitPart, kChecking, kFood, 6000, day(5, 4), "Hardware Store"));
+    add(line(ExpenseSplitPart, kChecking, kLoan, 3000, day(5, 4), "Hardware Store"));
     // A deposit split of 50.00 with parts of 40.00.
-    add(xact(IncomeSplitHeader, kChecking, 0, 5000, day(6, 1)));
-    add(xact(IncomeSplitPart, kChecking, kSalary, 4000, day(6, 1)));
+    add(line(IncomeSplitHeader, kChecking, 0, 5000, day(6, 1)));
+    add(line(IncomeSplitPart, kChecking, kSalary, 4000, day(6, 1)));
     // Sound: a transfer part whose counterpart, in another account, follows it.
-    add(xact(ExpenseSplitHeader, kChecking, 0, 800, day(7, 1), "Rent"));
-    add(xact(ExpenseSplitPart, kChecking, kFood, 300, day(7, 1), "Rent"));
-    add(xact(SplitTransferOut, kChecking, 0, 500, day(7, 1), "Savings"));
-    add(xact(SplitTransferIn, kSavings, 0, 500, day(7, 1), "Payment (Checking)"));
-    finish();
+    add(line(ExpenseSplitHeader, kChecking, 0, 800, day(7, 1), "Rent"));
+    add(line(ExpenseSplitPart, kChecking, kFood, 300, day(7, 1), "Rent"));
+    add(line(SplitTransferOut, kChecking, 0, 500, day(7, 1), "Savings"));
+    add(line(SplitTransferIn, kSavings, 0, 500, day(7, 1), "Payment (Checking)"));
 
     validate();
     EXPECT_THAT(
-        texts(ReportKind::Warning),
+        reported(ReportKind::Warning),
         ElementsAre("Sum of parts does not equal total amount for split expense transaction. "
                     "Payee: \"Hardware Store\". Date: " +
                         trim(date_text(day(5, 4), kDateStyleLong)) + ".",
@@ -140,8 +137,7 @@ TEST_F(MonthWalkTest, SplitsWhosePartsDoNotAddUpAreReported) {
 }
 
 TEST_F(MonthWalkTest, StandardTransactionsAreCountedButNotRemembered) {
-    const int standard = add(xact(Payment, kChecking, kFood, 100, -3));
-    finish();
+    const int standard = add(line(Payment, kChecking, kFood, 100, -3));
     const std::vector<std::string> rows = validate();
     EXPECT_THAT(filed(kSlotStandard), ElementsAre(standard));
     EXPECT_EQ(counts(rows, 17), "1/0");
