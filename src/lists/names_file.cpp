@@ -1,0 +1,208 @@
+#include "lists/names_file.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/file_probe.h"
+#include "register/byte_fields.h"
+#include "setup/preferences.h"
+#include "values/report.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr int kWordsPerRecord = 125;
+constexpr int kTableRecords = 2;
+constexpr const char* kCorrupted =
+    "Name & Address file (VELKOR.NAM) was corrupted. Check its contents.";
+
+NamesFile the_names_file;
+
+std::int64_t record_offset(int record) {
+    return static_cast<std::int64_t>(record - 1) * kNameRecordSize;
+}
+
+// Half of a table in one record: 125 words read; 126 written (the last
+// repeating the next record's first word, 0 after the table), the last four
+// bytes left 0.
+void decode_table_part(const NameRecord& record, std::array<std::int16_t, kNameTableWords>& table,
+                       int part) {
+    for (int i = 0; i < kWordsPerRecord; ++i)
+        table[part * kWordsPerRecord + i] = get_int16(record, 2 * i);
+}
+
+NameRecord encode_table_part(const std::array<std::int16_t, kNameTableWords>& table, int part) {
+    NameRecord record{};
+    for (int i = 0; i <= kWordsPerRecord; ++i) {
+        int word = part * kWordsPerRecord + i;
+        put_int16(record, 2 * i, word < kNameTableWords ? table[word] : std::int16_t{0});
+    }
+    return record;
+}
+
+// The entry records the file really holds past the tables.
+int records_on_file(const NamesFile& names) {
+    std::int64_t length = names.file.length();
+    if (length < 0) return kMaxNames;
+    return static_cast<int>(
+        std::max<std::int64_t>(0, length / kNameRecordSize - kNamesHeaderRecords));
+}
+
+void refresh_key(NamesFile& names, int position) {
+    NameRecord buffer{};
+    names_read(names.order[position], buffer);
+    names.keys[position] = name_key(decode_name_entry(buffer).name);
+}
+
+}  // namespace
+
+NamesFile& names_file() { return the_names_file; }
+
+bool names_read(int record, NameRecord& buffer) {
+    NamesFile& names = the_names_file;
+    buffer.fill(0);
+    std::int64_t offset = record_offset(record);
+    std::size_t got = names.file.read_at(offset, buffer);
+    names.tracked_position = offset + static_cast<std::int64_t>(got);
+    if (got == buffer.size()) return true;
+    report_error("Incomplete read; num read=" + std::to_string(got));
+    return false;
+}
+
+bool names_write(int record, const NameRecord& buffer) {
+    NamesFile& names = the_names_file;
+    names.cached_record = 0;
+    if (!names.writable) return false;
+    std::int64_t offset = record_offset(record);
+    std::size_t put = names.file.write_at(offset, buffer);
+    names.tracked_position = offset + static_cast<std::int64_t>(put);
+    if (put == buffer.size()) return true;
+    report_error("Incomplete write: num requested=" + std::to_string(buffer.size()) +
+                 "num written=" + std::to_string(put) + "offset=" + std::to_string(offset));
+    if (++names.write_failures >= 2) {
+        report_error(
+            "Error during writing to VELKOR.NAM file. Please exit, make copy of file, and retry "
+            "operation.");
+        names.writable = false;
+    }
+    return false;
+}
+
+bool check_names_tables() {
+    NamesFile& names = the_names_file;
+    int n = names.count;
+    std::vector<int> refs(n + kFirstEntryRecord, 0);
+    for (int i = 1; i <= n; ++i) {
+        int record = names.order[i];
+        if (record >= kFirstEntryRecord && record < n + kFirstEntryRecord) ++refs[record];
+    }
+    bool sound = std::all_of(refs.begin() + kFirstEntryRecord, refs.end(),
+                             [](int count) { return count == 1; });
+    if (sound) return true;
+
+    std::vector<bool> seen(refs.size(), false);
+    int free_record = kFirstEntryRecord;
+    for (int i = 1; i <= n; ++i) {
+        int record = names.order[i];
+        bool inside = record >= kFirstEntryRecord && record < n + kFirstEntryRecord;
+        if (inside && !seen[record]) {
+            seen[record] = true;
+            continue;
+        }
+        while (refs[free_record] != 0)
+            ++free_record;
+        refs[free_record] = 1;
+        seen[free_record] = true;
+        names.order[i] = static_cast<std::int16_t>(free_record);
+        refresh_key(names, i);
+    }
+    names.changed = true;
+    report_error(kCorrupted);
+    return false;
+}
+
+void read_names_header() {
+    NamesFile& names = the_names_file;
+    names.order.fill(0);
+    names.keys.fill(0);
+    for (int part = 0; part < kTableRecords; ++part) {
+        NameRecord buffer{};
+        names_read(1 + part, buffer);
+        decode_table_part(buffer, names.order, part);
+        names_read(1 + kTableRecords + part, buffer);
+        decode_table_part(buffer, names.keys, part);
+    }
+    int stated = names.order[0] - kNamesHeaderRecords;
+    names.count = std::clamp(stated, 0, std::min(kMaxNames, records_on_file(names)));
+    for (int i = names.count + 1; i < kNameTableWords; ++i)
+        names.order[i] = names.keys[i] = 0;
+    bool sound = check_names_tables();
+    if (names.count != stated && sound) {
+        names.changed = true;
+        report_error(kCorrupted);
+    }
+}
+
+bool write_names_header() {
+    NamesFile& names = the_names_file;
+    check_names_tables();
+    names.order[0] = static_cast<std::int16_t>(names.count + kNamesHeaderRecords);
+    bool ok = true;
+    for (int part = 0; part < kTableRecords; ++part) {
+        ok = names_write(1 + part, encode_table_part(names.order, part)) && ok;
+        ok = names_write(1 + kTableRecords + part, encode_table_part(names.keys, part)) && ok;
+    }
+    if (ok) names.changed = false;
+    return ok;
+}
+
+namespace {
+
+void take_file(File file, bool writable) {
+    NamesFile& names = the_names_file;
+    names.file = std::move(file);
+    names.writable = writable;
+    names.changed = false;
+    names.count = 0;
+    names.order.fill(0);
+    names.keys.fill(0);
+    names.cached_record = 0;
+    names.write_failures = 0;
+    names.tracked_position = 0;
+}
+
+}  // namespace
+
+void attach_names_file(File file, bool writable) {
+    take_file(std::move(file), writable);
+    read_names_header();
+}
+
+bool start_new_names_file(File file) {
+    take_file(std::move(file), true);
+    return write_names_header();
+}
+
+bool open_names_quietly() {
+    File file;
+    std::string path = preferences().list_location + kNamesFileName;
+    if (!file.open(path, File::Mode::ReadWrite)) return false;
+    bool writable = probe_file(preferences().list_location, kNamesFileName).writable;
+    attach_names_file(std::move(file), writable);
+    return true;
+}
+
+bool names_file_open() { return the_names_file.file.is_open(); }
+
+void close_names_file() {
+    NamesFile& names = the_names_file;
+    if (!names.file.is_open()) return;
+    if (names.changed && names.writable) write_names_header();
+    names.file.sync();
+    names.file.close();
+    names.cached_record = 0;
+    names.changed = false;
+}
+
+}  // namespace velkor
