@@ -192,6 +192,8 @@ void print_quiet() { job.quiet = true; }
 
 OutputDest print_destination() { return job.destination; }
 
+bool print_job_open() { return job.open; }
+
 void print_reset_pending() { reset_pending = true; }
 
 }  // namespace velkor

@@ -53,6 +53,8 @@ void print_quiet();
 
 // The destination of the job open now or last.
 OutputDest print_destination();
+// True between print_open and print_close of a job that opened.
+bool print_job_open();
 // Starts a new run: the printer's reset string is sent again at the next
 // printer job (the program's start).
 void print_reset_pending();

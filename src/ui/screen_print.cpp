@@ -48,7 +48,8 @@ std::string printed_screen_row(int row, bool with_line_drawing) {
 }
 
 void print_screen() {
-    if (option_window_open() && line_drawing == LineDrawing::Unsettled) {
+    // Opening a job of its own would end the printout under way.
+    if (print_job_open() || (option_window_open() && line_drawing == LineDrawing::Unsettled)) {
         beep();
         return;
     }

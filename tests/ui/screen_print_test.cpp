@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "output/print_job.h"
+#include "platform/keystrokes.h"
 #include "setup/preferences.h"
 #include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
@@ -123,6 +125,33 @@ TEST_F(ScreenPrintTest, InsideAnOptionWindowCtrlPOnlyBeepsUntilLineDrawingIsSett
     EXPECT_EQ(result.item, 1);
     EXPECT_EQ(screen_.beeps(), beeps + 1);
     EXPECT_EQ(waits.first_wait_showing("Print the current screen?"), -1);
+}
+
+int waits_answered = 0;
+
+// Yes to the first question, No to every later one.
+InputEvent yes_then_no() {
+    InputEvent event;
+    event.kind = InputKind::Key;
+    event.key = keystroke_for_char(waits_answered++ == 0 ? 'y' : 'n');
+    return event;
+}
+
+// A screen print in the middle of another printout would end that printout.
+TEST_F(ScreenPrintTest, CtrlPDuringAPrintoutOnlyBeeps) {
+    preferences().printout_destination = OutputDest::File;
+    std::int16_t job_ok = 0;
+    print_open(kPrintAnyDestination, job_ok);
+    ASSERT_NE(job_ok, 0);
+    waits_answered = 0;
+    screen_.display().set_exhausted_hook(yes_then_no);
+    const int beeps = screen_.beeps();
+    print_screen();
+    EXPECT_EQ(waits_answered, 0);
+    EXPECT_EQ(screen_.beeps(), beeps + 1);
+    print_line("the printout goes on", job_ok);
+    print_close(job_ok);
+    EXPECT_EQ(contents("VELKOR.OUT"), "the printout goes on\r\n");
 }
 
 TEST_F(ScreenPrintTest, WithoutLineDrawingFramesPrintAsStars) {
