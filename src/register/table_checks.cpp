@@ -46,7 +46,8 @@ void check_order(const std::vector<Record>& table, int used, const OrderTexts& t
     std::vector<bool> taken(table.size(), false);
     for (int k = 1; k <= max; ++k) {
         const int u = table[k].reverse_map;
-        if (u < 1 || u > max) {
+        // Position 0 is the TOTAL entry's: its order map, 0, fails the test below.
+        if (u < 0 || u > max) {
             report_order_fault(texts.range, k, u, table[k].name, max, used);
             continue;
         }

@@ -49,9 +49,13 @@ TEST_F(TableChecksTest, FaultsOfTheUserOrderAreReportedAsInternalErrors) {
         {"Incom Misc renamed",
          [] { ledger().incomes[kIncomeMisc].name = "Other     "; },
          {"Incom Misc not where is should be."}},
-        {"income reverse map below the table",
-         [] { ledger().incomes[kSalary].reverse_map = 0; },
-         {"Income user index out of range: act = 1; user = 0; name = Salary    ; max = 4;  num "
+        {"income reverse maps at the TOTAL position and below it",
+         [] {
+             ledger().incomes[kSalary].reverse_map = 0;
+             ledger().incomes[kGifts].reverse_map = -1;
+         },
+         {"Income error: act = 1; user = 0; name = Salary    ; max = 4;  num = 4",
+          "Income user index out of range: act = 2; user = -1; name = Gifts     ; max = 4;  num "
           "= 4"}},
     };
     for (const TableDamage& c : cases) {
