@@ -134,9 +134,11 @@ void load_register(bool start_up) {
     read_tables();
     // A list that could not be read whole is not used, so it is never written back.
     if (l.payees_available() && !read_payees()) l.payees.reset();
-    // After the payees: the validation that ends a recovery counts their uses again.
-    recover_short_file();
+    // Payees loaded and the register counted as read before a recovery: the
+    // validation that ends it counts the payees' uses again and files
+    // transactions by the register's calendar, which only a read register has.
     l.register_read = true;
+    recover_short_file();
 }
 
 }  // namespace velkor

@@ -116,6 +116,22 @@ TEST_F(ShortFileTest, OpeningACutFileRecountsTheFrequentPayeesItHolds) {
     EXPECT_EQ(loaded.entries[1].use_count, 2);  // the two payments left
 }
 
+TEST_F(ShortFileTest, OpeningAShortFileKeepsTheTransactionsInTheirMonths) {
+    testing::ScreenHarness screen;
+    build();
+    close_test_register();
+    cut_file_by(35);
+    ScreenAtWaits waits(screen, "  ");
+    load_register(false);  // as opening finds it
+
+    ASSERT_EQ(waits.waits(), 2u);
+    EXPECT_EQ(waits.row(1, 4).substr(14, 25), "January                 1");
+    EXPECT_EQ(waits.row(1, 6).substr(14, 25), "March                   1");
+    MonthIndex future;
+    EXPECT_EQ(read_month_index(kSlotFuture, future), 0);
+    EXPECT_EQ(future.count, 0);
+}
+
 TEST_F(ShortFileTest, ReadOnlyRegisterIsOnlyToldWhatWasFound) {
     testing::ScreenHarness screen;
     build();
