@@ -39,6 +39,8 @@ class LateInput {
                 return key(keystroke_for_char(key_class));
             case key::Backspace:
                 return key(backspace_keystroke());
+            case key::CtrlL:
+                return key(keystroke_for_char(12));
             case key::Help:
                 return key(Keystroke{0, key::F1});
         }
