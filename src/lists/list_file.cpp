@@ -1,0 +1,89 @@
+#include "lists/list_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "values/report.h"
+
+namespace velkor {
+
+namespace {
+
+std::string format_text(const char* format, long long a, long long b = 0, long long c = 0) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, a, b, c);
+    return text;
+}
+
+std::int64_t offset_of(const ListFile& list, int record) {
+    return static_cast<std::int64_t>(record - 1) * list.record_size;
+}
+
+// Positions the file at the offset unless the last transfer left it there.
+bool position_at(ListFile& list, std::int64_t offset, std::int64_t& found) {
+    found = offset;
+    if (list.position == offset) return true;
+    found = list.file.seek(offset);
+    list.position = found;
+    return found == offset;
+}
+
+void count_write_failure(ListFile& list) {
+    ++list.write_failures;
+    if (list.write_failures >= 2 && list.writable) {
+        list.writable = false;
+        report_error(list.texts->write_failed);
+    }
+}
+
+}  // namespace
+
+void list_file_attach(ListFile& list, File file, bool writable, int record_size,
+                      const ListFileTexts& texts) {
+    list.file = std::move(file);
+    list.record_size = record_size;
+    list.texts = &texts;
+    list.position = -1;
+    list.write_failures = 0;
+    list.writable = writable;
+}
+
+bool list_read(ListFile& list, int record, std::span<std::uint8_t> buffer) {
+    const std::int64_t offset = offset_of(list, record);
+    std::int64_t found = 0;
+    bool whole = false;
+    if (!position_at(list, offset, found)) {
+        report_error(format_text(list.texts->seek_on_read, offset));
+    } else {
+        const std::size_t got = list.file.read_at(offset, buffer);
+        list.position = offset + static_cast<std::int64_t>(got);
+        whole = got == buffer.size();
+        if (!whole) report_error(format_text(list.texts->short_read, static_cast<long long>(got)));
+    }
+    if (!whole) std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+    return whole;
+}
+
+bool list_write(ListFile& list, int record, std::span<const std::uint8_t> buffer) {
+    if (!list.writable) return false;
+    const std::int64_t offset = offset_of(list, record);
+    std::int64_t found = 0;
+    if (!position_at(list, offset, found)) {
+        report_error(format_text(list.texts->seek_on_write, offset, found));
+        count_write_failure(list);
+        return false;
+    }
+    const std::size_t put = list.file.write_at(offset, buffer);
+    list.position = offset + static_cast<std::int64_t>(put);
+    if (put != buffer.size()) {
+        report_error(format_text(list.texts->short_write, static_cast<long long>(buffer.size()),
+                                 static_cast<long long>(put), offset));
+        count_write_failure(list);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velkor

@@ -1,0 +1,45 @@
+#include <utility>
+
+#include "lists/occasions_file.h"
+#include "setup/preferences.h"
+#include "ui/file_location.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr std::string_view kLocationHelp =
+    "Drive (and optionally path) for VELKOR.OCC and VELKOR.NAM.";
+
+// "Create new file": asks where, creates it and writes empty tables.
+bool create_occasions_file() {
+    std::string location;
+    File file = new_file_location(location, kOccasionsFileName,
+                                  std::int64_t{kFirstEventRecord - 1} * kEventRecordBytes);
+    if (!file.is_open()) return false;
+    start_occasions_file(std::move(file), true);
+    write_event_tables();
+    return true;
+}
+
+}  // namespace
+
+bool open_occasions() {
+    std::string location = preferences().list_location;
+    FoundFile found =
+        find_file(kOccasionsFileName, location, true, kOfferChoices | kOfferCreate, kLocationHelp);
+    if (found.code == kFileCreateChosen) return create_occasions_file();
+    if (found.code != kFileFound) return false;
+    start_occasions_file(std::move(found.file), !found.read_only);
+    read_event_tables();
+    return true;
+}
+
+void close_occasions() {
+    OccasionsFile& file_state = occasions();
+    if (file_state.changed && file_state.list.writable) write_event_tables();
+    file_state.changed = false;
+    file_state.list.file.close();
+}
+
+}  // namespace velkor
