@@ -1,10 +1,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,9 +10,9 @@
 #include <vector>
 
 #include "lists/occasions_file.h"
+#include "output/print_fixture.h"
 #include "platform/clock.h"
 #include "setup/preferences.h"
-#include "support/screen_harness.h"
 
 namespace velkor {
 
@@ -24,32 +22,23 @@ struct FileEvent {
     std::string text;
 };
 
-// Occasions tests on the headless screen with the list files location a
-// fresh scratch directory, today fixed and nothing that sleeps.
-class OccasionsTest : public ::testing::Test {
+// Occasions tests in the scratch directory of a print test, which is also
+// the list files location, with today fixed.
+class OccasionsTest : public PrintTest {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velkor-occ-XXXXXX");
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        old_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        preferences() = Preferences{};
-        preferences().list_location = dir_.string() + "/";
-        old_pause_ = set_pause_hook([](int) {});
+        PrintTest::SetUp();
+        preferences().list_location = path("");
         old_today_ = set_today_source([] { return CivilDate{1990, 3, 15}; });
     }
     void TearDown() override {
         if (occasions().list.file.is_open()) occasions().list.file.close();
         occasions() = OccasionsFile{};
         set_today_source(old_today_);
-        set_pause_hook(old_pause_);
-        preferences() = Preferences{};
-        std::filesystem::current_path(old_dir_);
-        std::filesystem::remove_all(dir_);
+        PrintTest::TearDown();
     }
 
-    std::string occ_path() const { return (dir_ / "VELKOR.OCC").string(); }
+    std::string occ_path() const { return path("VELKOR.OCC"); }
 
     std::vector<std::uint8_t> occ_bytes() const {
         std::ifstream file(occ_path(), std::ios::binary);
@@ -108,12 +97,7 @@ class OccasionsTest : public ::testing::Test {
         return events;
     }
 
-    testing::ScreenHarness screen_;
-
   private:
-    std::filesystem::path dir_;
-    std::filesystem::path old_dir_;
-    PauseHook old_pause_ = nullptr;
     TodaySource old_today_ = nullptr;
 };
 
