@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "register/register_change.h"
+#include "setup/preferences_form.h"
 #include "shell/menu_commands.h"
 #include "shell/quit.h"
 #include "ui/new_system_date.h"
@@ -40,7 +41,7 @@ constexpr MenuItem kAnalysisItems[] = {
 };
 
 constexpr MenuItem kSetupItems[] = {
-    {"User Preferences", 'U', 0, Need::Nothing, nullptr},
+    {"User Preferences", 'U', 0, Need::Nothing, user_preferences},
     {"Accounts", 'A', 0, Need::Write, nullptr},
     {"Expenses", 'E', 0, Need::Write, nullptr},
     {"Incomes", 'I', 0, Need::Write, nullptr},
