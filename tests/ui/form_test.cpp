@@ -11,6 +11,7 @@
 #include "support/screen_harness.h"
 #include "ui/colours.h"
 #include "ui/keys.h"
+#include "ui/screen.h"
 
 namespace velkor {
 namespace {
@@ -350,6 +351,57 @@ TEST_F(FormTest, GoPressedWhileEditingEndsTheEditAndActs) {
     EXPECT_EQ(form.fields[kAlpha].value, "old");
 }
 
+TEST_F(FormTest, OptionsWindowMovesToTheEndsOrCancels) {
+    const struct {
+        const char* chosen;
+        int finished_at;
+        bool cancelled;
+    } cases[] = {{"e", kOmega, false}, {"h", kAlpha, false}, {"q", -1, true}};
+    for (const auto& c : cases) {
+        Form form = test_form();
+        form.current = kBeta;
+        keys.press(key::Help);
+        keys.type(c.chosen);
+        if (!c.cancelled) keys.alt('g');
+        run(form);
+        EXPECT_EQ(seen.finished_at, c.finished_at) << c.chosen;
+        EXPECT_EQ(form.cancelled, c.cancelled) << c.chosen;
+        seen = Seen{};
+    }
+}
+
+TEST_F(FormTest, ButtonStylesPlaceTheButtons) {
+    // The screen row and column of each caption (centred in its button), for
+    // the three styles.
+    const struct {
+        int style;
+        int rows[3];
+        int columns[3];
+    } cases[] = {
+        // Down the right side, three rows apart, all 8 wide ("List" + 4), ending
+        // at the inner right edge.
+        {kButtonsDownRight, {kTop + 2, kTop + 5, kTop + 8}, {kLeft + 56, kLeft + 55, kLeft + 55}},
+        // Along the bottom inner row: gap (60 - 22) / 3 = 12, first at (60 - 24 - 22) / 2 + 1.
+        {kButtonsAlongBottom, {kTop + 9, kTop + 9, kTop + 9}, {kLeft + 10, kLeft + 28, kLeft + 48}},
+        // Right-aligned on the second row, a column apart: 6 + 1 + 8 + 1 + 8.
+        {kButtonsSecondRow, {kTop + 2, kTop + 2, kTop + 2}, {kLeft + 39, kLeft + 46, kLeft + 55}},
+    };
+    for (const auto& c : cases) {
+        Form form = test_form();
+        form.button_style = c.style;
+        const int slot = open_form(form);
+        ASSERT_NE(slot, 0);
+        const char* captions[] = {"Go", "List", "Quit"};
+        for (int b = 0; b < 3; ++b) {
+            const std::string row = screen.row_text(c.rows[b]);
+            const size_t at = row.find(captions[b]);
+            EXPECT_NE(at, std::string::npos) << c.style << " " << captions[b];
+            EXPECT_EQ(static_cast<int>(at) + 1, c.columns[b]) << c.style << " " << captions[b];
+        }
+        close_form(slot);
+    }
+}
+
 TEST_F(FormTest, DrawsTitleLabelsValuesAndTheCurrentField) {
     SnapshotOnF2 shots;
     Form form = test_form();
@@ -387,6 +439,23 @@ TEST_F(FormTest, HidingTrailingFieldsMovesTheCursorOffThem) {
     EXPECT_NE(screen.find_row("Omega"), 0);
     close_form(slot);
     EXPECT_EQ(screen.find_row("Alpha"), 0) << "closing restores the background";
+}
+
+TEST_F(FormTest, AnUnframedFormCountsFromItsCornerAndPutsBackWhatItCovered) {
+    put_str(6, 1, role_attr(role::Normal), std::string(80, '#'));
+    Form form;
+    form.framed = false;
+    form.flags = kFormActive | kFormSaveBackground;
+    form.top = 5;
+    form.left = 10;
+    form.height = 3;
+    form.width = 30;
+    form.fields = {field("Name", 2, 1)};
+    const int slot = open_form(form);
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(screen.text(6, 10, 6), "Name: ") << "row 2, column 1 of the form";
+    close_form(slot);
+    EXPECT_EQ(screen.row_text(6), std::string(80, '#'));
 }
 
 TEST_F(FormTest, AtMostFourFormsAreOpen) {
