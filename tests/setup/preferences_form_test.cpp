@@ -173,6 +173,19 @@ TEST_F(PreferencesFormTest, RestoreReadsTheFileAgain) {
     EXPECT_FALSE(preferences_unsaved());
 }
 
+TEST_F(PreferencesFormTest, ASaveThatFailsKeepsTheFormOpenAndTheChangesUnsaved) {
+    std::filesystem::create_directory(kPreferencesFileName);  // no file can take its place
+    down(1);
+    keys.type("n");
+    keys.press(key::Enter);
+    keys.alt('s');
+    keys.alt('u');  // still in the form
+    user_preferences();
+    EXPECT_TRUE(reported("Unable to open VELKOR.CFG file for updating."));
+    EXPECT_FALSE(preferences().force_unique_category);
+    EXPECT_TRUE(preferences_unsaved());
+}
+
 TEST_F(PreferencesFormTest, ExitWithUnusedChangesRunsTheFormUntilTheyAreSaved) {
     testing::RecordedExit exit;
     preferences_unsaved() = true;
