@@ -20,7 +20,7 @@ constexpr int kNameTableWords = 250;
 constexpr int kFirstEntryRecord = 5;
 constexpr int kNamesHeaderRecords = 4;
 
-enum class NamesMode { List, Full };  // the list screen's display: Phone or Full
+enum class NamesMode { Phone, Full };  // the list screen's display
 
 // The open names file, process-wide.
 struct NamesFile {
@@ -34,7 +34,7 @@ struct NamesFile {
     NameEntry cache;
     int write_failures = 0;
     std::int64_t tracked_position = 0;  // where the last transfer ended
-    NamesMode mode = NamesMode::List;
+    NamesMode mode = NamesMode::Phone;
 };
 
 NamesFile& names_file();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "lists/names_screen.h"
 #include "register/register_change.h"
 #include "setup/preferences_form.h"
 #include "shell/menu_commands.h"
@@ -52,7 +53,7 @@ constexpr MenuItem kSetupItems[] = {
 };
 
 constexpr MenuItem kListItems[] = {
-    {"View/Edit Names & Addresses", 'V', 0, Need::Nothing, nullptr},
+    {"View/Edit Names & Addresses", 'V', 0, Need::Nothing, names_command},
     {"Print Names & Addresses", 'P', 0, Need::Nothing, nullptr},
     {"print Telephone Directory", 'T', 0, Need::Nothing, nullptr},
     {"view/edit Special Occasions", 'S', 0, Need::Nothing, nullptr},

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "support/menu_test_support.h"
 #include "platform/clock.h"
 #include "shell/shutdown.h"
 #include "shell/system_date.h"
+#include "support/menu_test_support.h"
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"
 #include "ui/keys.h"

@@ -60,14 +60,14 @@ TEST_F(MainMenuTest, EscTwiceQuitsWithStatusZero) {
 }
 
 TEST_F(MainMenuTest, TheBarComesBackAfterACommandOnTheSameItem) {
-    keys.type("6v");  // "View/Edit Names & Addresses", not built yet
+    keys.type("5r");  // "create new Register File", not built yet
     keys.press(key::F2);
     keys.press(key::Esc);
     keys.press(key::Esc);
     main_menu();
     EXPECT_EQ(report_texts(),
-              std::vector<std::string>{"View/Edit Names & Addresses is not available yet."});
-    EXPECT_NE(SnapshotOnF2::find_row(0, "View/Edit Names & Addresses"), 0);
+              std::vector<std::string>{"create new Register File is not available yet."});
+    EXPECT_NE(SnapshotOnF2::find_row(0, "create new Register File"), 0);
     EXPECT_EQ(SnapshotOnF2::row(0, 3).substr(68, 9), "  Lists  ");
 }
 

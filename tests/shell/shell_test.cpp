@@ -134,7 +134,7 @@ TEST_F(Dispatch, ChosenItemsAreRefusedOrSayTheyAreNotBuilt) {
     };
     const Case cases[] = {
         {"no register", 2, 1, kNotRead},
-        {"no register", 6, 1, "View/Edit Names & Addresses is not available yet."},
+        {"no register", 5, 8, "create new Register File is not available yet."},
         {"read-only", 2, 3, "View/Edit Transactions is not available yet."},
         {"read-only", 3, 1, "view Account Summary is not available yet."},
         {"read-only", 2, 1, kNotWritable},
