@@ -4,6 +4,7 @@
 
 #include "lists/names_screen.h"
 #include "register/register_change.h"
+#include "reports/account_summary.h"
 #include "setup/preferences_form.h"
 #include "shell/menu_commands.h"
 #include "shell/quit.h"
@@ -29,9 +30,9 @@ constexpr MenuItem kTransactionItems[] = {
 };
 
 constexpr MenuItem kReportItems[] = {
-    {"view Account Summary    Alt-A", 'A', 'A', Need::Register, nullptr},
+    {"view Account Summary    Alt-A", 'A', 'A', Need::Register, view_account_summary},
     {"view Cash-flow Summary  Alt-C", 'C', 'C', Need::Register, nullptr},
-    {"Print Account Summary", 'P', 0, Need::Register, nullptr},
+    {"Print Account Summary", 'P', 0, Need::Register, print_account_summary},
     {"print cash-Flow summary", 'F', 0, Need::Register, nullptr},
     {"Sort/Unsort Categories", 'S', 0, Need::Register, sort_categories_command},
 };

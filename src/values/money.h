@@ -21,10 +21,11 @@ Money money_parse(std::string_view text);
 // optionally "." with places for two decimals (a final "." writes whole units
 // and a point; no "." writes whole units). When the amount does not fit, the
 // "$" goes, then the cents, and then the field becomes all "*". An empty
-// picture gives the plain amount ('12.34', '.05', '-.05').
-std::string money_text(Money amount, std::string_view picture);
+// picture gives the plain amount ('12.34', '.05', '-.05'). Sums of amounts,
+// which may lie beyond the 32 bits of one amount, are written the same way.
+std::string money_text(MoneySum amount, std::string_view picture);
 
 // Whole units, rounded half away from zero (150 is 2, -150 is -2).
-long money_units(Money amount);
+long money_units(MoneySum amount);
 
 }  // namespace velkor

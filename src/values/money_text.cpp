@@ -29,7 +29,7 @@ int digit_count(long value) {
     return digits;
 }
 
-int columns_needed(Money amount, const AmountLayout& layout) {
+int columns_needed(MoneySum amount, const AmountLayout& layout) {
     int columns = digit_count(money_units(amount));
     if (amount < 0) ++columns;
     if (layout.currency_sign) ++columns;
@@ -40,7 +40,7 @@ int columns_needed(Money amount, const AmountLayout& layout) {
 // Makes the amount fit the core's width by giving up, in turn, the currency
 // sign and the cents (turning them into digit places). False when even whole
 // units without a sign do not fit.
-bool fit_core(Money amount, std::string& core) {
+bool fit_core(MoneySum amount, std::string& core) {
     int width = static_cast<int>(core.size());
     AmountLayout layout = layout_of(core);
     int columns = columns_needed(amount, layout);
@@ -61,7 +61,7 @@ bool fit_core(Money amount, std::string& core) {
 
 // Cents with a point before the last two digits and at least one digit in
 // front of it for positive amounts: '12.34', '0.05', '-.05'.
-std::string cents_with_point(Money amount) {
+std::string cents_with_point(MoneySum amount) {
     std::string digits = std::to_string(amount);
     if (digits.size() == 2) digits.insert(amount < 0 ? 1 : 0, "0");
     if (digits.size() == 1) digits.insert(0, "00");
@@ -69,7 +69,7 @@ std::string cents_with_point(Money amount) {
     return digits;
 }
 
-std::string number_for_core(Money amount, const std::string& core) {
+std::string number_for_core(MoneySum amount, const std::string& core) {
     AmountLayout layout = layout_of(core);
     std::string number;
     if (layout.cents) {
@@ -83,8 +83,8 @@ std::string number_for_core(Money amount, const std::string& core) {
 }
 
 // Cents with a point and no width: '12.34', '.50', '-.05'.
-std::string plain_amount(Money amount) {
-    long long magnitude = amount < 0 ? -static_cast<long long>(amount) : amount;
+std::string plain_amount(MoneySum amount) {
+    MoneySum magnitude = amount < 0 ? -amount : amount;
     std::string digits = std::to_string(magnitude);
     if (digits.size() < 2) digits.insert(0, "0");
     digits.insert(digits.size() - 2, ".");
@@ -93,12 +93,11 @@ std::string plain_amount(Money amount) {
 
 }  // namespace
 
-long money_units(Money amount) {
-    long long cents = amount;
-    return static_cast<long>(cents >= 0 ? (cents + 50) / 100 : (cents - 50) / 100);
+long money_units(MoneySum amount) {
+    return static_cast<long>(amount >= 0 ? (amount + 50) / 100 : (amount - 50) / 100);
 }
 
-std::string money_text(Money amount, std::string_view picture) {
+std::string money_text(MoneySum amount, std::string_view picture) {
     if (picture.empty()) return plain_amount(amount);
     Picture parts = split_picture(picture);
     if (parts.core.size() > 1 && parts.core[1] == '$') parts.core[1] = '#';

@@ -65,7 +65,7 @@ TEST(MoneyText, PlainAmounts) {
 
 TEST(MoneyText, Pictures) {
     struct Case {
-        Money amount;
+        MoneySum amount;
         const char* picture;
         const char* text;
     };
@@ -96,6 +96,9 @@ TEST(MoneyText, Pictures) {
         {123456, "########.", "    1235."},
         {1234, "_($###.##_)", "($12.34)"},
         {-123456789, "_($###.##_)", "***********"},
+        // Sums beyond the 32 bits of one amount.
+        {3000000000LL, "$$######.##", "30000000.00"},
+        {-3000000000LL, "$$######.##", " -$30000000"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(money_text(c.amount, c.picture), c.text) << c.amount << " " << c.picture;
