@@ -16,6 +16,7 @@
 #include "shell/shutdown.h"
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"
+#include "ui/keys.h"
 
 namespace velkor {
 namespace {
@@ -163,6 +164,7 @@ TEST_F(Dispatch, TransactionsMenuSavesChangesEvenWhenRefused) {
         open_register_as(c.state);
         ledger().accounts[3].changed = true;
         ledger().accounts[3].name = "Changed   ";
+        if (c.menu == 3) screen.press(key::Esc);  // leaves the account summary
         run_menu_item(c.menu, c.item);
         EXPECT_EQ(!ledger().accounts[3].changed, c.saved) << c.state << c.menu;
     }
