@@ -6,6 +6,7 @@
 #include "register/ledger.h"
 #include "register/register_change.h"
 #include "register/register_validation.h"
+#include "setup/accounts_editor.h"
 #include "ui/alerts.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
@@ -17,6 +18,10 @@ namespace velkor {
 namespace {
 
 constexpr int kOriginalOrder = 4;
+
+// The account and category editors fill the screen above the status row.
+constexpr int kEditorTop = 1;
+constexpr int kEditorHeight = 23;
 
 }  // namespace
 
@@ -32,6 +37,11 @@ void validate_register_command() {
     }
     clear_screen();
     validate_register(false);
+    intermediate_save(true);
+}
+
+void accounts_command() {
+    accounts_editor(kEditorTop, kEditorHeight, false);
     intermediate_save(true);
 }
 

@@ -8,6 +8,10 @@ namespace velkor {
 // saves it with an intermediate save.
 void validate_register_command();
 
+// "Accounts": the accounts editor, then an intermediate save so that the
+// changed list is on disk.
+void accounts_command();
+
 // "Sort/Unsort Categories": asks how, with the last answer as the default.
 void sort_categories_command();
 

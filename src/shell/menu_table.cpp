@@ -44,7 +44,7 @@ constexpr MenuItem kAnalysisItems[] = {
 
 constexpr MenuItem kSetupItems[] = {
     {"User Preferences", 'U', 0, Need::Nothing, user_preferences},
-    {"Accounts", 'A', 0, Need::Write, nullptr},
+    {"Accounts", 'A', 0, Need::Write, accounts_command},
     {"Expenses", 'E', 0, Need::Write, nullptr},
     {"Incomes", 'I', 0, Need::Write, nullptr},
     {"Check Printing", 'C', 0, Need::Write, nullptr},

@@ -15,6 +15,8 @@ constexpr long kMoneyLimit = 2'000'000'000L;
 // Text that is not a plain amount, or one of 20,000,000.00 or more either
 // way, is reported as a warning and reads as 0.
 Money money_parse(std::string_view text);
+// The same, with `ok` false when the text was refused (and reported).
+Money money_parse(std::string_view text, bool& ok);
 
 // An amount through an amount picture such as "$$######.##": an optional
 // floating "$" (a second "$" is one more digit place), digit places "#", and

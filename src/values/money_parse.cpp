@@ -31,8 +31,17 @@ bool is_plain_amount(std::string_view text) {
 }  // namespace
 
 Money money_parse(std::string_view text) {
+    bool ok = false;
+    return money_parse(text, ok);
+}
+
+Money money_parse(std::string_view text, bool& ok) {
+    ok = false;
     std::string amount = trim(remove_chars(text, "$,"));
-    if (amount.empty()) return 0;
+    if (amount.empty()) {
+        ok = true;
+        return 0;
+    }
     if (!is_plain_amount(amount)) {
         report_warning(std::string(kNotAnAmountWarning) + std::string(text));
         return 0;
@@ -50,6 +59,7 @@ Money money_parse(std::string_view text) {
         report_warning(kLimitWarning);
         return 0;
     }
+    ok = true;
     return static_cast<Money>(cents);
 }
 

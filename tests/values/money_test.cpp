@@ -29,7 +29,9 @@ TEST_F(MoneyParse, ReadsUnitsAndTwoDecimals) {
     };
     for (const Case& c : cases) {
         reports.clear();
-        EXPECT_EQ(money_parse(c.text), c.cents) << '"' << c.text << '"';
+        bool ok = false;
+        EXPECT_EQ(money_parse(c.text, ok), c.cents) << '"' << c.text << '"';
+        EXPECT_TRUE(ok) << '"' << c.text << '"';
         EXPECT_TRUE(reports.empty()) << '"' << c.text << '"';
     }
 }
@@ -37,7 +39,9 @@ TEST_F(MoneyParse, ReadsUnitsAndTwoDecimals) {
 TEST_F(MoneyParse, AmountsFromTheLimitOnWarnEitherWayAndGiveZero) {
     for (const char* text : {"20000000", "30000000", "-20000000", "-99999999999999999999"}) {
         reports.clear();
-        EXPECT_EQ(money_parse(text), 0) << text;
+        bool ok = true;
+        EXPECT_EQ(money_parse(text, ok), 0) << text;
+        EXPECT_FALSE(ok) << text;
         EXPECT_EQ(only_report(ReportKind::Warning), "Amount must be less than 20,000,000.00")
             << text;
     }
@@ -46,7 +50,9 @@ TEST_F(MoneyParse, AmountsFromTheLimitOnWarnEitherWayAndGiveZero) {
 TEST_F(MoneyParse, TextThatIsNotAPlainAmountWarnsAndGivesZero) {
     for (const char* text : {"12+3", "1.2.3", "--5", "5-", "12 34", "abc", "-", "."}) {
         reports.clear();
-        EXPECT_EQ(money_parse(text), 0) << text;
+        bool ok = true;
+        EXPECT_EQ(money_parse(text, ok), 0) << text;
+        EXPECT_FALSE(ok) << text;
         ASSERT_EQ(reports.size(), 1u) << text;
         EXPECT_EQ(reports[0].kind, ReportKind::Warning);
         EXPECT_NE(reports[0].text.find(text), std::string::npos) << reports[0].text;

@@ -1,0 +1,177 @@
+#include "setup/accounts_editor.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "register/ledger.h"
+#include "register/new_register.h"
+#include "register/register_save.h"
+#include "setup/account_grid.h"
+#include "setup/entry_order.h"
+#include "values/date_text.h"
+#include "values/money.h"
+#include "values/number_format.h"
+#include "values/report.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr const char* kHeadings[] = {
+    "                       Confirmed        Cash    Auto   Last Check    Current ",
+    "       Name         Balance   Date      Flow   Confirm    Number     Balance "};
+
+constexpr std::string_view kHelp[] = {
+    "",
+    "Enter number of other account to swap with.",
+    "Enter name of account.",
+    "Last Account CONFIRMED balance.",
+    "Date of last CONFIRMED balance.",
+    "\"Yes\" if you want net amount into this account to be reflected in cash-flow summary.",
+    "\"Yes\" if there is no periodic statement issued for this account.",
+    "Check number of last check written on this account - 0 to suppress check numbers.",
+    "",
+};
+
+GridLayout accounts_layout(int top, int height) {
+    GridLayout layout;
+    layout.top = top;
+    layout.height = height;
+    layout.left = 2;
+    layout.width = 77;
+    layout.columns = 8;
+    layout.column_at = {0, 1, 5, 17, 29, 41, 49, 57, 67};
+    layout.widths = {0, 3, 10, 10, 8, 3, 3, 6, 10};
+    layout.headings = {kHeadings[0], kHeadings[1]};
+    layout.no_room = "Insufficient memory to define accounts here.";
+    return layout;
+}
+
+int accounts_used() { return ledger().header.accounts_used; }
+
+std::string amount_text(MoneySum amount) {
+    const MoneySum shown = std::clamp<MoneySum>(amount, std::numeric_limits<Money>::min(),
+                                                std::numeric_limits<Money>::max());
+    return money_text(static_cast<Money>(shown), "$######.##");
+}
+
+std::string account_cell_text(GridEditor&, int position, int column) {
+    if (position > accounts_used()) return "";
+    if (column == account_column::Order) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%3d", position);
+        return number;
+    }
+    const int k = account_at(position);
+    if (k == 0 || !ledger().accounts[k].defined) return "";
+    const Account& a = ledger().accounts[k];
+    const bool cash = position == accounts_used();
+    switch (column) {
+        case account_column::Name:
+            return a.name;
+        case account_column::ConfirmedBalance:
+            return amount_text(a.confirmed_balance);
+        case account_column::ConfirmedDate:
+            return date_text(a.confirmed_date, kDateStyleNumeric);
+        case account_column::CashFlow:
+            return yes_no_text(a.cash_flow && !cash);
+        case account_column::AutoConfirm:
+            return yes_no_text(a.auto_confirm || cash);
+        case account_column::LastCheck:
+            return long_text(a.last_check_number, "######");
+        case account_column::Balance:
+            return amount_text(account_balance(k));
+    }
+    return "";
+}
+
+std::string_view account_help(GridEditor& grid) { return kHelp[grid.box.column]; }
+
+void mark_used_count(int used) {
+    ledger().header.accounts_used = static_cast<std::int16_t>(used);
+    ledger().header_changed = true;
+}
+
+void insert_account(GridEditor& grid) {
+    std::vector<Account>& accounts = ledger().accounts;
+    const int p = grid.box.line;
+    const int slots = ledger().header.limits.account_slots;
+    int used = accounts_used();
+    if (p > used) {
+        report_error("Inserting new account within special reserved accounts is not allowed.");
+        return;
+    }
+    int blank = 0;
+    if (used < slots) {
+        mark_used_count(++used);
+        blank = used;
+    } else {
+        blank = blank_below(accounts, p, slots);
+        if (blank == 0) {
+            report_error("Maximum number of accounts already used - \"Change Limits\" first.");
+            return;
+        }
+    }
+    move_entry(accounts, blank, p);
+    blank_account(p);
+    show_accounts(grid, p);
+}
+
+void delete_account(GridEditor& grid) {
+    std::vector<Account>& accounts = ledger().accounts;
+    const int p = grid.box.line;
+    const int used = accounts_used();
+    if (p > used - 1) {
+        report_error("Deleting special reserved account is not allowed.");
+        return;
+    }
+    if (accounts[account_at(p)].posted_count != 0) {
+        report_error("Deleting account which is in use is not allowed.");
+        return;
+    }
+    blank_account(p);
+    move_entry(accounts, p, used);
+    mark_used_count(used - 1);
+    show_accounts(grid, p);
+}
+
+// The account named last, where it stands now; 0 when it is no longer
+// defined.
+int last_named_position(const AccountGrid& editor) {
+    const int k = editor.last_named;
+    if (k == 0 || !ledger().accounts[k].defined) return 0;
+    return account_position(k);
+}
+
+}  // namespace
+
+AccountGrid& account_grid_of(GridEditor& grid) { return *static_cast<AccountGrid*>(grid.owner); }
+
+void show_accounts(GridEditor& grid, int position) {
+    char footer[64];
+    std::snprintf(footer, sizeof footer, " Accounts used: %d  Limit: %d ", accounts_used(),
+                  ledger().header.limits.account_slots);
+    grid_set_footer(grid, footer);
+    grid_relayout(grid, accounts_used(), position, grid.box.column);
+}
+
+int accounts_editor(int top, int height, bool save_screen) {
+    AccountGrid editor;
+    GridEditor& grid = editor.grid;
+    grid.layout = accounts_layout(top, height);
+    grid.cell_text = account_cell_text;
+    grid.edit = edit_account_cell;
+    grid.insert = insert_account;
+    grid.remove = delete_account;
+    grid.help = account_help;
+    grid.owner = &editor;
+    if (!grid_open(grid, accounts_used(), save_screen)) return 0;
+    show_accounts(grid, 1);
+    grid_run(grid);
+    grid_close(grid);
+    save_changes();
+    return last_named_position(editor);
+}
+
+}  // namespace velkor
