@@ -46,10 +46,10 @@ bool create_names_file() {
 
 }  // namespace
 
-bool open_names_for_list() {
+bool open_names_for_list(bool offer_create) {
     std::string location = preferences().list_location;
-    FoundFile found =
-        find_file(kNamesFileName, location, true, kOfferChoices | kOfferCreate, kLocationHelp);
+    int options = kOfferChoices | (offer_create ? kOfferCreate : 0);
+    FoundFile found = find_file(kNamesFileName, location, true, options, kLocationHelp);
     if (found.code == kFileFound) {
         attach_names_file(std::move(found.file), !found.read_only);
         return true;

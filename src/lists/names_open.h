@@ -2,9 +2,9 @@
 
 namespace velkor {
 
-// Opens VELKOR.NAM in the list files location for the list screen and the
-// printouts, asking where to look when it is not there; "Create new file"
-// makes a new one that starts with a first entry. True when it is open.
-bool open_names_for_list();
+// Opens VELKOR.NAM in the list files location, asking where to look when it
+// is not there. With `offer_create` (the list screen) "Create new file" makes
+// a new one that starts with a first entry. True when it is open.
+bool open_names_for_list(bool offer_create);
 
 }  // namespace velkor

@@ -324,7 +324,7 @@ void run_names_screen() {
 }
 
 void names_command() {
-    if (!open_names_for_list()) return;
+    if (!open_names_for_list(true)) return;
     run_names_screen();
     close_names_file();
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "lists/names_print.h"
 #include "lists/names_screen.h"
 #include "register/register_change.h"
 #include "reports/account_summary.h"
@@ -55,8 +56,8 @@ constexpr MenuItem kSetupItems[] = {
 
 constexpr MenuItem kListItems[] = {
     {"View/Edit Names & Addresses", 'V', 0, Need::Nothing, names_command},
-    {"Print Names & Addresses", 'P', 0, Need::Nothing, nullptr},
-    {"print Telephone Directory", 'T', 0, Need::Nothing, nullptr},
+    {"Print Names & Addresses", 'P', 0, Need::Nothing, print_names_command},
+    {"print Telephone Directory", 'T', 0, Need::Nothing, print_telephone_command},
     {"view/edit Special Occasions", 'S', 0, Need::Nothing, nullptr},
     {"print special Occasions", 'O', 0, Need::Nothing, nullptr},
 };
