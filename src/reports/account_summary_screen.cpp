@@ -24,8 +24,9 @@ constexpr int kVisibleRows = 19;
 constexpr int kHeadingRows = 2;
 constexpr int kRowsPerAccount = 2;
 
-// The account rows are in the heading colour, the rows under them in the
-// box's own; so is the first heading line, the second in a colour of its own.
+// The first heading line and each account's first row are in the heading
+// colour; the second heading line has a colour of its own, and each
+// account's second row the box's cell colour.
 int heading_attr() { return role_attr(role::CurrentField); }
 int second_heading_attr() { return role_attr(role::Frame); }
 

@@ -37,6 +37,20 @@ TEST_F(SummaryPrintTest, ARegisterWithOnlyCashPrintsTheHeadingsAlone) {
     EXPECT_EQ(contents("VELKOR.OUT"), kHeadings);
 }
 
+// A file job has no pages, so its list is always double spaced and never
+// broken by a form feed.
+TEST_F(SummaryPrintTest, AFileIsDoubleSpacedWhateverTheLengthOfTheList) {
+    RegisterBuilder& builder = book({200, 40, 10, 40});
+    add_numbered_accounts(builder, 39);
+    builder.finish();
+    preferences().printout_destination = OutputDest::File;
+    print_account_summary();
+    std::string printed = contents("VELKOR.OUT");
+    EXPECT_NE(printed.find("Balance \r\n\r\n    $0.00"), std::string::npos);
+    EXPECT_NE(printed.find("$0.00\r\n\r\n    $0.00 Mar 15 Acct39"), std::string::npos);
+    EXPECT_EQ(printed.find("FORM FEED"), std::string::npos);
+}
+
 TEST_F(SummaryPrintTest, LineFields) {
     struct Case {
         AccountState state;

@@ -135,5 +135,16 @@ TEST_F(MainMenuTest, AltVNeedsARegister) {
                   "This function not available until VELKOR register file has been read."});
 }
 
+TEST_F(MainMenuTest, AltAShowsTheAccountSummary) {
+    keys.alt('a');
+    keys.press(key::F2);
+    keys.press(key::Esc);  // leaves the summary
+    keys.press(key::Esc);
+    keys.press(key::Esc);
+    main_menu();
+    EXPECT_NE(SnapshotOnF2::find_row(0, " Account Summary - "), 0);
+    EXPECT_TRUE(report_texts().empty());
+}
+
 }  // namespace
 }  // namespace velkor
