@@ -106,7 +106,8 @@ int edit_field_at(int window, NameEntry& entry, int place) {
     std::string result;
     int request = 0;
     edit_field(spec, result, request);
-    if (request == kRequestNone || request == kRequestUpDown || request == kRequestBackup)
+    // Text typed before an Esc stays when the user goes on editing.
+    if (request != kRequestCancelRestore)
         field_text(entry, place) = fit(result, field_width(place));
     window_text(window, place + 1, kFieldColumn, role_attr(role::Field),
                 fit(field_text(entry, place), field_width(place)));

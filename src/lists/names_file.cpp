@@ -59,12 +59,13 @@ void refresh_key(NamesFile& names, int position) {
 
 NamesFile& names_file() { return the_names_file; }
 
+// Every transfer is positioned, so there is no shared file position to
+// drift: only short transfers can go wrong.
 bool names_read(int record, NameRecord& buffer) {
     NamesFile& names = the_names_file;
     buffer.fill(0);
     std::int64_t offset = record_offset(record);
     std::size_t got = names.file.read_at(offset, buffer);
-    names.tracked_position = offset + static_cast<std::int64_t>(got);
     if (got == buffer.size()) return true;
     report_error("Incomplete read; num read=" + std::to_string(got));
     return false;
@@ -76,7 +77,6 @@ bool names_write(int record, const NameRecord& buffer) {
     if (!names.writable) return false;
     std::int64_t offset = record_offset(record);
     std::size_t put = names.file.write_at(offset, buffer);
-    names.tracked_position = offset + static_cast<std::int64_t>(put);
     if (put == buffer.size()) return true;
     report_error("Incomplete write: num requested=" + std::to_string(buffer.size()) +
                  "num written=" + std::to_string(put) + "offset=" + std::to_string(offset));
@@ -169,7 +169,6 @@ void take_file(File file, bool writable) {
     names.keys.fill(0);
     names.cached_record = 0;
     names.write_failures = 0;
-    names.tracked_position = 0;
 }
 
 }  // namespace

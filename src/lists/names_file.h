@@ -33,7 +33,6 @@ struct NamesFile {
     int cached_record = 0;  // the record in `cache`, 0 for none
     NameEntry cache;
     int write_failures = 0;
-    std::int64_t tracked_position = 0;  // where the last transfer ended
     NamesMode mode = NamesMode::Phone;
 };
 

@@ -14,7 +14,9 @@
 #include "ui/keys.h"
 #include "ui/requests.h"
 #include "ui/screen.h"
+#include "ui/scroll_bar.h"
 #include "ui/scroll_box.h"
+#include "ui/scroll_registry.h"
 #include "values/text.h"
 
 namespace velkor {
@@ -22,7 +24,9 @@ namespace velkor {
 namespace {
 
 constexpr int kHeadingRow = 1;
-constexpr int kBoxTop = 2;  // the frame line above the first row
+constexpr int kBoxTop = 2;   // the frame line above the first row
+constexpr int kBoxLeft = 1;  // the frame column left of the rows
+constexpr int kBoxWidth = 78;
 constexpr int kVisibleRows = 18;
 constexpr int kButtonRow = 23;
 constexpr int kPromptRow = 25;
@@ -51,6 +55,7 @@ constexpr std::array<ScreenButton, 6> kButtons = {{
 struct NamesScreen {
     ScrollBox box;
     std::array<int, kButtons.size()> gadgets{};
+    int rows_area = 0;  // the gadget that takes clicks on the rows
     Action pending = Action::None;
 };
 NamesScreen* the_screen = nullptr;
@@ -89,7 +94,7 @@ bool selectable(ScrollBox&, int line, int column) {
 
 void show_heading() {
     put_str(kHeadingRow, 2, role_attr(role::Normal),
-            fit(fit("        Name", 35) + "(xxx)xxx-Home (xxx)xxx-Work (xxx)xxx-Othr", 78));
+            fit(fit("        Name", 35) + "(xxx)xxx-Home (xxx)xxx-Work (xxx)xxx-Othr", kBoxWidth));
 }
 
 void show_prompt() { put_str(kPromptRow, 1, role_attr(role::Highlight), fit(kPrompt, 74)); }
@@ -249,6 +254,17 @@ bool on_button(const GadgetHit& hit) {
     return false;
 }
 
+// A click on a row's text makes it current.
+bool on_row_click(const GadgetHit& hit) {
+    if (!the_screen || hit.event != kGadgetMouseEvent) return false;
+    ScrollBox& box = the_screen->box;
+    int line = box.first + hit.from_top;
+    int column = hit.from_left < box.column_at[2] - 1 ? 1 : 2;
+    if (line > box.lines || !selectable(box, line, column)) return false;
+    scroll_set_current(box, line, column);
+    return true;
+}
+
 bool on_key(ScrollBox& box, int key_class) {
     if (key_class != key::Button) return true;
     Action action = the_screen->pending;
@@ -271,8 +287,8 @@ void on_character(ScrollBox& box, int key_class, char ch) {
 void set_up_box(ScrollBox& box) {
     box = ScrollBox{};
     box.top = kBoxTop;
-    box.left = 1;
-    box.width = 78;
+    box.left = kBoxLeft;
+    box.width = kBoxWidth;
     box.visible = kVisibleRows;
     box.columns = 2;
     box.column_at[1] = 1;
@@ -311,12 +327,19 @@ void run_names_screen() {
     scroll_frame(screen.box);
     add_buttons(screen);
     show_prompt();
+    scroll_register(screen.box);
+    scroll_bar_add(screen.box, kBoxTop + 1, kVisibleRows, kBoxLeft + screen.box.width + 1);
+    screen.rows_area = add_gadget(kBoxTop + 1, kVisibleRows, kBoxLeft + 1, screen.box.width,
+                                  kGadgetActive | kGadgetNoFrame, on_row_click);
     show_entries(screen.box, 1);
     bool done = false;
     scroll_run(screen.box, done);
+    if (screen.rows_area) remove_gadget(screen.rows_area, false);
     for (int gadget : screen.gadgets) {
         if (gadget) remove_gadget(gadget, false);
     }
+    scroll_bar_remove(screen.box);
+    scroll_drop(screen.box);
     set_mouse_mode(old_mouse);
     restore_gadget_list(saved);
     the_screen = outer;

@@ -135,7 +135,7 @@ TEST_F(NamesScreenTest, InsertOpensTheEditorAndSavesTheEntryInItsPlace) {
     EXPECT_EQ(row(4).substr(1, 10), "Baker, Bea");
 }
 
-TEST_F(NamesScreenTest, EditorCancelAndABlankNameChangeNothing) {
+TEST_F(NamesScreenTest, CancelAndABlankNameChangeNothingWhileNoToEscKeepsTheTyping) {
     three_names();
     alt('i');
     type("Nobody");
@@ -149,9 +149,14 @@ TEST_F(NamesScreenTest, EditorCancelAndABlankNameChangeNothing) {
     type("Changed");
     press(key::Esc);
     type("y");
+    alt('e');  // No goes on with the text typed
+    type("Adams, Al");
+    press(key::Esc);
+    type("n");
+    alt('s');
     run_names_screen();
     EXPECT_EQ(names_in_order(),
-              (std::vector<std::string>{"Adams, Ann", "Brown, Bob", "Smith, Sam"}));
+              (std::vector<std::string>{"Adams, Al", "Brown, Bob", "Smith, Sam"}));
 }
 
 TEST_F(NamesScreenTest, TypingOnARowEditsThatTextInPlace) {
@@ -182,6 +187,15 @@ TEST_F(NamesScreenTest, LocateMovesToTheNameAndDeleteAsksFirst) {
     run_names_screen();
     EXPECT_EQ(names_in_order(), (std::vector<std::string>{"Adams, Ann", "Brown, Bob"}));
     EXPECT_TRUE(screen_.report_texts().empty());
+}
+
+TEST_F(NamesScreenTest, AClickOnARowMakesItCurrent) {
+    three_names();
+    screen_.click(5, 10);  // Smith
+    alt('d');
+    type("y");
+    run_names_screen();
+    EXPECT_EQ(names_in_order(), (std::vector<std::string>{"Adams, Ann", "Brown, Bob"}));
 }
 
 TEST_F(NamesScreenTest, LocateWarnsWhenNothingIsTypedOrFound) {
