@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "names_fixture.h"
+#include "shell/dispatch.h"
 
 namespace velkor {
 
@@ -68,6 +69,16 @@ TEST_F(NamesPrintTest, PagesBreakBeforeAnEntryOrLetterGroupThatWouldNotFit) {
                                            printed("") + "\f\r" + printed("Baker") + printed("") +
                                            printed("Brown") + printed("") + "\f\r" +
                                            printed("Burr") + printed("") + "\f\r");
+}
+
+TEST_F(NamesPrintTest, TheListsMenuPrintsBothLists) {
+    names_file_of({entry("Adams, Ann", "(555)333-3333", "3 Ash Ln")});
+    preferences().printout_destination = OutputDest::File;
+    run_menu_item(6, 2);
+    run_menu_item(6, 3);
+    EXPECT_EQ(contents("VELKOR.OUT"),
+              listed("Adams, Ann", "(555)333-3333") + line(spaces(36) + "3 Ash Ln") + line("") +
+                  line(spaces(30) + "- A -") + listed("Adams, Ann", "(555)333-3333"));
 }
 
 TEST_F(NamesPrintTest, NothingIsPrintedFromAFileWithoutEntries) {
