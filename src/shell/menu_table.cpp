@@ -4,6 +4,8 @@
 
 #include "lists/names_print.h"
 #include "lists/names_screen.h"
+#include "lists/occasions_print.h"
+#include "lists/occasions_screen.h"
 #include "register/register_change.h"
 #include "reports/account_summary.h"
 #include "setup/preferences_form.h"
@@ -58,8 +60,8 @@ constexpr MenuItem kListItems[] = {
     {"View/Edit Names & Addresses", 'V', 0, Need::Nothing, names_command},
     {"Print Names & Addresses", 'P', 0, Need::Nothing, print_names_command},
     {"print Telephone Directory", 'T', 0, Need::Nothing, print_telephone_command},
-    {"view/edit Special Occasions", 'S', 0, Need::Nothing, nullptr},
-    {"print special Occasions", 'O', 0, Need::Nothing, nullptr},
+    {"view/edit Special Occasions", 'S', 0, Need::Nothing, occasions_command},
+    {"print special Occasions", 'O', 0, Need::Nothing, print_occasions_command},
 };
 
 const std::array<Menu, kMenuCount> kMenus = {{

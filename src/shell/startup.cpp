@@ -1,10 +1,12 @@
 #include "shell/startup.h"
 
 #include "calc/calculator.h"
+#include "lists/occasions_screen.h"
 #include "platform/termination.h"
 #include "register/ledger.h"
 #include "register/register_open.h"
 #include "setup/preference_file.h"
+#include "setup/preferences.h"
 #include "shell/shutdown.h"
 #include "shell/system_date.h"
 #include "ui/keys.h"
@@ -41,6 +43,7 @@ void start_up(const CommandLine& command_line, DisplayBackend* display) {
     read_preferences();
     load_register(true);
     check_system_date();
+    if (preferences().automatic_occasions) occasions_at_start_up();
 }
 
 }  // namespace velkor
