@@ -12,6 +12,7 @@
 #include "values/calendar.h"
 #include "values/date_parse.h"
 #include "values/date_text.h"
+#include "values/report.h"
 #include "values/text.h"
 #include "values/today.h"
 
@@ -163,7 +164,8 @@ void locate_date() {
 void insert_events() {
     do {
         if (occasions().count >= kMaxEvents) {
-            show_error("Too many events - maximum number allowed is " + std::to_string(kMaxEvents));
+            report_error("Too many events - maximum number allowed is " +
+                         std::to_string(kMaxEvents));
             return;
         }
     } while (add_one_event());

@@ -5,8 +5,8 @@
 #include "lists/occasion_calendar.h"
 #include "lists/occasions_file.h"
 #include "output/print_job.h"
-#include "ui/alerts.h"
 #include "values/calendar.h"
+#include "values/report.h"
 
 namespace velkor {
 
@@ -22,7 +22,7 @@ void print_occasions_list(DayDate start, DayDate end) {
     if (!job_ok) return;
     if (!open_occasions()) return print_close(job_ok);
     if (occasions().count == 0) {
-        show_warning("There are no events in the special events file.");
+        report_warning("There are no events in the special events file.");
     }
     const CivilDate from = date_decode(start);
     const CivilDate to = date_decode(end);

@@ -2,11 +2,7 @@
 #include <string>
 
 #include "lists/occasions_print.h"
-#include "ui/colours.h"
-#include "ui/field_editor.h"
-#include "ui/keys.h"
-#include "ui/requests.h"
-#include "ui/windows.h"
+#include "ui/form.h"
 #include "values/calendar.h"
 #include "values/date_parse.h"
 #include "values/date_text.h"
@@ -18,85 +14,89 @@ namespace velkor {
 namespace {
 
 constexpr int kDateWidth = 13;
-constexpr int kLabelWidth = 15;
+constexpr int kStartField = 0;
+constexpr int kEndField = 1;
 
-struct PeriodField {
-    const char* label;
-    const char* help;
+// The period being asked for.
+struct PrintPeriod {
+    std::array<DayDate, 2> dates{};
 };
 
-constexpr std::array<PeriodField, 2> kFields = {{
-    {"Starting date", "Enter starting date for occasions list."},
-    {"Ending date", "Enter ending date for occasions list."},
-}};
+PrintPeriod& period_of(Form& form) { return *static_cast<PrintPeriod*>(form.owner); }
 
 std::string shown(DayDate date) { return trim(date_text(date, kDateStyleLong)); }
 
-void show_field(int window, int field, DayDate date) {
-    window_text(window, field + 1, 2, role_attr(role::Interior), kFields[field].label);
-    window_text(window, field + 1, kLabelWidth + 1, role_attr(role::Field),
-                fit(shown(date), kDateWidth));
-}
-
-// Edits one field; answers the request that ended it. A date that cannot be
-// read keeps the user in the field.
-int edit_period_field(int window, int field, DayDate& date) {
-    for (;;) {
-        FieldSpec spec;
-        spec.window = window;
-        spec.row = field + 1;
-        spec.column = kLabelWidth + 1;
-        spec.initial = shown(date);
-        spec.width = kDateWidth;
-        spec.permissions = kRequestEscape | kRequestBackup | kRequestUpDown;
-        spec.help = kFields[field].help;
-        std::string typed;
-        int request = 0;
-        edit_field(spec, typed, request);
-        if (request == kRequestEscape) return request;
-        const DateParse parsed = date_parse(typed);
-        if (!parsed.ok) continue;
-        date = parsed.date;
-        if (request == kRequestUpDown) get_key(false);  // the Up or Down handed back
-        return request;
+void show_dates(Form& form) {
+    for (int field : {kStartField, kEndField}) {
+        form.fields[field].value = shown(period_of(form).dates[field]);
+        form_redraw_field(form, field);
     }
 }
 
-// The period form; false when the user left it with Esc. Each date keeps the
-// other from crossing it: a later start moves the end, an earlier end the
+// A date that cannot be read keeps the user in the field. Neither date may
+// cross the other: a later start moves the end to it, an earlier end the
 // start.
-bool ask_print_period(DayDate& start, DayDate& end) {
-    const int window = open_window(-1, 2, -1, kLabelWidth + kDateWidth + 2, true);
-    if (window == 0) return false;
-    window_title(window, 0, role_attr(role::Frame), " Print Special Occasions List ");
-    std::array<DayDate*, 2> dates = {&start, &end};
-    show_field(window, 0, start);
-    show_field(window, 1, end);
-    int field = 0;
-    bool confirmed = false;
-    for (;;) {
-        const int request = edit_period_field(window, field, *dates[field]);
-        if (request == kRequestEscape) break;
-        if (start > end) *dates[1 - field] = *dates[field];
-        show_field(window, 0, start);
-        show_field(window, 1, end);
-        if (request == kRequestNone && field == 1) {
-            confirmed = true;
-            break;
-        }
-        field = request == kRequestNone ? 1 : 1 - field;
-    }
-    close_window(window, true);
-    return confirmed;
+bool check_date(Form& form, int reason) {
+    if (reason != kCheckAccept) return true;
+    const DateParse parsed = date_parse(form.fields[form.current].value);
+    if (!parsed.ok) return false;
+    std::array<DayDate, 2>& dates = period_of(form).dates;
+    dates[form.current] = parsed.date;
+    if (dates[kStartField] > dates[kEndField]) dates[1 - form.current] = parsed.date;
+    show_dates(form);
+    return true;
+}
+
+bool go(Form& form) {
+    form_complete(form);
+    return true;
+}
+
+FormField date_field(const char* label, const char* help, int row, DayDate date) {
+    FormField field;
+    field.row = row;
+    field.column = -16;
+    field.label = label;
+    field.width = kDateWidth;
+    field.value = shown(date);
+    field.help = help;
+    field.check = check_date;
+    field.previous = row == 1 ? kEndField : kStartField;
+    field.next = row == 1 ? kEndField : kStartField;
+    return field;
+}
+
+// The period form; false when the user left it without "Go".
+bool ask_print_period(PrintPeriod& period) {
+    Form form;
+    form.title = " Print Special Occasions List ";
+    form.height = 5;
+    form.width = 34;
+    form.button_style = kButtonsAlongBottom;
+    form.owner = &period;
+    form.fields = {
+        date_field("Starting date", "Enter starting date for occasions list.", 1,
+                   period.dates[kStartField]),
+        date_field("Ending date", "Enter ending date for occasions list.", 2,
+                   period.dates[kEndField]),
+    };
+    form.active_count = 2;
+    form.buttons = {{"Go", go, kButtonGo}, {"Quit", form_quit, kButtonQuit}};
+    const int slot = open_form(form);
+    if (slot == 0) return false;
+    bool done = false;
+    run_form(slot, done);
+    close_form(slot);
+    return !form.cancelled;
 }
 
 }  // namespace
 
 void print_occasions_command() {
     const int year = register_year_or_today();
-    DayDate start = date_encode(year, 1, 1);
-    DayDate end = date_encode(year, 12, 31);
-    if (ask_print_period(start, end)) print_occasions_list(start, end);
+    PrintPeriod period;
+    period.dates = {date_encode(year, 1, 1), date_encode(year, 12, 31)};
+    if (ask_print_period(period)) print_occasions_list(period.dates[0], period.dates[1]);
 }
 
 }  // namespace velkor

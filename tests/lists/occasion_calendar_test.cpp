@@ -6,10 +6,6 @@
 namespace velkor {
 namespace {
 
-constexpr int kFeb29 = 2 * 31 + 29;
-constexpr int kMay1 = 5 * 31 + 1;
-constexpr int kMay10 = 5 * 31 + 10;
-
 class OccasionCalendarTest : public OccasionsTest {
   protected:
     void open_events(const std::vector<std::string>& texts, const std::vector<int>& codes) {

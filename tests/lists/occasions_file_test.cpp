@@ -10,11 +10,6 @@ namespace {
 
 using Events = std::vector<std::pair<int, std::string>>;
 
-constexpr int kMay1 = 5 * 31 + 1;
-constexpr int kMay5 = 5 * 31 + 5;
-constexpr int kMay10 = 5 * 31 + 10;
-constexpr int kDec25 = 12 * 31 + 25;
-
 TEST(OccasionCodes, EncodeAndDecodeMonthAndDay) {
     for (auto [month, day] : {std::pair{1, 1}, {2, 29}, {7, 31}, {12, 31}}) {
         const int code = occasion_code(month, day);

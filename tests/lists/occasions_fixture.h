@@ -16,11 +16,13 @@
 
 namespace velkor {
 
-// An event as a test lays it on file: its date code and its text.
-struct FileEvent {
-    int code;
-    std::string text;
-};
+// Date codes the tests use.
+constexpr int kFeb29 = 2 * 31 + 29;
+constexpr int kMay1 = 5 * 31 + 1;
+constexpr int kMay5 = 5 * 31 + 5;
+constexpr int kMay10 = 5 * 31 + 10;
+constexpr int kJun1 = 6 * 31 + 1;
+constexpr int kDec25 = 12 * 31 + 25;
 
 // Occasions tests in the scratch directory of a print test, which is also
 // the list files location, with today fixed.
