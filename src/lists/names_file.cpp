@@ -14,14 +14,18 @@ namespace {
 
 constexpr int kWordsPerRecord = 125;
 constexpr int kTableRecords = 2;
+constexpr ListFileTexts kNamesTexts = {
+    "Lseek (%lld) on read failed",
+    "Incomplete read; num read=%lld",
+    "Lseek on write failed. Sought=%lld found=%lld",
+    "Incomplete write: num requested=%lldnum written=%lldoffset=%lld",
+    "Error during writing to VELKOR.NAM file. Please exit, make copy of file, and retry "
+    "operation.",
+};
 constexpr const char* kCorrupted =
     "Name & Address file (VELKOR.NAM) was corrupted. Check its contents.";
 
 NamesFile the_names_file;
-
-std::int64_t record_offset(int record) {
-    return static_cast<std::int64_t>(record - 1) * kNameRecordSize;
-}
 
 // Half of a table in one record: 125 words read; 126 written (the last
 // repeating the next record's first word, 0 after the table), the last four
@@ -43,7 +47,7 @@ NameRecord encode_table_part(const std::array<std::int16_t, kNameTableWords>& ta
 
 // The entry records the file really holds past the tables.
 int records_on_file(const NamesFile& names) {
-    std::int64_t length = names.file.length();
+    std::int64_t length = names.list.file.length();
     if (length < 0) return kMaxNames;
     return static_cast<int>(
         std::max<std::int64_t>(0, length / kNameRecordSize - kNamesHeaderRecords));
@@ -59,34 +63,13 @@ void refresh_key(NamesFile& names, int position) {
 
 NamesFile& names_file() { return the_names_file; }
 
-// Every transfer is positioned, so there is no shared file position to
-// drift: only short transfers can go wrong.
 bool names_read(int record, NameRecord& buffer) {
-    NamesFile& names = the_names_file;
-    buffer.fill(0);
-    std::int64_t offset = record_offset(record);
-    std::size_t got = names.file.read_at(offset, buffer);
-    if (got == buffer.size()) return true;
-    report_error("Incomplete read; num read=" + std::to_string(got));
-    return false;
+    return list_read(the_names_file.list, record, buffer);
 }
 
 bool names_write(int record, const NameRecord& buffer) {
-    NamesFile& names = the_names_file;
-    names.cached_record = 0;
-    if (!names.writable) return false;
-    std::int64_t offset = record_offset(record);
-    std::size_t put = names.file.write_at(offset, buffer);
-    if (put == buffer.size()) return true;
-    report_error("Incomplete write: num requested=" + std::to_string(buffer.size()) +
-                 "num written=" + std::to_string(put) + "offset=" + std::to_string(offset));
-    if (++names.write_failures >= 2) {
-        report_error(
-            "Error during writing to VELKOR.NAM file. Please exit, make copy of file, and retry "
-            "operation.");
-        names.writable = false;
-    }
-    return false;
+    the_names_file.cached_record = 0;
+    return list_write(the_names_file.list, record, buffer);
 }
 
 bool check_names_tables() {
@@ -161,14 +144,12 @@ namespace {
 
 void take_file(File file, bool writable) {
     NamesFile& names = the_names_file;
-    names.file = std::move(file);
-    names.writable = writable;
+    list_file_attach(names.list, std::move(file), writable, kNameRecordSize, kNamesTexts);
     names.changed = false;
     names.count = 0;
     names.order.fill(0);
     names.keys.fill(0);
     names.cached_record = 0;
-    names.write_failures = 0;
 }
 
 }  // namespace
@@ -192,14 +173,14 @@ bool open_names_quietly() {
     return true;
 }
 
-bool names_file_open() { return the_names_file.file.is_open(); }
+bool names_file_open() { return the_names_file.list.file.is_open(); }
 
 void close_names_file() {
     NamesFile& names = the_names_file;
-    if (!names.file.is_open()) return;
-    if (names.changed && names.writable) write_names_header();
-    names.file.sync();
-    names.file.close();
+    if (!names.list.file.is_open()) return;
+    if (names.changed && names.list.writable) write_names_header();
+    names.list.file.sync();
+    names.list.file.close();
     names.cached_record = 0;
     names.changed = false;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lists/list_file.h"
 #include "lists/name_entry.h"
 #include "platform/file.h"
 
@@ -24,23 +25,21 @@ enum class NamesMode { Phone, Full };  // the list screen's display
 
 // The open names file, process-wide.
 struct NamesFile {
-    File file;
-    bool writable = false;
+    ListFile list;         // the file; not writable also once writing failed twice
     bool changed = false;  // the tables are to be written back at close
     int count = 0;         // n
     std::array<std::int16_t, kNameTableWords> order{};
     std::array<std::int16_t, kNameTableWords> keys{};
     int cached_record = 0;  // the record in `cache`, 0 for none
     NameEntry cache;
-    int write_failures = 0;
     NamesMode mode = NamesMode::Phone;
 };
 
 NamesFile& names_file();
 
-// One record by number (from 1). Short transfers are reported; a failed
-// write counts, and from the second failure on the file is no longer
-// written. True when all 256 bytes were transferred.
+// One record by number (from 1), with the failure reports of the names file;
+// a write also forgets the cached entry. True when all 256 bytes were
+// transferred.
 bool names_read(int record, NameRecord& buffer);
 bool names_write(int record, const NameRecord& buffer);
 

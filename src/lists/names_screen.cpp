@@ -125,7 +125,7 @@ bool has_entry(const ScrollBox& box) {
 }
 
 bool may_write() {
-    if (names_file().writable) return true;
+    if (names_file().list.writable) return true;
     show_warning(kProtected);
     return false;
 }
@@ -306,7 +306,7 @@ void set_up_box(ScrollBox& box) {
 void add_buttons(NamesScreen& screen) {
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         const ScreenButton& b = kButtons[i];
-        if (b.needs_write && !names_file().writable) continue;
+        if (b.needs_write && !names_file().list.writable) continue;
         std::string label = b.action == Action::Mode && full_mode() ? "Phone" : b.label;
         screen.gadgets[i] = add_button(kButtonRow, b.column, kGadgetActive | kGadgetPushButton,
                                        label, 0, on_button);

@@ -222,9 +222,9 @@ TEST_F(NamesTest, FailedWritesAreReportedAndTheSecondStopsWriting) {
     screen_.clear_reports();
     EXPECT_EQ(insert_name_entry(entry("Baker")), 0);
     EXPECT_EQ(names_file().count, 1);
-    EXPECT_TRUE(names_file().writable);
+    EXPECT_TRUE(names_file().list.writable);
     EXPECT_EQ(update_name_entry(1, entry("Abel")), 0);
-    EXPECT_FALSE(names_file().writable);
+    EXPECT_FALSE(names_file().list.writable);
     EXPECT_EQ(screen_.report_texts(),
               (std::vector<std::string>{
                   "Incomplete write: num requested=256num written=0offset=1280",
