@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/pseudo_terminal.h"
@@ -121,6 +122,32 @@ TEST_F(VelkorRun, TitleScreenThenTheMenuBarWhoseEscTwiceQuits) {
     pty_.send("\x1b");  // chooses it
     EXPECT_EQ(pty_.wait_exit(10000), 0);
     expect_terminal_restored();
+}
+
+TEST_F(VelkorRun, AutomaticOccasionsShowTheCalendarAtStartUpAndTheListsMenuRunsIt) {
+    std::ofstream(dir_ + "/VELKOR.CFG", std::ios::binary) << "Automatic Occasions=Yes\r\n";
+    // One event, 1 May: the tables' first words and the text record.
+    std::string occasions(21 * 72, '\0');
+    occasions[0] = 21;
+    occasions[2] = 21;
+    occasions[10 * 72 + 2] = 5 * 31 + 1;
+    occasions.replace(20 * 72, 70, std::string("Ann's birthday").append(56, ' '));
+    std::ofstream(dir_ + "/VELKOR.OCC", std::ios::binary) << occasions;
+    start();
+    proceed_without_register();
+    ASSERT_TRUE(shows("Ann's birthday"));
+    EXPECT_TRUE(shows(" Today is "));
+    pty_.settle(60);
+    pty_.send("\x1b");
+    ASSERT_TRUE(shows("Transactions"));
+    pty_.send("6");
+    ASSERT_TRUE(shows("view/edit Special Occasions"));
+    pty_.send("s");
+    ASSERT_TRUE(shows("Beginning date for display:"));
+    pty_.settle(60);
+    pty_.send("\x1b");
+    quit();
+    EXPECT_EQ(pty_.wait_exit(10000), 0);
 }
 
 TEST_F(VelkorRun, GraphicsRequestWarnsAndGoesOnInTextMode) {
