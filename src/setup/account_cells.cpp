@@ -3,6 +3,7 @@
 #include "register/ledger.h"
 #include "register/new_register.h"
 #include "setup/account_grid.h"
+#include "setup/entry_names.h"
 #include "setup/entry_order.h"
 #include "values/date_parse.h"
 #include "values/date_text.h"
@@ -23,42 +24,17 @@ Account& account_in_row(const GridEditor& grid) {
 
 void edit_order(GridEditor& grid, char first) {
     const int p = grid.box.line;
-    std::string text;
-    if (!grid_edit_cell(grid, first,
-                        {std::to_string(p), 3, false,
-                         "Enter number of account for swapping; <ESC> to abort change."},
-                        text)) {
-        return;
-    }
-    const long q = whole_number_parse(text);
-    if (q < 1 || q > accounts_used() - 1) {
-        report_error("New index out of range for swapping.");
-        return;
-    }
-    swap_positions(ledger().accounts, p, static_cast<int>(q));
+    const int q =
+        grid_edit_swap_target(grid, first, p, accounts_used() - 1,
+                              "Enter number of account for swapping; <ESC> to abort change.");
+    if (q == 0) return;
+    swap_positions(ledger().accounts, p, q);
     scroll_draw_line(grid.box, p);
-    grid_relayout(grid, accounts_used(), static_cast<int>(q), grid.box.column);
-}
-
-// Gives the row an account: the free slot with the lowest internal index
-// takes this row's position, so that defined accounts stay packed at the
-// low slots.
-void define_account(GridEditor& grid, const std::string& name) {
-    std::vector<Account>& accounts = ledger().accounts;
-    const int p = grid.box.line;
-    const int free_slot = lowest_free_slot(accounts);
-    if (free_slot == 0) return;
-    swap_positions(accounts, p, account_position(free_slot));
-    Account& a = accounts[free_slot];
-    a.name = name;
-    a.defined = true;
-    a.changed = true;
-    account_grid_of(grid).last_named = free_slot;
+    grid_relayout(grid, accounts_used(), q, grid.box.column);
 }
 
 void edit_name(GridEditor& grid, char first) {
-    const int k = account_at(grid.box.line);
-    Account& a = ledger().accounts[k];
+    const Account& a = account_in_row(grid);
     std::string text;
     if (!grid_edit_cell(grid, first,
                         {a.defined ? trim_right(a.name) : "", 10, true,
@@ -66,25 +42,10 @@ void edit_name(GridEditor& grid, char first) {
                         text)) {
         return;
     }
-    const std::string name = trim(text);
-    if (name.empty()) {
-        if (!a.defined) return;
-        if (a.posted_count != 0) {
-            report_error("Blanking the name of an account which is in use is not permitted.");
-            return;
-        }
-        blank_account(grid.box.line);
-    } else if (name_taken(ledger().accounts, name, k)) {
-        report_warning("An account named \"" + name +
-                       "\" has already been defined. Names must be unique.");
-        return;
-    } else if (a.defined) {
-        a.name = fit(name, 10);
-        a.changed = true;
-        account_grid_of(grid).last_named = k;
-    } else {
-        define_account(grid, fit(name, 10));
-    }
+    const NameTexts texts{"An account named ",
+                          "Blanking the name of an account which is in use is not permitted."};
+    const int named = rename_entry(ledger().accounts, grid.box.line, text, texts, blank_account);
+    if (named != 0) account_grid_of(grid).last_named = named;
     show_accounts(grid, grid.box.line);
 }
 
@@ -121,17 +82,7 @@ void edit_confirmed_date(GridEditor& grid, char first) {
 }
 
 void edit_yes_no(GridEditor& grid, char first, bool& flag) {
-    std::string text;
-    if (!grid_edit_cell(grid, first,
-                        {trim(yes_no_text(flag)), 3, true,
-                         "\"Yes\" if you want this to be reflected in cash-flow summaries."},
-                        text)) {
-        return;
-    }
-    bool value = flag;
-    if (!read_yes_no(text, value) || value == flag) return;
-    flag = value;
-    account_in_row(grid).changed = true;
+    if (grid_edit_yes_no(grid, first, flag)) account_in_row(grid).changed = true;
 }
 
 void edit_last_check(GridEditor& grid, char first) {

@@ -35,17 +35,15 @@ constexpr std::string_view kHelp[] = {
 };
 
 GridLayout accounts_layout(int top, int height) {
-    GridLayout layout;
-    layout.top = top;
-    layout.height = height;
-    layout.left = 2;
-    layout.width = 77;
-    layout.columns = 8;
-    layout.column_at = {0, 1, 5, 17, 29, 41, 49, 57, 67};
-    layout.widths = {0, 3, 10, 10, 8, 3, 3, 6, 10};
-    layout.headings = {kHeadings[0], kHeadings[1]};
-    layout.no_room = "Insufficient memory to define accounts here.";
-    return layout;
+    return GridLayout{.top = top,
+                      .height = height,
+                      .left = 2,
+                      .width = 77,
+                      .columns = 8,
+                      .column_at = {0, 1, 5, 17, 29, 41, 49, 57, 67},
+                      .widths = {0, 3, 10, 10, 8, 3, 3, 6, 10},
+                      .headings = {kHeadings[0], kHeadings[1]},
+                      .no_room = "Insufficient memory to define accounts here."};
 }
 
 int accounts_used() { return ledger().header.accounts_used; }
@@ -88,7 +86,7 @@ std::string account_cell_text(GridEditor&, int position, int column) {
 
 std::string_view account_help(GridEditor& grid) { return kHelp[grid.box.column]; }
 
-void mark_used_count(int used) {
+void set_accounts_used(int used) {
     ledger().header.accounts_used = static_cast<std::int16_t>(used);
     ledger().header_changed = true;
 }
@@ -102,18 +100,11 @@ void insert_account(GridEditor& grid) {
         report_error("Inserting new account within special reserved accounts is not allowed.");
         return;
     }
-    int blank = 0;
-    if (used < slots) {
-        mark_used_count(++used);
-        blank = used;
-    } else {
-        blank = blank_below(accounts, p, slots);
-        if (blank == 0) {
-            report_error("Maximum number of accounts already used - \"Change Limits\" first.");
-            return;
-        }
+    if (!open_position(accounts, p, used, slots)) {
+        report_error("Maximum number of accounts already used - \"Change Limits\" first.");
+        return;
     }
-    move_entry(accounts, blank, p);
+    if (used != accounts_used()) set_accounts_used(used);
     blank_account(p);
     show_accounts(grid, p);
 }
@@ -121,7 +112,7 @@ void insert_account(GridEditor& grid) {
 void delete_account(GridEditor& grid) {
     std::vector<Account>& accounts = ledger().accounts;
     const int p = grid.box.line;
-    const int used = accounts_used();
+    int used = accounts_used();
     if (p > used - 1) {
         report_error("Deleting special reserved account is not allowed.");
         return;
@@ -131,8 +122,8 @@ void delete_account(GridEditor& grid) {
         return;
     }
     blank_account(p);
-    move_entry(accounts, p, used);
-    mark_used_count(used - 1);
+    close_position(accounts, p, used);
+    set_accounts_used(used);
     show_accounts(grid, p);
 }
 
@@ -157,14 +148,14 @@ void show_accounts(GridEditor& grid, int position) {
 }
 
 int accounts_editor(int top, int height, bool save_screen) {
-    AccountGrid editor;
+    AccountGrid editor{.grid = {.box = {},
+                                .layout = accounts_layout(top, height),
+                                .cell_text = account_cell_text,
+                                .edit = edit_account_cell,
+                                .insert = insert_account,
+                                .remove = delete_account,
+                                .help = account_help}};
     GridEditor& grid = editor.grid;
-    grid.layout = accounts_layout(top, height);
-    grid.cell_text = account_cell_text;
-    grid.edit = edit_account_cell;
-    grid.insert = insert_account;
-    grid.remove = delete_account;
-    grid.help = account_help;
     grid.owner = &editor;
     if (!grid_open(grid, accounts_used(), save_screen)) return 0;
     show_accounts(grid, 1);

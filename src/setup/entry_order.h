@@ -47,6 +47,16 @@ void move_entry(std::vector<Record>& table, int from, int to) {
         swap_positions(table, from, from - 1);
 }
 
+// The user position of slot `index`, 0 when it or its reverse map lies
+// outside the table.
+template <class Record>
+int position_of(const std::vector<Record>& table, int index) {
+    const int size = static_cast<int>(table.size());
+    if (index < 1 || index >= size) return 0;
+    const int position = table[index].reverse_map;
+    return position >= 1 && position < size ? position : 0;
+}
+
 template <class Record>
 bool defined_at(const std::vector<Record>& table, int position) {
     const int index = entry_at(table, position);
@@ -73,6 +83,26 @@ int blank_below(const std::vector<Record>& table, int position, int slots) {
     for (; q < slots; ++q)
         if (!defined_at(table, q)) return q;
     return 0;
+}
+
+// Makes room for a new entry at `position`: the position past the used ones
+// when the table has one (`used` grows), else a blank found by blank_below,
+// brought up to `position` so that the entries from there move down one.
+// False when there is no blank.
+template <class Record>
+bool open_position(std::vector<Record>& table, int position, int& used, int slots) {
+    const int blank = used < slots ? ++used : blank_below(table, position, slots);
+    if (blank == 0) return false;
+    move_entry(table, blank, position);
+    return true;
+}
+
+// Moves the entry at `position` past the last used one (the entries below it
+// move up one) and lowers `used`.
+template <class Record>
+void close_position(std::vector<Record>& table, int position, int& used) {
+    move_entry(table, position, used);
+    --used;
 }
 
 // True when a defined entry other than slot `except` has the name, both

@@ -11,6 +11,7 @@
 #include "ui/save_buffers.h"
 #include "ui/screen.h"
 #include "ui/scroll_registry.h"
+#include "values/number_parse.h"
 #include "values/report.h"
 #include "values/text.h"
 
@@ -52,6 +53,13 @@ int last_row(const GridLayout& layout) { return layout.top + layout.height - 1; 
 void draw_grid_line(ScrollBox& box, int line, int row, int screen_column, int attr) {
     GridEditor& grid = grid_of(box);
     const GridLayout& layout = grid.layout;
+    const std::string title = grid.line_title ? grid.line_title(grid, line) : std::string();
+    if (!title.empty()) {
+        const int indent = std::max(0, (box.width - static_cast<int>(title.size())) / 2);
+        put_str(row, screen_column, static_cast<std::uint8_t>(attr),
+                fit(spaces(indent) + title, box.width));
+        return;
+    }
     std::string text = spaces(box.width);
     for (int column = 1; column <= layout.columns; ++column) {
         std::string cell = fit(grid.cell_text(grid, line, column), layout.widths[column]);
@@ -62,6 +70,11 @@ void draw_grid_line(ScrollBox& box, int line, int row, int screen_column, int at
     const int at = layout.column_at[box.column];
     put_str(row, screen_column + at - 1, static_cast<std::uint8_t>(scroll_current_attr()),
             text.substr(at - 1, layout.widths[box.column]));
+}
+
+bool can_select(ScrollBox& box, int line, int column) {
+    GridEditor& grid = grid_of(box);
+    return !grid.selectable || grid.selectable(grid, line, column);
 }
 
 void on_character(ScrollBox& box, int key_class, char ch) {
@@ -111,6 +124,7 @@ void set_up_box(GridEditor& grid, int lines) {
     box.permissions = kPermitAllPages;
     box.active = true;
     box.draw_line = draw_grid_line;
+    box.selectable = can_select;
     box.char_hook = on_character;
     box.key_hook = on_key;
     box.owner = &grid;
@@ -189,6 +203,20 @@ bool grid_edit_cell(GridEditor& grid, char first, const CellInput& input, std::s
     return request == kRequestNone;
 }
 
+int grid_edit_swap_target(GridEditor& grid, char first, int position, int highest,
+                          std::string_view prompt) {
+    std::string text;
+    if (!grid_edit_cell(grid, first, {std::to_string(position), 3, false, prompt}, text)) return 0;
+    const long target = whole_number_parse(text);
+    if (target < 1 || target > highest) {
+        report_error("New index out of range for swapping.");
+        return 0;
+    }
+    return static_cast<int>(target);
+}
+
+namespace {
+
 bool read_yes_no(std::string_view text, bool& value) {
     const std::string answer = trim(text);
     const char first = answer.empty() ? ' ' : answer[0];
@@ -200,6 +228,22 @@ bool read_yes_no(std::string_view text, bool& value) {
         report_error("This must be either \"Yes\" or \"No\".");
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool grid_edit_yes_no(GridEditor& grid, char first, bool& flag) {
+    std::string text;
+    if (!grid_edit_cell(grid, first,
+                        {trim(yes_no_text(flag)), 3, true,
+                         "\"Yes\" if you want this to be reflected in cash-flow summaries."},
+                        text)) {
+        return false;
+    }
+    bool value = flag;
+    if (!read_yes_no(text, value) || value == flag) return false;
+    flag = value;
     return true;
 }
 

@@ -15,6 +15,8 @@ namespace velkor {
 
 struct GridEditor;
 using GridCellText = std::string (*)(GridEditor& grid, int line, int column);
+using GridLineTitle = std::string (*)(GridEditor& grid, int line);  // empty: a line of cells
+using GridSelectable = bool (*)(GridEditor& grid, int line, int column);
 using GridEdit = void (*)(GridEditor& grid, char first);  // first: the typed character, or 0
 using GridAction = void (*)(GridEditor& grid);
 using GridHelp = std::string_view (*)(GridEditor& grid);
@@ -35,6 +37,8 @@ struct GridEditor {
     ScrollBox box;
     GridLayout layout;
     GridCellText cell_text = nullptr;
+    GridLineTitle line_title = nullptr;   // absent: every line holds cells
+    GridSelectable selectable = nullptr;  // absent: every cell can be selected
     GridEdit edit = nullptr;
     GridAction insert = nullptr;
     GridAction remove = nullptr;
@@ -68,9 +72,15 @@ struct CellInput {
 };
 bool grid_edit_cell(GridEditor& grid, char first, const CellInput& input, std::string& result);
 
-// "Yes" or "No" by the first character of the trimmed text; anything else is
-// reported and answers false.
-bool read_yes_no(std::string_view text, bool& value);
+// Asks for the position to exchange the current entry with, from 1 to
+// `highest`. Answers it, or 0 when the edit was left or the number is out of
+// range (reported).
+int grid_edit_swap_target(GridEditor& grid, char first, int position, int highest,
+                          std::string_view prompt);
+
+// A "Yes" or "No" cell: the first character of the trimmed answer decides,
+// anything else is reported and changes nothing. True when `flag` changed.
+bool grid_edit_yes_no(GridEditor& grid, char first, bool& flag);
 std::string yes_no_text(bool value);  // "Yes" or "No "
 
 }  // namespace velkor

@@ -7,6 +7,7 @@
 #include "register/register_change.h"
 #include "register/register_validation.h"
 #include "setup/accounts_editor.h"
+#include "setup/categories_editor.h"
 #include "ui/alerts.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
@@ -42,6 +43,16 @@ void validate_register_command() {
 
 void accounts_command() {
     accounts_editor(kEditorTop, kEditorHeight, false);
+    intermediate_save(true);
+}
+
+void expenses_command() {
+    categories_editor(Side::Expense, kEditorTop, kEditorHeight, false);
+    intermediate_save(true);
+}
+
+void incomes_command() {
+    categories_editor(Side::Income, kEditorTop, kEditorHeight, false);
     intermediate_save(true);
 }
 

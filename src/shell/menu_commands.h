@@ -11,6 +11,10 @@ void validate_register_command();
 // "Accounts": the accounts editor, then an intermediate save so that the
 // changed list is on disk.
 void accounts_command();
+// "Expenses" and "Incomes": the categories editor at that list, then an
+// intermediate save.
+void expenses_command();
+void incomes_command();
 
 // "Sort/Unsort Categories": asks how, with the last answer as the default.
 void sort_categories_command();

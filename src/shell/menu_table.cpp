@@ -48,8 +48,8 @@ constexpr MenuItem kAnalysisItems[] = {
 constexpr MenuItem kSetupItems[] = {
     {"User Preferences", 'U', 0, Need::Nothing, user_preferences},
     {"Accounts", 'A', 0, Need::Write, accounts_command},
-    {"Expenses", 'E', 0, Need::Write, nullptr},
-    {"Incomes", 'I', 0, Need::Write, nullptr},
+    {"Expenses", 'E', 0, Need::Write, expenses_command},
+    {"Incomes", 'I', 0, Need::Write, incomes_command},
     {"Check Printing", 'C', 0, Need::Write, nullptr},
     {"Limits", 'L', 0, Need::Write, nullptr},
     {"New Year Carry Over", 'N', 0, Need::Write, nullptr},

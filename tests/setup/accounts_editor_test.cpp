@@ -227,13 +227,17 @@ TEST_F(AccountsEditorTest, CellsTakeAmountsDatesFlagsAndCheckNumbers) {
     EXPECT_EQ(screen.text(row_of(1), 69, 10), "   $135.50");  // with the unconfirmed deposit
 }
 
-TEST_F(AccountsEditorTest, AYesNoAnswerThatChangesNothingLeavesTheRecordUnchanged) {
-    build({"Checking"});
+TEST_F(AccountsEditorTest, AYesNoAnswerChangesTheRecordOnlyWhenItChangesTheFlag) {
+    build({"Checking", "Savings"});
     go_to(1, 5);
     keys.type("Y\r");  // cash flow is already on
+    keys.press(key::Down);
+    keys.type("N\r");
     keys.press(key::Esc);
+    ledger().read_only = true;  // the changed flags stay to be seen
     run();
     EXPECT_FALSE(ledger().accounts[account_at(1)].changed);
+    EXPECT_TRUE(ledger().accounts[account_at(2)].changed);
 }
 
 TEST_F(AccountsEditorTest, TheButtonsActAsTheirKeys) {
