@@ -18,9 +18,10 @@ class OccasionsPrintTest : public OccasionsTest {
                                   {occasion_code(6, 1), occasion_code(12, 25), occasion_code(1, 1),
                                    occasion_code(12, 26)}));
     }
-    static std::string heading(const std::string& text) {
-        return spaces((80 - static_cast<int>(text.size())) / 2) + text + "\r\n";
+    static std::string centred(const std::string& text) {
+        return spaces((80 - static_cast<int>(text.size())) / 2) + text;
     }
+    static std::string heading(const std::string& text) { return centred(text) + "\r\n"; }
     static std::string line(const std::string& text) { return fit(text, 80) + "\r\n"; }
 };
 
@@ -38,6 +39,17 @@ TEST_F(OccasionsPrintTest, TheSameMonthInTheNextYearHasItsOwnHeading) {
               heading("June - 1990") + line(" 1 Fri Summer") + heading("December - 1990") +
                   line("25 Tue Christmas") + line("26 Wed Boxing day") + heading("January - 1991") +
                   line(" 1 Tue New Year") + heading("June - 1991") + line(" 1 Sat Summer"));
+}
+
+TEST_F(OccasionsPrintTest, MonthHeadingWithNoRoomForAnEventStartsANewPage) {
+    preferences().printout_destination = OutputDest::Printer;
+    preferences().lines_per_page = 4;
+    print_occasions_list(date_encode(1989, 12, 1), date_encode(1990, 1, 31));
+    const std::string end = "\n\r";
+    const std::string page = "\f\r";
+    EXPECT_EQ(contents("printer.out"),
+              centred(("December - 1989")) + end + "25 Mon Christmas" + end + "26 Tue Boxing day" +
+                  end + page + centred(("January - 1990")) + end + " 1 Mon New Year" + end + page);
 }
 
 TEST_F(OccasionsPrintTest, NoEventsWarnsAndPrintsNothing) {
