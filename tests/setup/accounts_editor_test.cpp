@@ -4,6 +4,8 @@
 
 #include "setup/editor_fixture.h"
 #include "ui/keys.h"
+#include "ui/save_buffers.h"
+#include "ui/screen.h"
 #include "values/date_parse.h"
 #include "values/text.h"
 
@@ -251,6 +253,25 @@ TEST_F(AccountsEditorTest, TheButtonsActAsTheirKeys) {
     EXPECT_EQ(used(), 4);
     EXPECT_EQ(name_at(2), "");
     EXPECT_EQ(name_at(4), "CASH");
+}
+
+TEST_F(AccountsEditorTest, OverAnotherScreenTheEditorPutsItBackOrDoesNotOpenWithoutRoom) {
+    build({"Checking"});
+    put_str(10, 1, 7, "entry screen");
+    keys.press(key::Esc);
+    EXPECT_EQ(accounts_editor(5, 15, true), 0);
+    EXPECT_TRUE(report_texts().empty());  // it opened, and Esc closed it
+    EXPECT_EQ(screen.text(10, 1, 12), "entry screen");
+    EXPECT_EQ(save_buffer_count(), 0);
+
+    std::vector<int> taken;
+    while (save_buffer_count() < kMaxSaveBuffers)
+        taken.push_back(scr_save(1, 1, 1, 1));
+    EXPECT_EQ(accounts_editor(5, 15, true), 0);
+    EXPECT_TRUE(reported("Insufficient memory to define accounts here."));
+    EXPECT_EQ(screen.text(10, 1, 12), "entry screen");
+    for (auto n = taken.rbegin(); n != taken.rend(); ++n)
+        restore_buffer(*n, false);
 }
 
 }  // namespace
