@@ -18,11 +18,6 @@ constexpr int kEventsShownUnderHeading = 10;
 // The line of month `month`'s heading within a block, from 1.
 int heading_in_block(int month) { return month + occasions().month_first[month] - 1; }
 
-std::string centred(const std::string& text) {
-    const int left = std::max(0, (kCalendarLineWidth - static_cast<int>(text.size())) / 2);
-    return fit(spaces(left) + text, kCalendarLineWidth);
-}
-
 // The first year shown when the calendar is placed in `year`: the year
 // before, unless that would show years no date can hold.
 int first_year_for(int year) {
@@ -72,6 +67,11 @@ int calendar_line(int block, int month, int position) {
     return position == 0 ? heading : heading + position - occasions().month_first[month] + 1;
 }
 
+std::string centred_line(std::string_view text) {
+    const int left = std::max(0, (kCalendarLineWidth - static_cast<int>(text.size())) / 2);
+    return fit(spaces(left) + std::string(text), kCalendarLineWidth);
+}
+
 std::string month_heading(int month, int year) {
     char text[40];
     std::snprintf(text, sizeof text, "%s - %4d", std::string(kMonthLongNames[month]).c_str(), year);
@@ -90,7 +90,7 @@ std::string event_line(int position, int year, int width) {
 
 std::string calendar_line_text(int line, int first_year) {
     const CalendarPlace place = line_to_index(line, first_year);
-    if (place.position == 0) return centred(month_heading(place.month, place.year));
+    if (place.position == 0) return centred_line(month_heading(place.month, place.year));
     return event_line(place.position, place.year, kCalendarLineWidth);
 }
 

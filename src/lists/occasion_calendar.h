@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace velkor {
 
@@ -32,6 +33,8 @@ CalendarPlace line_to_index(int line, int first_year);
 // in block `block` (0 to 2).
 int calendar_line(int block, int month, int position);
 
+// `text` centred on a line of the calendar's width.
+std::string centred_line(std::string_view text);
 // "Month - year", as the calendar and the printed list head each month.
 std::string month_heading(int month, int year);
 // The event at `position` as a line of `width` columns: its day, the weekday

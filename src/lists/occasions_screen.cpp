@@ -91,9 +91,7 @@ int heading_attr() { return role_attr(role::Highlight); }
 void draw_calendar_line(ScrollBox& box, int line, int row, int column, int attr) {
     if (!has_events()) {
         const int middle = (kVisibleLines + 1) / 2;
-        const std::string text = line == middle ? std::string(kNoEvents) : std::string();
-        const int left = (kCalendarLineWidth - static_cast<int>(text.size())) / 2;
-        put_str(row, column, attr, fit(spaces(left) + text, kCalendarLineWidth));
+        put_str(row, column, attr, centred_line(line == middle ? kNoEvents : ""));
         return;
     }
     const std::string text = calendar_line_text(line, the_view.first_year);
