@@ -16,8 +16,6 @@ namespace velkor {
 
 namespace {
 
-int accounts_used() { return ledger().header.accounts_used; }
-
 Account& account_in_row(const GridEditor& grid) {
     return ledger().accounts[account_at(grid.box.line)];
 }

@@ -26,6 +26,9 @@ struct AccountGrid {
 
 AccountGrid& account_grid_of(GridEditor& grid);
 
+// The user positions in use; the last one is CASH's.
+int accounts_used();
+
 // Enter or a typed character on the current cell.
 void edit_account_cell(GridEditor& grid, char first);
 

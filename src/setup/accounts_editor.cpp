@@ -46,8 +46,6 @@ GridLayout accounts_layout(int top, int height) {
                       .no_room = "Insufficient memory to define accounts here."};
 }
 
-int accounts_used() { return ledger().header.accounts_used; }
-
 std::string amount_text(MoneySum amount) {
     const MoneySum shown = std::clamp<MoneySum>(amount, std::numeric_limits<Money>::min(),
                                                 std::numeric_limits<Money>::max());
@@ -136,6 +134,8 @@ int last_named_position(const AccountGrid& editor) {
 }
 
 }  // namespace
+
+int accounts_used() { return ledger().header.accounts_used; }
 
 AccountGrid& account_grid_of(GridEditor& grid) { return *static_cast<AccountGrid*>(grid.owner); }
 

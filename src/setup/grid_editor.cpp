@@ -23,11 +23,6 @@ namespace {
 // bottom lines and the three rows of the buttons.
 constexpr int kRowsAroundLines = 7;
 
-struct ButtonSpec {
-    const char* label;
-    int column;  // from the frame's left column, as the cells
-};
-
 bool act_as_delete(const GadgetHit&) {
     push_key(key::Del, 0);
     return true;
@@ -41,8 +36,14 @@ bool act_as_quit(const GadgetHit&) {
     return true;
 }
 
-constexpr ButtonSpec kButtons[] = {{"Delete", 17}, {"Insert", 36}, {"Quit", 55}};
-constexpr GadgetCallback kButtonActions[] = {act_as_delete, act_as_insert, act_as_quit};
+struct ButtonSpec {
+    const char* label;
+    int column;  // from the frame's left column, as the cells
+    GadgetCallback action;
+};
+
+constexpr ButtonSpec kButtons[] = {
+    {"Delete", 17, act_as_delete}, {"Insert", 36, act_as_insert}, {"Quit", 55, act_as_quit}};
 
 GridEditor& grid_of(ScrollBox& box) { return *static_cast<GridEditor*>(box.owner); }
 
@@ -134,7 +135,7 @@ void add_buttons(GridEditor& grid) {
     const int row = grid.box.top + grid.box.visible + 3;
     for (std::size_t i = 0; i < grid.buttons.size(); ++i) {
         grid.buttons[i] = add_button(row, grid.layout.left + kButtons[i].column, kGadgetActive,
-                                     kButtons[i].label, 0, kButtonActions[i]);
+                                     kButtons[i].label, 0, kButtons[i].action);
     }
 }
 
