@@ -87,6 +87,13 @@ void on_character(ScrollBox& box, int key_class, char ch) {
     }
 }
 
+// The current cell's help in a notice; a cell without help beeps.
+void show_help(GridEditor& grid) {
+    const std::string_view help = grid.help(grid);
+    if (help.empty()) return beep();
+    option_notice(help);
+}
+
 bool on_key(ScrollBox& box, int key_class) {
     GridEditor& grid = grid_of(box);
     switch (key_class) {
@@ -97,7 +104,7 @@ bool on_key(ScrollBox& box, int key_class) {
             grid.insert(grid);
             return false;
         case key::Help:
-            option_notice(grid.help(grid));
+            show_help(grid);
             return false;
         case key::PgUp:
         case key::PgDn:

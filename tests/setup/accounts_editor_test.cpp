@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/editor_fixture.h"
+#include "support/screen_at_waits.h"
 #include "ui/keys.h"
 #include "ui/save_buffers.h"
 #include "ui/screen.h"
@@ -253,6 +254,16 @@ TEST_F(AccountsEditorTest, TheButtonsActAsTheirKeys) {
     EXPECT_EQ(used(), 4);
     EXPECT_EQ(name_at(2), "");
     EXPECT_EQ(name_at(4), "CASH");
+}
+
+TEST_F(AccountsEditorTest, F1ShowsTheHelpOfTheCurrentColumn) {
+    build({"Checking"});
+    screen.press(key::Right);
+    screen.press(key::Help);
+    ScreenAtWaits waits(screen, " \x1b");  // the space bar closes the help, Esc the editor
+    run();
+    EXPECT_EQ(waits.first_wait_showing("Enter name of account."), 0);
+    EXPECT_EQ(waits.waits(), 2u);
 }
 
 TEST_F(AccountsEditorTest, OverAnotherScreenTheEditorPutsItBackOrDoesNotOpenWithoutRoom) {
