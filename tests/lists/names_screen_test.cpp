@@ -135,6 +135,17 @@ TEST_F(NamesScreenTest, InsertOpensTheEditorAndSavesTheEntryInItsPlace) {
     EXPECT_EQ(row(4).substr(1, 10), "Baker, Bea");
 }
 
+TEST_F(NamesScreenTest, UpFromTheNameReachesTheButtonsWhereEnterSaves) {
+    three_names();
+    alt('i');
+    type("Young, Yul");
+    press(key::Up);
+    press(key::Enter);
+    run_names_screen();
+    EXPECT_EQ(names_in_order(),
+              (std::vector<std::string>{"Adams, Ann", "Brown, Bob", "Smith, Sam", "Young, Yul"}));
+}
+
 TEST_F(NamesScreenTest, CancelAndABlankNameChangeNothingWhileNoToEscKeepsTheTyping) {
     three_names();
     alt('i');
