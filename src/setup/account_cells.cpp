@@ -65,14 +65,18 @@ void edit_confirmed_balance(GridEditor& grid, char first) {
 
 void edit_confirmed_date(GridEditor& grid, char first) {
     Account& a = account_in_row(grid);
+    const std::string shown =
+        a.confirmed_date ? trim(date_text(a.confirmed_date, kDateStyleNumeric)) : "";
     std::string text;
     if (!grid_edit_cell(
             grid, first,
-            {a.confirmed_date ? trim(date_text(a.confirmed_date, kDateStyleNumeric)) : "", 8, true,
-             "Enter date of last CONFIRMED balance.; <ESC> to abort change."},
+            {shown, 8, true, "Enter date of last CONFIRMED balance.; <ESC> to abort change."},
             text)) {
         return;
     }
+    // The date shown has a two-digit year, which would be read in the
+    // register year's century: accepted as it stands, it keeps the date.
+    if (!shown.empty() && trim(text) == shown) return;
     const DateParse date = date_parse(text);
     if (!date.ok) return;
     a.confirmed_date = date.date;

@@ -256,6 +256,20 @@ TEST_F(AccountsEditorTest, TheButtonsActAsTheirKeys) {
     EXPECT_EQ(name_at(4), "CASH");
 }
 
+TEST_F(AccountsEditorTest, AcceptingTheShownDateOfAnotherCenturyKeepsIt) {
+    build({"Checking"});
+    Account& checking = ledger().accounts[account_at(1)];
+    checking.confirmed_date = date_parse("6/30/2026").date;  // "6/30/26" in a 1991 register
+    const DayDate before = checking.confirmed_date;
+    go_to(1, 4);
+    keys.press(key::Enter);
+    keys.press(key::Enter);
+    keys.press(key::Esc);
+    run();
+    EXPECT_TRUE(report_texts().empty()) << report_texts().front();
+    EXPECT_EQ(checking.confirmed_date, before);
+}
+
 TEST_F(AccountsEditorTest, F1ShowsTheHelpOfTheCurrentColumn) {
     build({"Checking"});
     screen.press(key::Right);
