@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "register/ledger.h"
+#include "values/name_resolution.h"
 #include "values/text.h"
 
 namespace velkor {
@@ -34,6 +35,36 @@ std::vector<PickEntry> table_entries(PickKind table) {
         entries.push_back(entry);
     }
     return entries;
+}
+
+// The user position the lookup finds in one table, or 0: every entry
+// allowed, nobody asked, nothing offered.
+int look_up_number(PickKind table, std::string_view text) {
+    switch (table) {
+        case PickKind::Accounts:
+            return find_account(text, LookupContext::All, false, false);
+        case PickKind::Expenses:
+            return find_expense(text, LookupContext::All, false, false);
+        case PickKind::Incomes:
+            return find_income(text, LookupContext::All, false, false);
+        case PickKind::All:
+            break;
+    }
+    return 0;
+}
+
+bool find_numbered_entry(const PickGrid& grid, PickKind table, int number, int& row, int& column) {
+    for (int c = 1; c <= static_cast<int>(grid.columns.size()); ++c) {
+        for (int r = 1; r <= static_cast<int>(grid.columns[c - 1].size()); ++r) {
+            const PickEntry& entry = grid.columns[c - 1][r - 1];
+            if (entry.table == table && entry.number == number) {
+                row = r;
+                column = c;
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -78,6 +109,19 @@ bool find_pick_entry(const PickGrid& grid, std::string_view text, int first_row,
                 return true;
             }
         }
+    }
+    return false;
+}
+
+bool look_up_pick_entry(const PickGrid& grid, std::string_view text, int& row, int& column) {
+    std::vector<PickKind> tried;
+    for (const std::vector<PickEntry>& entries : grid.columns) {
+        if (entries.empty()) continue;
+        const PickKind table = entries.front().table;
+        if (std::find(tried.begin(), tried.end(), table) != tried.end()) continue;
+        tried.push_back(table);
+        const int number = look_up_number(table, text);
+        if (number > 0 && find_numbered_entry(grid, table, number, row, column)) return true;
     }
     return false;
 }

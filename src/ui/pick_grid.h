@@ -37,4 +37,8 @@ const PickEntry* pick_entry_at(const PickGrid& grid, int row, int column);
 bool find_pick_entry(const PickGrid& grid, std::string_view text, int first_row, int last_row,
                      int& row, int& column);
 
+// The entry that the account and category lookup finds for `text` in the
+// grid's tables, taken in column order; gives its place, or false for none.
+bool look_up_pick_entry(const PickGrid& grid, std::string_view text, int& row, int& column);
+
 }  // namespace velkor

@@ -77,7 +77,7 @@ void paste_current(PickList& list) {
 }
 
 // The search text takes the letter case of the name it found when both
-// start with the same letter.
+// start with the same letter; typed characters beyond the name stay.
 void adopt_case(PickList& list, const PickEntry& entry) {
     std::string typed = list.search.substr(1);
     if (typed.empty() || entry.name.empty() ||
@@ -85,7 +85,7 @@ void adopt_case(PickList& list, const PickEntry& entry) {
             std::toupper(static_cast<unsigned char>(entry.name[0]))) {
         return;
     }
-    std::size_t n = std::min(typed.size(), entry.name.size());
+    std::size_t n = std::min(typed.size(), trim_right(entry.name).size());
     list.search = " " + entry.name.substr(0, n) + typed.substr(n);
 }
 
@@ -214,7 +214,7 @@ bool pick_match_name(PickList& list, std::string_view text, int& row, int& colum
         find_pick_entry(list.grid, text, box.first, box.first + box.visible - 1, row, column)) {
         return true;
     }
-    return find_pick_entry(list.grid, text, 1, list.grid.rows, row, column);
+    return look_up_pick_entry(list.grid, text, row, column);
 }
 
 bool pick_list(PickList& list) {

@@ -45,8 +45,9 @@ struct PickList {
 // with Esc, false when the paste callback closed it.
 bool pick_list(PickList& list);
 
-// The built-in type-ahead: for categories the entries now shown first, then
-// every entry, by the leading characters of the name, case ignored.
+// The built-in type-ahead: for categories the entries now shown whose names
+// agree with the text, case ignored; then, and for accounts at once, the
+// entry that the account and category lookup finds by number or name.
 bool pick_match_name(PickList& list, std::string_view text, int& row, int& column);
 
 // The text of one grid cell: "%3d %s", or the name after four blanks for an

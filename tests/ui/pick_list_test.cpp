@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/menu_test_support.h"
 #include "register/ledger.h"
+#include "support/menu_test_support.h"
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"
 #include "ui/keys.h"
@@ -114,6 +114,22 @@ TEST_F(PickListTest, AllThreeTablesSideBySideWithHeadingsAndBalances) {
     EXPECT_EQ(headings.substr(31, 8), "Expenses");
     EXPECT_EQ(headings.substr(57, 7), "Incomes");
     EXPECT_EQ(SnapshotOnF2::row(0, 3).substr(1, 25), "  1 Checking      $123.45");
+}
+
+TEST_F(PickListTest, TypeAheadFindsEntriesByNumberAndNamesThatTheTextExtends) {
+    keys.type("38");  // "3" is Groceries, "38" the reserved Expen Misc below the rows shown
+    keys.press(key::Enter);
+    EXPECT_FALSE(pick_list(list));
+    EXPECT_EQ(pasted, "Expen Misc");
+    EXPECT_EQ(pasted_number, 38);
+
+    list.kind = PickKind::Accounts;
+    keys.type("checkings");
+    keys.press(key::Enter);
+    EXPECT_FALSE(pick_list(list));
+    EXPECT_EQ(pasted, "Checking");
+    EXPECT_EQ(list.search, " Checkings");  // the name's case, the extra letter kept
+    EXPECT_EQ(screen.beeps(), 0);
 }
 
 }  // namespace
