@@ -49,7 +49,8 @@ bool create_names_file() {
 bool open_names_for_list(bool offer_create) {
     std::string location = preferences().list_location;
     int options = kOfferChoices | (offer_create ? kOfferCreate : 0);
-    FoundFile found = find_file(kNamesFileName, location, true, options, kLocationHelp);
+    // The printouts only read: they need not ask about a read-only file.
+    FoundFile found = find_file(kNamesFileName, location, offer_create, options, kLocationHelp);
     if (found.code == kFileFound) {
         attach_names_file(std::move(found.file), !found.read_only);
         return true;

@@ -1,5 +1,7 @@
 #include "lists/names_print.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "names_fixture.h"
@@ -79,6 +81,14 @@ TEST_F(NamesPrintTest, TheListsMenuPrintsBothLists) {
     EXPECT_EQ(contents("VELKOR.OUT"),
               listed("Adams, Ann", "(555)333-3333") + line(spaces(36) + "3 Ash Ln") + line("") +
                   line(spaces(30) + "- A -") + listed("Adams, Ann", "(555)333-3333"));
+}
+
+TEST_F(NamesPrintTest, AReadOnlyFileIsPrintedWithoutQuestions) {
+    names_file_of({entry("Adams, Ann")});
+    ::chmod(kNamesFileName, 0400);
+    preferences().printout_destination = OutputDest::File;
+    print_names_command();
+    EXPECT_EQ(contents("VELKOR.OUT"), line("Adams, Ann") + line(""));
 }
 
 TEST_F(NamesPrintTest, NothingIsPrintedFromAFileWithoutEntries) {
