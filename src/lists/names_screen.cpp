@@ -266,11 +266,18 @@ bool on_row_click(const GadgetHit& hit) {
 }
 
 bool on_key(ScrollBox& box, int key_class) {
+    switch (key_class) {
+        case key::PgUp:
+        case key::PgDn:
+        case key::Home:
+        case key::End:
+            scroll_move(box, key_class);  // the box pages only lines, not cells, itself
+            return false;
+    }
     if (key_class != key::Button) return true;
     Action action = the_screen->pending;
     the_screen->pending = Action::None;
     act(*the_screen, action);
-    (void)box;
     return false;
 }
 

@@ -200,6 +200,21 @@ TEST_F(NamesScreenTest, LocateMovesToTheNameAndDeleteAsksFirst) {
     EXPECT_TRUE(screen_.report_texts().empty());
 }
 
+TEST_F(NamesScreenTest, PageKeysPageThroughTheEntries) {
+    create_names();
+    for (int i = 0; i < 25; ++i)
+        insert_name_entry(entry("Name " + std::to_string(10 + i)));
+    press(key::PgDn);  // the window moves down, the current line with it
+    press(key::End);
+    press(key::End);  // the window cannot move: the last entry becomes current
+    alt('d');
+    type("y");
+    run_names_screen();
+    EXPECT_EQ(names_file().count, 24);
+    EXPECT_EQ(trim(read_name_entry(24).name), "Name 33");
+    EXPECT_EQ(row(3).substr(1, 7), "Name 16");  // the last page: entries 7 to 24
+}
+
 TEST_F(NamesScreenTest, AClickOnARowMakesItCurrent) {
     three_names();
     screen_.click(5, 10);  // Smith
