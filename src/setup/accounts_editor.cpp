@@ -55,7 +55,7 @@ std::string amount_text(MoneySum amount) {
 std::string account_cell_text(GridEditor&, int position, int column) {
     if (position > accounts_used()) return "";
     if (column == account_column::Order) {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%3d", position);
         return number;
     }
