@@ -3,6 +3,7 @@
 
 #include "lists/occasions_print.h"
 #include "ui/form.h"
+#include "ui/form_completion.h"
 #include "values/calendar.h"
 #include "values/date_parse.h"
 #include "values/date_text.h"
@@ -82,12 +83,7 @@ bool ask_print_period(PrintPeriod& period) {
     };
     form.active_count = 2;
     form.buttons = {{"Go", go, kButtonGo}, {"Quit", form_quit, kButtonQuit}};
-    const int slot = open_form(form);
-    if (slot == 0) return false;
-    bool done = false;
-    run_form(slot, done);
-    close_form(slot);
-    return !form.cancelled;
+    return run_form_to_end(form);
 }
 
 }  // namespace

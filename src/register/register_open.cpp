@@ -8,6 +8,7 @@
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/record_io.h"
+#include "register/register_creation.h"
 #include "register/register_io.h"
 #include "register/short_file_recovery.h"
 #include "setup/preferences.h"
@@ -116,10 +117,16 @@ bool proceed_without_register() {
 void open_register(OpenMode mode) {
     RegisterFileState& state = register_file_state();
     if (mode == OpenMode::StartUp) state.location = preferences().register_location;
+    // A new register can be made here only at start-up, before any was read.
+    const int options = kOfferChoices | (mode == OpenMode::StartUp ? kOfferCreate : 0);
     for (;;) {
-        FoundFile found = find_file(kRegisterName, state.location, true, kOfferChoices,
+        FoundFile found = find_file(kRegisterName, state.location, true, options,
                                     "Drive (and optionally path) for VELKOR.REG.");
         if (found.code == kFileFound && adopt_register(found, state.location)) return;
+        if (found.code == kFileCreateChosen) {
+            new_register();
+            if (ledger().file_open) return;
+        }
         if (proceed_without_register()) return;
     }
 }

@@ -7,6 +7,7 @@
 #include "lists/occasions_print.h"
 #include "lists/occasions_screen.h"
 #include "register/register_change.h"
+#include "register/register_creation.h"
 #include "reports/account_summary.h"
 #include "setup/preferences_form.h"
 #include "shell/menu_commands.h"
@@ -53,7 +54,7 @@ constexpr MenuItem kSetupItems[] = {
     {"Check Printing", 'C', 0, Need::Write, nullptr},
     {"Limits", 'L', 0, Need::Write, nullptr},
     {"New Year Carry Over", 'N', 0, Need::Write, nullptr},
-    {"create new Register File", 'R', 0, Need::Nothing, nullptr},
+    {"create new Register File", 'R', 0, Need::Nothing, new_register},
 };
 
 constexpr MenuItem kListItems[] = {

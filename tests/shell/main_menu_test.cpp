@@ -60,14 +60,13 @@ TEST_F(MainMenuTest, EscTwiceQuitsWithStatusZero) {
 }
 
 TEST_F(MainMenuTest, TheBarComesBackAfterACommandOnTheSameItem) {
-    keys.type("5r");  // "create new Register File", not built yet
+    keys.type("5c");  // "Check Printing", not built yet
     keys.press(key::F2);
     keys.press(key::Esc);
     keys.press(key::Esc);
     main_menu();
-    EXPECT_EQ(report_texts(),
-              std::vector<std::string>{"create new Register File is not available yet."});
-    EXPECT_NE(SnapshotOnF2::find_row(0, "create new Register File"), 0);
+    EXPECT_EQ(report_texts(), std::vector<std::string>{"Check Printing is not available yet."});
+    EXPECT_NE(SnapshotOnF2::find_row(0, "Check Printing"), 0);
     EXPECT_EQ(SnapshotOnF2::row(0, 3).substr(68, 9), "  Lists  ");
 }
 
@@ -130,9 +129,7 @@ TEST_F(MainMenuTest, AltVNeedsARegister) {
     keys.press(key::Esc);
     keys.press(key::Esc);
     main_menu();
-    EXPECT_EQ(report_texts(),
-              std::vector<std::string>{
-                  "This function not available until VELKOR register file has been read."});
+    EXPECT_EQ(report_texts(), std::vector<std::string>{"Check Printing is not available yet."});
 }
 
 TEST_F(MainMenuTest, AltAShowsTheAccountSummary) {

@@ -135,7 +135,7 @@ TEST_F(Dispatch, ChosenItemsAreRefusedOrSayTheyAreNotBuilt) {
     };
     const Case cases[] = {
         {"no register", 2, 1, kNotRead},
-        {"no register", 5, 8, "create new Register File is not available yet."},
+        {"no register", 5, 6, kNotRead},
         {"read-only", 2, 3, "View/Edit Transactions is not available yet."},
         {"read-only", 3, 2, "view Cash-flow Summary is not available yet."},
         {"read-only", 2, 1, kNotWritable},

@@ -18,7 +18,15 @@ namespace velkor {
 class ScreenAtWaits {
   public:
     ScreenAtWaits(testing::ScreenHarness& screen, std::string answers) {
-        pending() = std::deque<char>(answers.begin(), answers.end());
+        pending().clear();
+        for (char c : answers)
+            pending().push_back(keystroke_for_char(static_cast<unsigned char>(c)));
+        seen().clear();
+        screen.display().set_exhausted_hook(answer);
+    }
+    // Keystrokes for answers that are no characters (Alt-letters, function keys).
+    ScreenAtWaits(testing::ScreenHarness& screen, std::vector<Keystroke> answers) {
+        pending() = std::deque<Keystroke>(answers.begin(), answers.end());
         seen().clear();
         screen.display().set_exhausted_hook(answer);
     }
@@ -43,18 +51,17 @@ class ScreenAtWaits {
         seen().push_back(rows);
         InputEvent event;
         event.kind = InputKind::Key;
-        char c = 27;
+        event.key = keystroke_for_char(27);
         if (pending().empty()) {
             ADD_FAILURE() << "the program waited for input the test did not script";
         } else {
-            c = pending().front();
+            event.key = pending().front();
             pending().pop_front();
         }
-        event.key = keystroke_for_char(static_cast<unsigned char>(c));
         return event;
     }
-    static std::deque<char>& pending() {
-        static std::deque<char> keys;
+    static std::deque<Keystroke>& pending() {
+        static std::deque<Keystroke> keys;
         return keys;
     }
     static std::vector<std::vector<std::string>>& seen() {

@@ -34,7 +34,8 @@ InputEvent out_of_input() {
     return event;
 }
 
-// The keystroke a PC keyboard sends for a key class.
+}  // namespace
+
 Keystroke keystroke_for_class(int key_class) {
     switch (key_class) {
         case key::Help:
@@ -60,8 +61,6 @@ Keystroke keystroke_for_class(int key_class) {
     ADD_FAILURE() << "no key gives class " << key_class;
     return Keystroke{};
 }
-
-}  // namespace
 
 ScreenHarness::ScreenHarness(bool capture_reports) : capturing_(capture_reports) {
     captured.clear();

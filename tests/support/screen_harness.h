@@ -16,6 +16,9 @@ struct CapturedReport {
     std::string text;
 };
 
+// The keystroke a PC keyboard sends for a key class (key::F2, key::Enter, ...).
+Keystroke keystroke_for_class(int key_class);
+
 // The screen started on a headless display for one test: keys and mouse
 // actions are scripted in, rows are read back. Running out of scripted input
 // while the program waits fails the test and hands Esc to the waiting loop.
