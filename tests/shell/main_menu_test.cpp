@@ -129,7 +129,9 @@ TEST_F(MainMenuTest, AltVNeedsARegister) {
     keys.press(key::Esc);
     keys.press(key::Esc);
     main_menu();
-    EXPECT_EQ(report_texts(), std::vector<std::string>{"Check Printing is not available yet."});
+    EXPECT_EQ(report_texts(),
+              std::vector<std::string>{
+                  "This function not available until VELKOR register file has been read."});
 }
 
 TEST_F(MainMenuTest, AltAShowsTheAccountSummary) {
