@@ -9,6 +9,7 @@
 #include "register/register_change.h"
 #include "register/register_creation.h"
 #include "reports/account_summary.h"
+#include "reports/budget_editor.h"
 #include "setup/preferences_form.h"
 #include "shell/menu_commands.h"
 #include "shell/quit.h"
@@ -42,7 +43,7 @@ constexpr MenuItem kReportItems[] = {
 };
 
 constexpr MenuItem kAnalysisItems[] = {
-    {"View/Edit Budget", 'V', 0, Need::Write, nullptr},
+    {"View/Edit Budget", 'V', 0, Need::Write, view_edit_budget},
     {"Plot Trend vs. Budget", 'P', 0, Need::Write, nullptr},
 };
 

@@ -48,6 +48,7 @@ int look_up_number(PickKind table, std::string_view text) {
         case PickKind::Incomes:
             return find_income(text, LookupContext::All, false, false);
         case PickKind::All:
+        case PickKind::Categories:
             break;
     }
     return 0;
@@ -78,6 +79,13 @@ PickGrid build_pick_grid(PickKind kind, int columns) {
         for (const auto& column : grid.columns) {
             grid.rows = std::max(grid.rows, static_cast<int>(column.size()));
         }
+        return grid;
+    }
+    if (kind == PickKind::Categories) {
+        grid.columns = {table_entries(PickKind::Incomes), table_entries(PickKind::Expenses)};
+        grid.headings = {"Incomes", "Expenses"};
+        for (const auto& column : grid.columns)
+            grid.rows = std::max(grid.rows, static_cast<int>(column.size()));
         return grid;
     }
     std::vector<PickEntry> entries = table_entries(kind);

@@ -6,8 +6,9 @@
 
 namespace velkor {
 
-// What a pick list offers: one table of the ledger, or all three side by side.
-enum class PickKind { Accounts, Expenses, Incomes, All };
+// What a pick list offers: one table of the ledger, the two category tables
+// side by side, or all three.
+enum class PickKind { Accounts, Expenses, Incomes, All, Categories };
 
 struct PickEntry {
     PickKind table = PickKind::Accounts;  // Accounts, Expenses or Incomes
@@ -25,7 +26,8 @@ struct PickGrid {
 
 // The defined entries of the ledger in the user's order. One table is spread
 // over `columns` columns; All gives one column per table, headed "Accounts",
-// "Expenses" and "Incomes".
+// "Expenses" and "Incomes", and Categories the columns "Incomes" and
+// "Expenses".
 PickGrid build_pick_grid(PickKind kind, int columns);
 
 // The entry at a 1-based grid place, or nullptr for an empty cell.

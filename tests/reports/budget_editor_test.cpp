@@ -1,0 +1,233 @@
+#include "reports/budget_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "register/record_io.h"
+#include "summary_fixture.h"
+#include "support/menu_test_support.h"
+#include "ui/keys.h"
+
+namespace velkor {
+namespace {
+
+using testing::LateInput;
+using testing::SnapshotOnF2;
+
+// Screen rows of the grid: "All months:" first, the months, then "Totals:".
+constexpr int kAllMonthsRow = 5;
+constexpr int kTotalsRow = 18;
+int month_row(int month) { return kAllMonthsRow + month; }
+
+class BudgetEditorTest : public SummaryTest {
+  protected:
+    // Incomes Salary and Bonus (undefined), Tips; expenses Rent and Gifts
+    // (not in cash flow); accounts Checking and Savings.
+    void SetUp() override {
+        SummaryTest::SetUp();
+        RegisterBuilder& builder = book();
+        salary = builder.add_income("Salary");
+        bonus = builder.add_income("Bonus");
+        tips = builder.add_income("Tips");
+        rent = builder.add_expense("Rent");
+        gifts = builder.add_expense("Gifts");
+        checking = builder.add_account("Checking");
+        savings = builder.add_account("Savings");
+        builder.finish();
+        ledger().incomes[bonus].defined = false;
+        for (int index : {salary, tips})
+            ledger().incomes[index].cash_flow = true;
+        ledger().expenses[rent].cash_flow = true;
+        ledger().expenses[gifts].cash_flow = false;
+        for (int month = 1; month <= 12; ++month) {
+            budget(ledger().incomes[salary], month) = 300000;
+            budget(ledger().expenses[rent], month) = 80000;
+            budget(ledger().expenses[gifts], month) = 1000 * month;
+            budget(ledger().accounts[savings], month) = 20000;
+        }
+        ledger().expenses[rent].amounts[2] = 81234;  // February's actual
+    }
+
+    template <typename Entry>
+    static MoneySum& budget(Entry& entry, int month) {
+        return entry.amounts[kBudgetBase + month];
+    }
+    static MoneySum expense_total(int month) { return budget(ledger().expenses[0], month); }
+
+    static std::string cell(int shot, int month) {
+        return SnapshotOnF2::row(shot, month_row(month)).substr(15, 10);
+    }
+
+    LateInput keys{screen_};
+    int salary = 0, bonus = 0, tips = 0, rent = 0, gifts = 0, checking = 0, savings = 0;
+    static constexpr int kRentItem = kExpenseUserBase + 1;
+    static constexpr int kGiftsItem = kExpenseUserBase + 2;
+};
+
+TEST_F(BudgetEditorTest, ShowsTheItemsBudgetsBesideTheWholeBudgetByMonth) {
+    SnapshotOnF2 snapshot;
+    keys.press(key::F2);
+    keys.press(key::Esc);
+    budget_editor(BudgetKind::Categories, kRentItem);
+
+    EXPECT_NE(SnapshotOnF2::row(0, 2).find(" Expense category: Rent "), std::string::npos);
+    EXPECT_EQ(SnapshotOnF2::row(0, 3).substr(1, 75),
+              "                  Current Category            Overall Budget Summary       ");
+    EXPECT_EQ(SnapshotOnF2::row(0, 4).substr(1, 78),
+              "                  Budget    Actual     Income - Expense - Account = Net Income");
+    EXPECT_EQ(SnapshotOnF2::row(0, kAllMonthsRow).substr(1, 24), "All months:             ");
+    // Income 3000, expenses 800 + Gifts (not counted), accounts 200: net 2000.
+    EXPECT_EQ(SnapshotOnF2::row(0, month_row(2)).substr(1, 78),
+              "February:         800.00       812.     3000.      800.      200.       2000. ");
+    EXPECT_EQ(SnapshotOnF2::row(0, month_row(12)).substr(1, 13), "December:    ");
+    EXPECT_EQ(SnapshotOnF2::row(0, kTotalsRow).substr(1, 78),
+              "Totals:          9600.00       812.    36000.     9600.     2400.      24000. ");
+    EXPECT_EQ(SnapshotOnF2::find_row(0, "(No-cash-flow Item)"), 0);
+    for (const char* label : {"Define...", "Next", "Select...", "Quit"})
+        EXPECT_EQ(SnapshotOnF2::row(0, 23).find(label) != std::string::npos, true) << label;
+    EXPECT_EQ(SnapshotOnF2::row(0, 23).find("Restore"), std::string::npos);
+}
+
+TEST_F(BudgetEditorTest, AllMonthsSetsEveryMonthMovesTheTotalsAndIsWrittenAtTheEnd) {
+    SnapshotOnF2 snapshot;
+    keys.press(key::Up);
+    keys.type("100");
+    keys.press(key::Enter);
+    keys.press(key::F2);
+    keys.press(key::Esc);
+    budget_editor(BudgetKind::Categories, kRentItem);
+
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_EQ(budget(ledger().expenses[rent], month), 10000) << month;
+        EXPECT_EQ(expense_total(month), 10000) << month;
+        EXPECT_EQ(cell(0, month), "    100.00") << month;
+    }
+    EXPECT_EQ(budget(ledger().expenses[0], 0), 120000);
+    EXPECT_EQ(SnapshotOnF2::row(0, month_row(5)).substr(56, 22), "      200.       2700.");
+    EXPECT_EQ(SnapshotOnF2::row(0, kTotalsRow).substr(1, 24), "Totals:          1200.00");
+    EXPECT_NE(SnapshotOnF2::row(0, 23).find("Restore"), std::string::npos);
+
+    // Saved on the way out: the record on disk holds the new budgets.
+    EXPECT_FALSE(ledger().expenses[rent].changed);
+    budget(ledger().expenses[rent], 7) = 0;
+    ASSERT_TRUE(read_category(Side::Expense, rent));
+    EXPECT_EQ(budget(ledger().expenses[rent], 7), 10000);
+}
+
+TEST_F(BudgetEditorTest, AnItemOutsideCashFlowLeavesTheTotalsAlone) {
+    SnapshotOnF2 snapshot;
+    keys.type("5");
+    keys.press(key::Enter);
+    keys.press(key::F2);
+    keys.press(key::Esc);
+    budget_editor(BudgetKind::Categories, kGiftsItem);
+
+    EXPECT_EQ(budget(ledger().expenses[gifts], 1), 500);
+    EXPECT_EQ(expense_total(1), 80000);
+    EXPECT_NE(SnapshotOnF2::row(0, 19).find(" (No-cash-flow Item) "), std::string::npos);
+    EXPECT_EQ(SnapshotOnF2::row(0, kTotalsRow).substr(1, 24), "Totals:           775.00");
+}
+
+// Each entry is typed into the March cell (February holds 800.00).
+struct EntryCase {
+    const char* typed;
+    bool escape_after;  // a refused entry is edited again; Esc then leaves it
+    MoneySum march;
+};
+
+TEST_F(BudgetEditorTest, EntriesInAMonthCell) {
+    const EntryCase cases[] = {
+        {"12.5", false, 1250},     {"'", false, 80000},  // the month above
+        {"abcdefg", true, 80000},   // seven characters reading as zero: refused
+        {"0000000", true, 80000},   // the same
+        {"  0  ", false, 0},        // a short zero is an amount like any other
+        {"99999999", true, 80000},  // too large, reads as zero: refused
+    };
+    for (const EntryCase& entry : cases) {
+        budget(ledger().expenses[rent], 2) = 80000;
+        budget(ledger().expenses[rent], 3) = 80000;
+        keys.press(key::Down);  // January to February
+        keys.press(key::Down);
+        keys.press(key::Backspace);
+        keys.type(entry.typed);
+        keys.press(key::Enter);
+        if (entry.escape_after) keys.press(key::Esc);
+        keys.press(key::Esc);
+        budget_editor(BudgetKind::Categories, kRentItem);
+        EXPECT_EQ(budget(ledger().expenses[rent], 3), entry.march) << entry.typed;
+    }
+}
+
+TEST_F(BudgetEditorTest, AQuoteInJanuaryOrAllMonthsReadsAsZero) {
+    keys.type("'");
+    keys.press(key::Enter);
+    keys.press(key::Esc);
+    budget_editor(BudgetKind::Categories, kRentItem);
+    EXPECT_EQ(budget(ledger().expenses[rent], 1), 0);
+    EXPECT_EQ(budget(ledger().expenses[rent], 2), 80000);
+}
+
+TEST_F(BudgetEditorTest, EscDuringAnEditKeepsTheOldValue) {
+    keys.type("123");
+    keys.press(key::Esc);
+    keys.press(key::Esc);
+    budget_editor(BudgetKind::Categories, kRentItem);
+    EXPECT_EQ(budget(ledger().expenses[rent], 1), 80000);
+    EXPECT_FALSE(ledger().expenses[rent].changed);
+}
+
+TEST_F(BudgetEditorTest, RestoreUndoesOnlyTheChangesSinceTheItemWasBroughtUp) {
+    // Change January, restore: everything back, including the changed flag.
+    keys.type("1");
+    keys.press(key::Enter);
+    keys.click(23, 60);  // Restore
+    keys.press(key::F2);
+    keys.press(key::Esc);
+    {
+        SnapshotOnF2 snapshot;
+        budget_editor(BudgetKind::Categories, kRentItem);
+        EXPECT_EQ(budget(ledger().expenses[rent], 1), 80000);
+        EXPECT_EQ(expense_total(1), 80000);
+        EXPECT_EQ(SnapshotOnF2::row(0, 23).find("Restore"), std::string::npos);
+    }
+
+    // Change January, go to the next item and back: the change stays and
+    // there is nothing to restore.
+    keys.type("1");
+    keys.press(key::Enter);
+    keys.click(23, 35);  // Next: Gifts
+    keys.press(key::F2);
+    keys.click(23, 21);  // Previous: Rent again
+    keys.press(key::F2);
+    keys.press(key::Esc);
+    SnapshotOnF2 snapshot;
+    budget_editor(BudgetKind::Categories, kRentItem);
+    EXPECT_NE(SnapshotOnF2::row(0, 2).find(" Expense category: Gifts "), std::string::npos);
+    EXPECT_NE(SnapshotOnF2::row(1, 2).find(" Expense category: Rent "), std::string::npos);
+    EXPECT_EQ(cell(1, 1), "      1.00");
+    EXPECT_EQ(SnapshotOnF2::row(1, 23).find("Restore"), std::string::npos);
+    EXPECT_EQ(budget(ledger().expenses[rent], 1), 100);
+}
+
+TEST_F(BudgetEditorTest, PreviousAndNextRunThroughIncomesThenExpensesSkippingUndefined) {
+    BudgetItem item;
+    bring_up(item, BudgetKind::Categories, 1);  // Salary
+    EXPECT_EQ(budget_neighbour(item, -1), 0);
+    EXPECT_EQ(budget_neighbour(item, 1), 3);  // Tips, Bonus being undefined
+    item.user_index = 3;
+    const int after_tips = budget_neighbour(item, 1);
+    EXPECT_GT(after_tips, 3);  // the reserved "Incom Misc" comes before the expenses
+    item.user_index = kRentItem;
+    const int before_rent = budget_neighbour(item, -1);
+    EXPECT_GT(before_rent, 0);
+    EXPECT_LE(before_rent, kExpenseUserBase);
+    EXPECT_TRUE(budget_item_exists(BudgetKind::Categories, before_rent));
+
+    bring_up(item, BudgetKind::Accounts, 1);
+    EXPECT_EQ(budget_neighbour(item, 1), 2);
+    EXPECT_EQ(budget_neighbour(item, -1), 0);
+}
+
+}  // namespace
+}  // namespace velkor
