@@ -6,6 +6,7 @@
 #include "lists/names_screen.h"
 #include "lists/occasions_print.h"
 #include "lists/occasions_screen.h"
+#include "register/limits_change.h"
 #include "register/register_change.h"
 #include "register/register_creation.h"
 #include "reports/account_summary.h"
@@ -53,7 +54,7 @@ constexpr MenuItem kSetupItems[] = {
     {"Expenses", 'E', 0, Need::Write, expenses_command},
     {"Incomes", 'I', 0, Need::Write, incomes_command},
     {"Check Printing", 'C', 0, Need::Write, nullptr},
-    {"Limits", 'L', 0, Need::Write, nullptr},
+    {"Limits", 'L', 0, Need::Write, change_limits},
     {"New Year Carry Over", 'N', 0, Need::Write, nullptr},
     {"create new Register File", 'R', 0, Need::Nothing, new_register},
 };
