@@ -218,8 +218,8 @@ void budget_editor(BudgetKind kind, int item) {
     open_screen = &screen;
     set_up_box(screen);
     scroll_register(screen.box);
-    for (int i = 0; i < kButtonCount; ++i)
-        show_button(screen, static_cast<Button>(i), true);
+    for (Button always : {Define, Select, Quit})
+        show_button(screen, always, true);
     bring_up_item(screen, kind, item);
     run_editor(screen);
 

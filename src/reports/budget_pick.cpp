@@ -93,7 +93,9 @@ void show_pick_list(PickMemory& state) {
         add_button(kButtonRow, 62, kGadgetActive, "Quit", 0, press_quit)};
     PickList& list = list_of(state.kind);
     list.paste = take_pick;
+    const int mouse_mode = set_mouse_mode(kMouseShowPointer | kMouseButtonsListen);
     pick_list(list);
+    set_mouse_mode(mouse_mode);
     for (int button : buttons)
         remove_gadget(button, false);
     clear_screen();

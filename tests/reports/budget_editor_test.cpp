@@ -5,6 +5,7 @@
 #include <string>
 
 #include "register/record_io.h"
+#include "reports/budget_pick.h"
 #include "summary_fixture.h"
 #include "support/menu_test_support.h"
 #include "ui/keys.h"
@@ -149,7 +150,6 @@ TEST_F(BudgetEditorTest, EntriesInAMonthCell) {
         budget(ledger().expenses[rent], 3) = 80000;
         keys.press(key::Down);  // January to February
         keys.press(key::Down);
-        keys.press(key::Backspace);
         keys.type(entry.typed);
         keys.press(key::Enter);
         if (entry.escape_after) keys.press(key::Esc);
@@ -208,6 +208,40 @@ TEST_F(BudgetEditorTest, RestoreUndoesOnlyTheChangesSinceTheItemWasBroughtUp) {
     EXPECT_EQ(cell(1, 1), "      1.00");
     EXPECT_EQ(SnapshotOnF2::row(1, 23).find("Restore"), std::string::npos);
     EXPECT_EQ(budget(ledger().expenses[rent], 1), 100);
+}
+
+TEST_F(BudgetEditorTest, ThePickScreenChoosesTheItemByNameOrFromTheOtherList) {
+    // A category by its name, then (the kind being remembered) an account
+    // after switching lists.
+    SnapshotOnF2 snapshot;
+    keys.press(key::F2);
+    keys.type("Rent");
+    keys.press(key::Enter);
+    keys.press(key::F2);
+    keys.press(key::Esc);
+    budget_editor(BudgetKind::Categories, 0);
+    EXPECT_NE(SnapshotOnF2::find_row(0, " Pick Category to Budget "), 0);
+    EXPECT_NE(SnapshotOnF2::row(0, 23).find(" Accounts "), std::string::npos);
+    EXPECT_NE(SnapshotOnF2::row(1, 2).find(" Expense category: Rent "), std::string::npos);
+
+    keys.click(23, 28);  // " Accounts "
+    keys.press(key::F2);
+    keys.type("Sav");
+    keys.press(key::Enter);
+    keys.press(key::F2);
+    keys.press(key::Esc);
+    view_edit_budget();
+    EXPECT_NE(SnapshotOnF2::find_row(2, " Pick Account to Budget "), 0);
+    EXPECT_NE(SnapshotOnF2::row(2, 23).find("Categories"), std::string::npos);
+    EXPECT_NE(SnapshotOnF2::row(3, 2).find(" Account: Savings "), std::string::npos);
+    EXPECT_EQ(SnapshotOnF2::row(3, 3).substr(19, 16), "Current Account ");
+    EXPECT_EQ(SnapshotOnF2::row(3, month_row(1)).substr(1, 24), "January:          200.00");
+    EXPECT_EQ(remembered_budget_kind(), BudgetKind::Accounts);
+
+    keys.click(23, 64);  // Quit: no editor
+    keys.press(key::F2);
+    view_edit_budget();
+    EXPECT_EQ(SnapshotOnF2::count(), 4);
 }
 
 TEST_F(BudgetEditorTest, PreviousAndNextRunThroughIncomesThenExpensesSkippingUndefined) {
