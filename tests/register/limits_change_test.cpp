@@ -11,6 +11,8 @@
 #include "register/month_index_io.h"
 #include "register/record_io.h"
 #include "register/register_io.h"
+#include "register/relocation.h"
+#include "shell/shutdown.h"
 #include "support/key_script.h"
 #include "support/register_fixture.h"
 #include "support/screen_at_waits.h"
@@ -144,6 +146,46 @@ TEST_F(LimitsChangeTest, LimitsBelowWhatTheRegisterHoldsAreRaisedToIt) {
     EXPECT_EQ(ledger().header.limits.account_slots, 15);
     close_test_register();
     EXPECT_EQ(file_bytes(path()), before);
+}
+
+int exit_status = -1;
+
+TEST_F(LimitsChangeTest, QuittingAfterAFailedAllocationEndsTheProgram) {
+    build();
+    const ExitHook old_exit = set_exit_hook([](int status) { exit_status = status; });
+    const MemoryGate old_gate = set_memory_gate([](std::size_t) { return false; });
+    KeyScript keys = KeyScript().press(key::Enter).type("y");
+    keys.type("250\r").alt('G').alt('Q');
+    {
+        ScreenAtWaits waits(screen_, keys.strokes);
+        change_limits();
+        // The form shown again has limits of 0 in its side column.
+        ASSERT_GE(waits.waits(), 1u);
+        EXPECT_NE(waits.row(waits.waits() - 1, 8).find("  3      0"), std::string::npos)
+            << waits.row(waits.waits() - 1, 8);
+    }
+    set_memory_gate(old_gate);
+    set_exit_hook(old_exit);
+    ASSERT_FALSE(reports().empty());
+    EXPECT_EQ(reports().back().second, "Program exiting due to memory allocation failure.");
+    EXPECT_GE(exit_status, 0);
+}
+
+TEST(RepairPositions, SlotsThatStayEndAtPositionsThatStay) {
+    // Five slots shrink to three; slot 2 shows at position 5, slot 5 at 2.
+    std::vector<Category> table(6);
+    const int positions[] = {0, 1, 5, 3, 4, 2};
+    for (int slot = 1; slot <= 5; ++slot) {
+        table[slot].reverse_map = static_cast<std::int16_t>(positions[slot]);
+        table[positions[slot]].order_map = static_cast<std::int16_t>(slot);
+    }
+    for (int slot = 1; slot <= 3; ++slot)
+        repair_positions(table, slot, 3, 5);
+    for (int slot = 1; slot <= 3; ++slot) {
+        EXPECT_LE(table[slot].reverse_map, 3) << slot;
+        EXPECT_EQ(table[table[slot].reverse_map].order_map, slot) << slot;
+    }
+    EXPECT_EQ(table[2].reverse_map, 2);
 }
 
 }  // namespace

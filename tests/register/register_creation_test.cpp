@@ -170,12 +170,28 @@ TEST_F(RegisterCreationTest, CreationFormRefusesBadYearsAndMonthsAndAsksAgainAft
         ASSERT_GT(waits.waits(), static_cast<std::size_t>(question + 1));
         EXPECT_THAT(waits.row(question + 1, 11), HasSubstr("December"));
     }
-    EXPECT_THAT(report_texts(),
-                ElementsAre("Please enter four-digit year between 1941 and 2028.",
-                            "Please enter four-digit year between 1941 and 2028.",
-                            "Please enter the name of a month."));
+    EXPECT_THAT(report_texts(), ElementsAre("Please enter four-digit year between 1941 and 2028.",
+                                            "Please enter four-digit year between 1941 and 2028.",
+                                            "Please enter the name of a month."));
     EXPECT_FALSE(ledger().file_open);
     EXPECT_FALSE(std::filesystem::exists("VELKOR.REG"));
+}
+
+TEST_F(RegisterCreationTest, WithoutMemoryForTheLedgerNoRegisterIsLoaded) {
+    build_loaded();
+    const MemoryGate old = set_memory_gate([](std::size_t) { return false; });
+    {
+        ScreenAtWaits waits(screen_,
+                            period_july_1990(KeyScript().type("y ")).alt('G').type("y").strokes);
+        new_register();
+    }
+    set_memory_gate(old);
+    EXPECT_FALSE(ledger().file_open);
+    EXPECT_FALSE(ledger().register_read);
+    EXPECT_FALSE(register_file().is_open());
+    EXPECT_THAT(report_texts(),
+                ElementsAre("Insufficient memory to load accounts and categories - Register file "
+                            "not opened."));
 }
 
 TEST_F(RegisterCreationTest, StartUpWithoutAFileCanCreateOne) {
