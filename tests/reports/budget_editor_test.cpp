@@ -88,6 +88,8 @@ TEST_F(BudgetEditorTest, ShowsTheItemsBudgetsBesideTheWholeBudgetByMonth) {
     for (const char* label : {"Define...", "Next", "Select...", "Quit"})
         EXPECT_EQ(SnapshotOnF2::row(0, 23).find(label) != std::string::npos, true) << label;
     EXPECT_EQ(SnapshotOnF2::row(0, 23).find("Restore"), std::string::npos);
+    EXPECT_EQ(SnapshotOnF2::row(0, 24).substr(0, 58),
+              "Enter new amount or single quote (') to copy amount above.");
 }
 
 TEST_F(BudgetEditorTest, AllMonthsSetsEveryMonthMovesTheTotalsAndIsWrittenAtTheEnd) {
@@ -242,6 +244,21 @@ TEST_F(BudgetEditorTest, ThePickScreenChoosesTheItemByNameOrFromTheOtherList) {
     keys.press(key::F2);
     view_edit_budget();
     EXPECT_EQ(SnapshotOnF2::count(), 4);
+}
+
+TEST_F(BudgetEditorTest, DefineOpensTheCategoriesEditorAndTheNewCategoryBecomesCurrent) {
+    SnapshotOnF2 snapshot;
+    keys.click(23, 6);  // Define...
+    keys.press(key::Right);
+    keys.press(key::Down);
+    keys.press(key::Down);  // expense 3, after Rent and Gifts
+    keys.type("Phone\r");
+    keys.press(key::Esc);
+    keys.press(key::F2);
+    keys.press(key::Esc);
+    budget_editor(BudgetKind::Categories, kRentItem);
+    EXPECT_NE(SnapshotOnF2::row(0, 2).find(" Expense category: Phone "), std::string::npos);
+    EXPECT_EQ(SnapshotOnF2::row(0, month_row(1)).substr(1, 24), "January:            0.00");
 }
 
 TEST_F(BudgetEditorTest, PreviousAndNextRunThroughIncomesThenExpensesSkippingUndefined) {
