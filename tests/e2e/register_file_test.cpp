@@ -119,5 +119,31 @@ TEST_F(RegisterFileRun, EmptyDirectoryOffersToGoOnWithoutARegister) {
     EXPECT_FALSE(std::filesystem::exists(register_path()));
 }
 
+TEST_F(RegisterFileRun, EmptyDirectoryCanCreateANewRegisterAtStartUp) {
+    start();
+    ASSERT_NE(row_showing("Cannot find: VELKOR.REG on"), 0);
+    pty_.send("c");
+    ASSERT_NE(row_showing("Create Register File"), 0);
+    // Each answer once the screen has taken the one before.
+    for (const char* keys : {"1990\r", "jul\r", "\x1bg"}) {
+        pty_.settle(60);
+        pty_.send(keys);
+    }
+    ASSERT_NE(row_showing("file for July 1990 - June 1991?"), 0);
+    pty_.send("y");
+    ASSERT_NE(row_showing("Register File Limits"), 0);
+    pty_.settle(60);
+    pty_.send("\x1bg");
+    ASSERT_NE(row_showing("Transactions       Comments"), 0);
+    pty_.settle(60);
+    pty_.send(" ");
+    pty_.settle(100);  // the periods table gives way to the menu bar
+    quit();
+    ASSERT_TRUE(std::filesystem::exists(register_path()));
+    EXPECT_EQ(std::filesystem::file_size(register_path()), 34636u);
+    EXPECT_EQ(std::filesystem::status(register_path()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 }  // namespace
 }  // namespace velkor
