@@ -85,9 +85,9 @@ bool take_new_file(std::string location, const RegisterLimits& limits) {
     return true;
 }
 
-// Lays out the new register and rebuilds it; false when the ledger could
-// not be had (the file is then closed).
-bool fill_new_register(const RegisterLimits& limits, const CreationChoice& choice) {
+// Lays out the new register and rebuilds it. Without memory for the ledger
+// the file is closed and no register is loaded.
+void fill_new_register(const RegisterLimits& limits, const CreationChoice& choice) {
     busy_open("Creating new Register Data File", false);
     lay_out_new_register(limits, register_year_for(choice.year, choice.first_month),
                          choice.first_month - 1);
@@ -96,13 +96,12 @@ bool fill_new_register(const RegisterLimits& limits, const CreationChoice& choic
     if (l.accounts.empty()) {
         register_file().close();
         l.file_open = false;
-        return false;
+        return;
     }
     clear_screen();
     validate_register(true);
     flush_register_file();
     l.register_read = true;
-    return true;
 }
 
 }  // namespace
