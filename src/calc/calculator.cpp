@@ -102,16 +102,16 @@ bool offer_help(CalcRun& run) {
 }
 
 FieldSpec expression_field(const CalcRun& run) {
-    FieldSpec spec;
-    spec.row = kCalcRow;
-    spec.column = kExpressionColumn;
-    (run.shows_result ? spec.initial : spec.default_text) = run.expression;
-    spec.cursor = run.cursor;
-    spec.width = kExpressionWidth;
-    spec.permissions = kRequestEscape | kRequestHelp;
-    spec.help = kHelp;
-    spec.key_hook = variable_list_hook;
-    return spec;
+    FieldSpec field_spec;
+    field_spec.row = kCalcRow;
+    field_spec.column = kExpressionColumn;
+    (run.shows_result ? field_spec.initial : field_spec.default_text) = run.expression;
+    field_spec.cursor = run.cursor;
+    field_spec.width = kExpressionWidth;
+    field_spec.permissions = kRequestEscape | kRequestHelp;
+    field_spec.help = kHelp;
+    field_spec.key_hook = variable_list_hook;
+    return field_spec;
 }
 
 void calculate(CalcRun& run) {

@@ -96,16 +96,16 @@ int after_field(int place, int request) {
 }
 
 int edit_field_at(int window, NameEntry& entry, int place) {
-    FieldSpec spec;
-    spec.window = window;
-    spec.row = place + 1;
-    spec.column = kFieldColumn;
-    spec.initial = trim_right(field_text(entry, place));
-    spec.width = field_width(place);
-    spec.permissions = kRequestEscape | kRequestUpDown | kRequestBackup;
+    FieldSpec field_spec;
+    field_spec.window = window;
+    field_spec.row = place + 1;
+    field_spec.column = kFieldColumn;
+    field_spec.initial = trim_right(field_text(entry, place));
+    field_spec.width = field_width(place);
+    field_spec.permissions = kRequestEscape | kRequestUpDown | kRequestBackup;
     std::string result;
     int request = 0;
-    edit_field(spec, result, request);
+    edit_field(field_spec, result, request);
     // Text typed before an Esc stays when the user goes on editing.
     if (request != kRequestCancelRestore)
         field_text(entry, place) = fit(result, field_width(place));

@@ -54,18 +54,18 @@ CalendarPlace current_place() {
 // A field in the insertion window: the prompt, then the field at `width`.
 bool ask_in_window(int window, int row, const std::string& prompt, const std::string& initial,
                    int width, const std::string& help, std::string& result) {
-    FieldSpec spec;
-    spec.window = window;
-    spec.row = row;
-    spec.column = 1;
-    spec.prompt = prompt;
-    spec.prompt_attr = role_attr(role::Interior);
-    spec.initial = initial;
-    spec.width = width;
-    spec.permissions = kRequestEscape;
-    spec.help = help;
+    FieldSpec field_spec;
+    field_spec.window = window;
+    field_spec.row = row;
+    field_spec.column = 1;
+    field_spec.prompt = prompt;
+    field_spec.prompt_attr = role_attr(role::Interior);
+    field_spec.initial = initial;
+    field_spec.width = width;
+    field_spec.permissions = kRequestEscape;
+    field_spec.help = help;
     int request = 0;
-    edit_field(spec, result, request);
+    edit_field(field_spec, result, request);
     return request == kRequestNone;
 }
 
@@ -116,15 +116,15 @@ void edit_text(int position, int key_class, char ch) {
     int column = 0;
     scroll_cell_position(box, row, column);
     if (key_class == key::Char) push_key(key::Char, static_cast<unsigned char>(ch));
-    FieldSpec spec;
-    spec.row = row;
-    spec.column = column;
-    spec.initial = trim_right(event_text(position));
-    spec.width = kEventTextWidth;
-    spec.permissions = kRequestEscape;
+    FieldSpec field_spec;
+    field_spec.row = row;
+    field_spec.column = column;
+    field_spec.initial = trim_right(event_text(position));
+    field_spec.width = kEventTextWidth;
+    field_spec.permissions = kRequestEscape;
     std::string text;
     int request = 0;
-    edit_field(spec, text, request);
+    edit_field(field_spec, text, request);
     if (request == kRequestNone && write_event_text(position, text)) occasions().changed = true;
     scroll_draw_line(box, box.line);
 }

@@ -29,7 +29,7 @@ constexpr int kRequestKey = 6;  // the key class another screen queues to make r
 
 // The state of one run of edit_field.
 struct FieldRun {
-    const FieldSpec& spec;
+    const FieldSpec& field_spec;
     EditLevel own;  // stands in when no level of its own could be pushed
     bool pushed = false;
     std::string original;    // the text before the edit, for cancel-and-restore
@@ -41,9 +41,9 @@ struct FieldRun {
     bool done = false;
     int request = kRequestNone;
 
-    explicit FieldRun(const FieldSpec& s) : spec(s) {}
+    explicit FieldRun(const FieldSpec& s) : field_spec(s) {}
     EditLevel& level() { return pushed ? *innermost_edit_level() : own; }
-    bool permits(int bit) const { return (spec.permissions & bit) != 0; }
+    bool permits(int bit) const { return (field_spec.permissions & bit) != 0; }
     void end(int code) {
         request = code;
         done = true;
@@ -63,17 +63,17 @@ bool press_enter(const GadgetHit&) {
 
 // Writes the prompt at a screen position, with a button over it that is Enter.
 void place_prompt(FieldRun& run, int row, int col) {
-    const int length = static_cast<int>(run.spec.prompt.size());
+    const int length = static_cast<int>(run.field_spec.prompt.size());
     if (length == 0) return;
-    put_str(row, col, static_cast<std::uint8_t>(run.spec.prompt_attr), run.spec.prompt);
+    put_str(row, col, static_cast<std::uint8_t>(run.field_spec.prompt_attr), run.field_spec.prompt);
     run.prompt_button =
         add_gadget(row, 1, col, length, kGadgetActive | kGadgetNoFrame, press_enter);
 }
 
 // A pop-up window titled by the prompt, the field inside it.
 bool place_in_pop_up(FieldRun& run, int row, int col, FieldPlace& place) {
-    const int prompt_length = static_cast<int>(run.spec.prompt.size());
-    const int inner = std::max(prompt_length, run.spec.width) + 2;
+    const int prompt_length = static_cast<int>(run.field_spec.prompt.size());
+    const int inner = std::max(prompt_length, run.field_spec.width) + 2;
     run.window = open_window(row, 1, col, inner, true);
     if (run.window == 0) return false;
     int title_row = 0;
@@ -88,15 +88,15 @@ bool place_in_pop_up(FieldRun& run, int row, int col, FieldPlace& place) {
 
 // Writes the prompt and works out where the field goes.
 FieldPlace lay_out(FieldRun& run) {
-    const FieldSpec& spec = run.spec;
+    const FieldSpec& field_spec = run.field_spec;
     FieldPlace place;
-    int row = spec.row;
-    int col = std::clamp(spec.column, 1, kScreenCols);
+    int row = field_spec.row;
+    int col = std::clamp(field_spec.column, 1, kScreenCols);
     int room = kScreenCols - col + 1;
-    if (spec.window != 0) room = window_origin(spec.window, row, col);
-    if ((spec.options & kPromptWindow) && place_in_pop_up(run, row, col, place)) return place;
+    if (field_spec.window != 0) room = window_origin(field_spec.window, row, col);
+    if ((field_spec.options & kPromptWindow) && place_in_pop_up(run, row, col, place)) return place;
     place_prompt(run, row, col);
-    const int prompt_length = static_cast<int>(spec.prompt.size());
+    const int prompt_length = static_cast<int>(field_spec.prompt.size());
     place.row = row;
     place.col = col + prompt_length;
     place.room = room - prompt_length;
@@ -104,25 +104,26 @@ FieldPlace lay_out(FieldRun& run) {
 }
 
 void start(FieldRun& run) {
-    const FieldSpec& spec = run.spec;
-    if (!spec.help.empty()) run.status_buffer = scr_save(kStatusRow, 1, 1, kScreenCols);
+    const FieldSpec& field_spec = run.field_spec;
+    if (!field_spec.help.empty()) run.status_buffer = scr_save(kStatusRow, 1, 1, kScreenCols);
     const FieldPlace place = lay_out(run);
     run.pushed = push_edit_level();
     EditLevel& level = run.level();
     level.row = place.row;
     level.column = place.col;
-    level.width = std::max(0, std::min(spec.width, place.room));
+    level.width = std::max(0, std::min(field_spec.width, place.room));
     level.attr = reversed_colours(role_attr(role::Field));
-    const std::string& text = spec.initial.empty() ? spec.default_text : spec.initial;
+    const std::string& text =
+        field_spec.initial.empty() ? field_spec.default_text : field_spec.initial;
     level.text = text.substr(0, static_cast<size_t>(level.width));
-    level.untouched = !spec.initial.empty();
-    level.cursor = std::clamp(spec.cursor - 1, 0, static_cast<int>(level.text.size()));
+    level.untouched = !field_spec.initial.empty();
+    level.cursor = std::clamp(field_spec.cursor - 1, 0, static_cast<int>(level.text.size()));
     level.button = add_field_gadget(level);
     run.original = level.text;
     run.old_mouse_mode = set_mouse_mode(kMouseShowPointer | kMouseButtonsListen);
     draw_field(level);
-    if (!spec.help.empty()) {
-        put_str(kStatusRow, 1, role_attr(role::Highlight), fit(spec.help, kScreenCols));
+    if (!field_spec.help.empty()) {
+        put_str(kStatusRow, 1, role_attr(role::Highlight), fit(field_spec.help, kScreenCols));
     }
 }
 
@@ -142,11 +143,11 @@ void insert_char(EditLevel& level, char c, bool keep_cursor = false) {
 
 void type_char(FieldRun& run, char c) {
     EditLevel& level = run.level();
-    if (!run.spec.text_field && !is_numeric_char(c)) {
+    if (!run.field_spec.text_field && !is_numeric_char(c)) {
         report_error("Only numeric characters allowed.");
         return;
     }
-    if (!run.spec.allowed.empty() && run.spec.allowed.find(c) == std::string::npos) {
+    if (!run.field_spec.allowed.empty() && run.field_spec.allowed.find(c) == std::string::npos) {
         beep();
         return;
     }
@@ -166,7 +167,7 @@ void backspace(FieldRun& run) {
     } else {
         beep();
     }
-    if ((run.spec.options & kEndWhenEmptied) && level.text.empty()) run.end(kRequestNone);
+    if ((run.field_spec.options & kEndWhenEmptied) && level.text.empty()) run.end(kRequestNone);
 }
 
 void delete_word_back(FieldRun& run) {
@@ -259,14 +260,14 @@ void help(FieldRun& run) {
     if (run.permits(kRequestHelp)) {
         run.end(kRequestHelp);
     } else {
-        show_field_help(run.spec.help, run.spec.permissions, run.level().has_mark());
+        show_field_help(run.field_spec.help, run.field_spec.permissions, run.level().has_mark());
     }
 }
 
 // An amount field still empty after the calculator takes its last result.
 void take_calculator_value(FieldRun& run) {
     EditLevel& level = run.level();
-    if (run.spec.text_field || !level.text.empty()) return;
+    if (run.field_spec.text_field || !level.text.empty()) return;
     level.text =
         real_text(calculator_value(), "", "", "").substr(0, static_cast<size_t>(level.width));
     level.cursor = static_cast<int>(level.text.size());
@@ -274,7 +275,8 @@ void take_calculator_value(FieldRun& run) {
 
 void handle_key(FieldRun& run, const Key& k) {
     EditLevel& level = run.level();
-    if (k.key_class != key::Char && run.spec.key_hook && run.spec.key_hook(k.key_class)) return;
+    if (k.key_class != key::Char && run.field_spec.key_hook && run.field_spec.key_hook(k.key_class))
+        return;
     // Del and the help window act on a marked region, and a click that marked
     // one arrives as a button key; every other key unmarks it.
     if (k.key_class != key::Del && k.key_class != key::Help && k.key_class != key::Button) {
@@ -374,14 +376,14 @@ int finish(FieldRun& run, std::string& result, std::string* upper) {
     set_mouse_mode(run.old_mouse_mode);
     hide_cursor();
     if (upper) *upper = to_upper(result);
-    if (!run.spec.text_field) result = clean_numeric_text(result);
+    if (!run.field_spec.text_field) result = clean_numeric_text(result);
     return cursor + 1;
 }
 
 }  // namespace
 
-int edit_field(const FieldSpec& spec, std::string& result, int& request, std::string* upper) {
-    FieldRun run(spec);
+int edit_field(const FieldSpec& field_spec, std::string& result, int& request, std::string* upper) {
+    FieldRun run(field_spec);
     start(run);
     while (!run.done) {
         handle_key(run, get_key(true));
@@ -395,14 +397,14 @@ namespace {
 
 FieldSpec plain_field(int row, int column, bool text_field, int width, int permissions,
                       const std::string& help) {
-    FieldSpec spec;
-    spec.row = row;
-    spec.column = column;
-    spec.text_field = text_field;
-    spec.width = width;
-    spec.permissions = permissions;
-    spec.help = help;
-    return spec;
+    FieldSpec field_spec;
+    field_spec.row = row;
+    field_spec.column = column;
+    field_spec.text_field = text_field;
+    field_spec.width = width;
+    field_spec.permissions = permissions;
+    field_spec.help = help;
+    return field_spec;
 }
 
 }  // namespace
@@ -410,30 +412,30 @@ FieldSpec plain_field(int row, int column, bool text_field, int width, int permi
 int edit_cell(int row, int column, const std::string& initial, int cursor,
               const std::string& default_text, bool text_field, int width, int permissions,
               const std::string& help, std::string& result, int& request) {
-    FieldSpec spec = plain_field(row, column, text_field, width, permissions, help);
-    spec.initial = initial;
-    spec.cursor = cursor;
-    spec.default_text = default_text;
-    return edit_field(spec, result, request);
+    FieldSpec field_spec = plain_field(row, column, text_field, width, permissions, help);
+    field_spec.initial = initial;
+    field_spec.cursor = cursor;
+    field_spec.default_text = default_text;
+    return edit_field(field_spec, result, request);
 }
 
 int prompt_field(int row, int column, const std::string& prompt, int prompt_attr,
                  const std::string& suggestion, std::string& buffer, bool text_field, int width,
                  int permissions, const std::string& help, FieldKeyHook key_hook, int& request) {
-    FieldSpec spec = plain_field(row, column, text_field, width, permissions, help);
-    spec.prompt = prompt;
-    spec.prompt_attr = prompt_attr;
-    spec.key_hook = key_hook;
+    FieldSpec field_spec = plain_field(row, column, text_field, width, permissions, help);
+    field_spec.prompt = prompt;
+    field_spec.prompt_attr = prompt_attr;
+    field_spec.key_hook = key_hook;
     const std::string held = buffer.substr(0, static_cast<size_t>(std::max(width, 0)));
     if (held.empty()) {
-        spec.initial = suggestion;
-        spec.cursor = 1;
+        field_spec.initial = suggestion;
+        field_spec.cursor = 1;
     } else {
-        spec.default_text = held;
-        spec.cursor =
+        field_spec.default_text = held;
+        field_spec.cursor =
             static_cast<int>(held.size()) == width ? 1 : static_cast<int>(held.size()) + 1;
     }
-    return edit_field(spec, buffer, request);
+    return edit_field(field_spec, buffer, request);
 }
 
 }  // namespace velkor

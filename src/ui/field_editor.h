@@ -35,7 +35,7 @@ struct FieldSpec {
 // Runs the field editor until the user accepts, backs up, escapes or makes a
 // request. The text goes to `result` (and upper-cased to `upper` when given),
 // the request code to `request`. Returns the cursor position plus 1.
-int edit_field(const FieldSpec& spec, std::string& result, int& request,
+int edit_field(const FieldSpec& field_spec, std::string& result, int& request,
                std::string* upper = nullptr);
 
 // edit_field on the screen, without prompt, window or key hook.

@@ -99,14 +99,14 @@ void offer_options(Form& form) {
 }
 
 FieldSpec edit_spec(const Form& form, const FormField& field) {
-    FieldSpec spec;
-    spec.row = form.origin_row + field.row;
-    spec.column = field.value_column;
-    spec.width = field.width;
-    spec.help = field.help;
-    spec.permissions = kRequestBackup | kRequestUpDown | kRequestKeyHandedOn | kRequestQueued |
-                       (field_has_choices(field) ? kRequestList : 0);
-    return spec;
+    FieldSpec field_spec;
+    field_spec.row = form.origin_row + field.row;
+    field_spec.column = field.value_column;
+    field_spec.width = field.width;
+    field_spec.help = field.help;
+    field_spec.permissions = kRequestBackup | kRequestUpDown | kRequestKeyHandedOn |
+                             kRequestQueued | (field_has_choices(field) ? kRequestList : 0);
+    return field_spec;
 }
 
 // How an edit ended.
@@ -116,14 +116,14 @@ enum class EditEnd { Accepted, Restored, ListWanted };
 // edit is cancelled or left. A refused text is edited again as typed.
 EditEnd edit_until_accepted(Form& form, FormField& field, std::string start, bool keep_text) {
     const std::string before = field.value;
-    FieldSpec spec = edit_spec(form, field);
+    FieldSpec field_spec = edit_spec(form, field);
     for (;;) {
-        spec.initial = keep_text ? std::string() : start;
-        spec.default_text = keep_text ? start : std::string();
-        spec.cursor = keep_text ? static_cast<int>(start.size()) + 1 : 1;
+        field_spec.initial = keep_text ? std::string() : start;
+        field_spec.default_text = keep_text ? start : std::string();
+        field_spec.cursor = keep_text ? static_cast<int>(start.size()) + 1 : 1;
         std::string text;
         int request = kRequestNone;
-        edit_field(spec, text, request);
+        edit_field(field_spec, text, request);
         switch (request) {
             case kRequestNone:
             case kRequestBackup:

@@ -112,11 +112,11 @@ OptionLayout lay_out_options(int default_item, int permissions, std::string_view
         line.item = static_cast<int>(i) + 1;
         choices.push_back(line);
     }
-    for (const RequestSpec& spec : kRequests) {
-        if (!(permissions & spec.code)) continue;
-        std::string label = legend_label(legend, spec.letter, spec.text);
-        choices.push_back(request_line(with_key_name(label, spec.key_name), spec.letter, spec.code,
-                                       spec.key_class));
+    for (const RequestSpec& offered : kRequests) {
+        if (!(permissions & offered.code)) continue;
+        std::string label = legend_label(legend, offered.letter, offered.text);
+        choices.push_back(request_line(with_key_name(label, offered.key_name), offered.letter,
+                                       offered.code, offered.key_class));
     }
     if (space_allowed) {
         std::string_view fallback = layout.notice ? kContinueNotice : kNoneOfAbove;

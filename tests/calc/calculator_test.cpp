@@ -242,16 +242,16 @@ struct EditedField {
 };
 
 std::string edit_with_calculator(const EditedField& field) {
-    FieldSpec spec;
-    spec.row = 5;
-    spec.column = 10;
-    spec.text_field = field.text_field;
-    spec.width = field.width;
-    spec.default_text = field.text;
-    spec.cursor = field.cursor;
+    FieldSpec field_spec;
+    field_spec.row = 5;
+    field_spec.column = 10;
+    field_spec.text_field = field.text_field;
+    field_spec.width = field.width;
+    field_spec.default_text = field.text;
+    field_spec.cursor = field.cursor;
     std::string result;
     int request = 0;
-    edit_field(spec, result, request);
+    edit_field(field_spec, result, request);
     return result;
 }
 

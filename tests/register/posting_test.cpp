@@ -172,9 +172,9 @@ class PostingTable : public BooksTest, public ::testing::WithParamInterface<Post
 
 TEST_P(PostingTable, ChangesExactlyTheFiguresTheLineTouches) {
     const PostingCase& c = GetParam();
-    const LineSpec& spec = c.line;
-    XactLine line = make_line(spec.kind, spec.account, spec.category, spec.amount, case_date(c),
-                              spec.confirmation);
+    const LineSpec& line_spec = c.line;
+    XactLine line = make_line(line_spec.kind, line_spec.account, line_spec.category,
+                              line_spec.amount, case_date(c), line_spec.confirmation);
     const Figures before = figures();
     post_line(+1, line);
     const Figures posted = figures();

@@ -36,30 +36,30 @@ struct Edit {
     int end = 0;
 };
 
-Edit run_edit(FieldSpec spec) {
-    spec.row = kRow;
-    spec.column = kCol;
-    spec.key_hook = test_hook;
+Edit run_edit(FieldSpec field_spec) {
+    field_spec.row = kRow;
+    field_spec.column = kCol;
+    field_spec.key_hook = test_hook;
     Edit result;
-    result.end = edit_field(spec, result.text, result.request);
+    result.end = edit_field(field_spec, result.text, result.request);
     return result;
 }
 
 FieldSpec amount_field(const std::string& initial, int cursor) {
-    FieldSpec spec;
-    spec.initial = initial;
-    spec.cursor = cursor;
-    spec.text_field = false;
-    spec.width = 10;
-    return spec;
+    FieldSpec field_spec;
+    field_spec.initial = initial;
+    field_spec.cursor = cursor;
+    field_spec.text_field = false;
+    field_spec.width = 10;
+    return field_spec;
 }
 
 FieldSpec text_field(const std::string& text, int cursor, int width = 20) {
-    FieldSpec spec;
-    spec.default_text = text;
-    spec.cursor = cursor;
-    spec.width = width;
-    return spec;
+    FieldSpec field_spec;
+    field_spec.default_text = text;
+    field_spec.cursor = cursor;
+    field_spec.width = width;
+    return field_spec;
 }
 
 // Keys that arrive only once the scripted ones are used up, such as the
@@ -184,13 +184,13 @@ TEST_F(FieldEditorTest, FullFieldRefusesAnotherCharacter) {
 TEST_F(FieldEditorTest, NumericFieldFiltersAndCleansUp) {
     screen.type("a$1,234.50");
     screen.press(key::Enter);
-    FieldSpec spec = amount_field("", 1);
+    FieldSpec field_spec = amount_field("", 1);
     std::string upper;
     std::string text;
     int request = -1;
-    spec.row = kRow;
-    spec.column = kCol;
-    edit_field(spec, text, request, &upper);
+    field_spec.row = kRow;
+    field_spec.column = kCol;
+    edit_field(field_spec, text, request, &upper);
     EXPECT_EQ(text, "1234.50");
     EXPECT_EQ(upper, "$1,234.50");
     EXPECT_EQ(screen.report_texts(), std::vector<std::string>{"Only numeric characters allowed."});
@@ -204,9 +204,9 @@ TEST_F(FieldEditorTest, EscInAnUnchangedField) {
 
     screen.clear_reports();
     screen.press(key::Esc);
-    FieldSpec spec = text_field("abc", 1);
-    spec.permissions = kRequestEscape;
-    EXPECT_EQ(run_edit(spec).request, kRequestEscape);
+    FieldSpec field_spec = text_field("abc", 1);
+    field_spec.permissions = kRequestEscape;
+    EXPECT_EQ(run_edit(field_spec).request, kRequestEscape);
     EXPECT_TRUE(screen.reports().empty());
 }
 
@@ -230,9 +230,9 @@ TEST_F(FieldEditorTest, EscAfterAChangeAsksBeforeRestoring) {
     // A caller that permits escape gets it, changed text and all.
     screen.type("x");
     screen.press(key::Esc);
-    FieldSpec spec = text_field("abc", 4);
-    spec.permissions = kRequestEscape;
-    Edit escaped = run_edit(spec);
+    FieldSpec field_spec = text_field("abc", 4);
+    field_spec.permissions = kRequestEscape;
+    Edit escaped = run_edit(field_spec);
     EXPECT_EQ(escaped.request, kRequestEscape);
     EXPECT_EQ(escaped.text, "abcx");
 }
@@ -262,9 +262,9 @@ TEST_F(FieldEditorTest, RequestsGoThroughThePermissions) {
         screen.clear_reports();
         screen.press(c.key_class);
         if (c.request == kRequestNone) screen.press(key::Enter);
-        FieldSpec spec = text_field("abc", 1);
-        spec.permissions = c.permissions;
-        EXPECT_EQ(run_edit(spec).request, c.request);
+        FieldSpec field_spec = text_field("abc", 1);
+        field_spec.permissions = c.permissions;
+        EXPECT_EQ(run_edit(field_spec).request, c.request);
         if (c.warning) {
             EXPECT_EQ(screen.report_texts(), std::vector<std::string>{c.warning});
         } else {
@@ -318,9 +318,9 @@ TEST_F(FieldEditorTest, CurrentFieldDescribesTheInnermostEditor) {
 TEST_F(FieldEditorTest, QueuedRequestKey) {
     on_f3 = [] { push_key(6, 0); };
     screen.press(key::F3);
-    FieldSpec spec = text_field("abc", 1);
-    spec.permissions = kRequestQueued;
-    EXPECT_EQ(run_edit(spec).request, kRequestQueued);
+    FieldSpec field_spec = text_field("abc", 1);
+    field_spec.permissions = kRequestQueued;
+    EXPECT_EQ(run_edit(field_spec).request, kRequestQueued);
 
     screen.press(key::F3);
     screen.press(key::Enter);
@@ -344,9 +344,9 @@ TEST_F(FieldEditorTest, F2OpensTheCalculator) {
 TEST_F(FieldEditorTest, BackspaceThatEmptiesEndsTheEditWithOption) {
     screen.press(key::Backspace);
     screen.press(key::Backspace);
-    FieldSpec spec = text_field("ab", 3);
-    spec.options = kEndWhenEmptied;
-    Edit edit = run_edit(spec);
+    FieldSpec field_spec = text_field("ab", 3);
+    field_spec.options = kEndWhenEmptied;
+    Edit edit = run_edit(field_spec);
     EXPECT_EQ(edit.text, "");
     EXPECT_EQ(edit.request, kRequestNone);
 }
@@ -459,10 +459,10 @@ TEST_F(FieldEditorTest, PromptAndHelpLineAreShownAndRemoved) {
     };
     screen.press(key::F3);
     screen.press(key::Enter);
-    FieldSpec spec = text_field("ab", 1, 5);
-    spec.prompt = "Name: ";
-    spec.help = "Type the name.";
-    run_edit(spec);
+    FieldSpec field_spec = text_field("ab", 1, 5);
+    field_spec.prompt = "Name: ";
+    field_spec.help = "Type the name.";
+    run_edit(field_spec);
     EXPECT_EQ(prompt_row, "Name: ab    ");
     EXPECT_EQ(help_row.substr(0, 15), "Type the name. ");
     EXPECT_EQ(screen.row_text(24), std::string(80, ' '));
@@ -473,10 +473,10 @@ TEST_F(FieldEditorTest, PromptWindowHoldsTheField) {
     on_f3 = [&] { title_row = screen.find_row(" Date: "); };
     screen.press(key::F3);
     screen.press(key::Enter);
-    FieldSpec spec = text_field("Jan 5", 1, 12);
-    spec.options = kPromptWindow;
-    spec.prompt = " Date: ";
-    run_edit(spec);
+    FieldSpec field_spec = text_field("Jan 5", 1, 12);
+    field_spec.options = kPromptWindow;
+    field_spec.prompt = " Date: ";
+    run_edit(field_spec);
     EXPECT_EQ(title_row, kRow - 1);
     EXPECT_EQ(screen.find_row("Jan 5"), 0);  // the window is gone
 }
