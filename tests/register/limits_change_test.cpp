@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "register/header_io.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/month_index_io.h"
@@ -146,6 +147,48 @@ TEST_F(LimitsChangeTest, LimitsBelowWhatTheRegisterHoldsAreRaisedToIt) {
     EXPECT_EQ(ledger().header.limits.account_slots, 15);
     close_test_register();
     EXPECT_EQ(file_bytes(path()), before);
+}
+
+TEST_F(LimitsChangeTest, GoAtOnceShrinksToWhatIsHeldAndKeepsEveryPosition) {
+    build();
+    Ledger& l = ledger();
+    // Ten accounts in use, CASH at position 10; Savings in slot 12 shows at
+    // position 2; slot 3 shows at position 14.
+    l.header.accounts_used = 10;
+    l.accounts[15].name = std::string(10, ' ');
+    l.accounts[15].defined = false;
+    l.accounts[10].name = "CASH      ";
+    l.accounts[10].defined = true;
+    l.accounts[12].name = "Savings   ";
+    l.accounts[12].defined = true;
+    const auto place = [&](int slot, int position) {
+        l.accounts[slot].reverse_map = static_cast<std::int16_t>(position);
+        l.accounts[position].order_map = static_cast<std::int16_t>(slot);
+    };
+    place(12, 2);
+    place(2, 12);
+    place(3, 14);
+    place(14, 3);
+    ASSERT_TRUE(write_tables());
+    ASSERT_TRUE(write_header());
+    KeyScript keys = KeyScript().press(key::Enter).type("y").alt('G').type(" ");
+    {
+        ScreenAtWaits waits(screen_, keys.strokes);
+        change_limits();
+    }
+    EXPECT_EQ(l.header.limits.account_slots, 12);
+    ASSERT_EQ(l.accounts.size(), 13u);
+    for (int slot = 1; slot <= 12; ++slot) {
+        const int position = l.accounts[slot].reverse_map;
+        EXPECT_TRUE(position >= 1 && position <= 12) << slot;
+        EXPECT_EQ(account_at(position), slot) << slot;
+    }
+    EXPECT_EQ(trim(l.accounts[account_at(2)].name), "Savings");
+    EXPECT_EQ(l.accounts[account_at(10)].name, "CASH      ");
+    EXPECT_EQ(trim(l.accounts[account_at(1)].name), "Checking");
+    EXPECT_EQ(register_file().length(), record_area_offset(RegisterLimits{200, 12, 10, 40}) +
+                                            kRecordSize * l.header.record_count);
+    expect_transactions_kept();
 }
 
 int exit_status = -1;
