@@ -121,8 +121,8 @@ std::string current_year_text() {
 bool ask_period(CreationChoice& choice) {
     Form form;
     form.title = " Create Register File ";
-    form.height = 6;
-    form.width = 55;
+    form.height = 8;
+    form.width = 57;
     form.button_style = kButtonsAlongBottom;
     form.owner = &choice;
     form.fields = {

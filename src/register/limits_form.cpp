@@ -137,8 +137,8 @@ bool limits_form(int used_n, RegisterLimits& limits, bool creating) {
     Form form;
     form.title = " Register File Limits ";
     form.top = 5;
-    form.height = 9;
-    form.width = 55;
+    form.height = 11;
+    form.width = 57;
     form.button_style = kButtonsAlongBottom;
     form.owner = &values;
     form.fields = {

@@ -66,6 +66,8 @@ TEST_F(RegisterCreationTest, WithoutARegisterTheNewOneIsMadeLoadedAndLaidOutAsDe
         new_register();
         EXPECT_EQ(waits.first_wait_showing("There is already a VELKOR.REG file."), -1);
         EXPECT_EQ(waits.first_wait_showing(" Create Register File "), 0);
+        // The buttons along the bottom leave the last field's label whole.
+        EXPECT_EQ(waits.first_wait_showing("File Location: "), 0);
         const int question = waits.first_wait_showing("file for July 1990 - June 1991?");
         ASSERT_GE(question, 0);
         EXPECT_GE(waits.first_wait_showing("Do you want to create a register"), question);
@@ -168,7 +170,7 @@ TEST_F(RegisterCreationTest, CreationFormRefusesBadYearsAndMonthsAndAsksAgainAft
         const int question = waits.first_wait_showing("November 1942?");
         ASSERT_GE(question, 0);
         ASSERT_GT(waits.waits(), static_cast<std::size_t>(question + 1));
-        EXPECT_THAT(waits.row(question + 1, 11), HasSubstr("December"));
+        EXPECT_THAT(waits.row(question + 1, 10), HasSubstr("December"));
     }
     EXPECT_THAT(report_texts(), ElementsAre("Please enter four-digit year between 1941 and 2028.",
                                             "Please enter four-digit year between 1941 and 2028.",
