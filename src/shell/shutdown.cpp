@@ -1,7 +1,9 @@
 #include "shell/shutdown.h"
 
+#include <cstdint>
 #include <cstdlib>
 
+#include "output/print_job.h"
 #include "register/ledger.h"
 #include "register/register_io.h"
 #include "register/register_save.h"
@@ -14,6 +16,14 @@ namespace {
 void exit_process(int status) { std::exit(status); }
 ExitHook exit_hook = exit_process;
 
+// A job still open is ended without finishing its output: the screen's wait
+// for a key and the printer's page eject do not belong on the way out.
+void close_print_job() {
+    if (!print_job_open()) return;
+    std::int16_t abandoned = 0;
+    print_close(abandoned);
+}
+
 }  // namespace
 
 ExitHook set_exit_hook(ExitHook hook) {
@@ -25,6 +35,7 @@ ExitHook set_exit_hook(ExitHook hook) {
 void release_register() {
     Ledger& l = ledger();
     if (l.file_open || register_file().is_open()) close_register();
+    close_print_job();
     ledger_free();
     l.register_read = false;
 }

@@ -2,8 +2,8 @@
 
 namespace velkor {
 
-// Saves and closes the register, releases the ledger, restores the display
-// and ends the process with status 0.
+// Saves and closes the register, closes a print job still open, releases the
+// ledger, restores the display and ends the process with status 0.
 void shutdown();
 
 // What ends the process; tests put their own in place. nullptr restores
@@ -11,8 +11,9 @@ void shutdown();
 using ExitHook = void (*)(int status);
 ExitHook set_exit_hook(ExitHook hook);
 
-// Saves and closes the register file when one is open and releases the
-// ledger: what must happen however the program ends.
+// Saves and closes the register file when one is open, closes a print job
+// still open without waiting for keys and releases the ledger: what must
+// happen however the program ends.
 void release_register();
 
 }  // namespace velkor

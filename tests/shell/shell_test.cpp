@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "output/print_job.h"
 #include "platform/keystrokes.h"
 #include "register/layout.h"
 #include "register/ledger.h"
@@ -203,6 +204,34 @@ InputEvent next_answer() {
     event.key = keystroke_for_char(static_cast<unsigned char>(answers[0]));
     answers.erase(0, 1);
     return event;
+}
+
+// However the program ends, a print job still open is closed without
+// waiting: the screen's "continue" prompt would hold up the exit.
+TEST_F(Dispatch, EndingClosesAnOpenScreenJobWithoutWaiting) {
+    struct Case {
+        const char* path;
+        void (*end)();
+    };
+    const Case cases[] = {{"shutdown", shutdown}, {"termination", release_register}};
+    ExitHook old = set_exit_hook([](int status) { exit_status = status; });
+    for (const Case& c : cases) {
+        testing::ScreenHarness harness{false};
+        answers.clear();
+        harness.display().set_exhausted_hook(next_answer);
+        preferences() = Preferences{};
+        preferences().printout_destination = OutputDest::Screen;
+        const std::int16_t lines_per_page = preferences().lines_per_page;
+        std::int16_t job_ok = 0;
+        print_open(kPrintAnyDestination, job_ok);
+        ASSERT_EQ(job_ok, 1) << c.path;
+        print_line("left open", job_ok);
+        c.end();
+        EXPECT_FALSE(print_job_open()) << c.path;
+        EXPECT_EQ(preferences().lines_per_page, lines_per_page) << c.path;
+    }
+    set_exit_hook(old);
+    preferences() = Preferences{};
 }
 
 TEST_F(Dispatch, QuitAsksWhenThePreferencesSaySo) {
