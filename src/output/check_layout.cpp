@@ -1,0 +1,112 @@
+#include "output/check_layout.h"
+
+#include <cstdio>
+
+#include "output/amount_words.h"
+#include "register/record_io.h"
+#include "values/calendar.h"
+#include "values/date_text.h"
+#include "values/money.h"
+#include "values/month_names.h"
+#include "values/text.h"
+
+namespace velkor {
+namespace {
+
+constexpr int kCheckWidth = 80;
+constexpr int kAddressLineCount = 4;
+
+// Lays `text` over `line` from `column` (from 1), cut at column 80. Column 0
+// lies before the line, so the text's first character falls off.
+void overlay(std::string& line, int column, std::string_view text) {
+    if (column == 0) {
+        if (text.empty()) return;
+        text.remove_prefix(1);
+        column = 1;
+    }
+    if (column > kCheckWidth) return;
+    const std::size_t start = static_cast<std::size_t>(column - 1);
+    line.replace(start, std::min(text.size(), line.size() - start),
+                 text.substr(0, line.size() - start));
+}
+
+std::string two_digit_year(int year) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d", year >= 2000 ? year - 2000 : year - 1900);
+    return digits;
+}
+
+void place_date(std::string& line, const CheckFormat& format, DayDate date) {
+    const int date_column = format.bytes[kCheckDateColumn];
+    const int year_column = format.bytes[kCheckYearColumn];
+    if (year_column == 0) {
+        overlay(line, date_column, date_text(date, kDateStyleLong));
+        return;
+    }
+    const CivilDate civil = date_decode(date);
+    char month_day[16];
+    std::snprintf(month_day, sizeof month_day, "%s %d",
+                  std::string(kMonthShortNames[civil.month]).c_str(), civil.day);
+    overlay(line, date_column, month_day);
+    overlay(line, year_column, two_digit_year(civil.year));
+}
+
+std::string comment_text(const CheckToPrint& check, bool test_mode) {
+    if (test_mode) return "This is where the comment will go.";
+    std::string text;
+    if (check.comment_record == 0 || !read_comment(check.comment_record, text)) return {};
+    text = trim_right(text);
+    return (!text.empty() && text[0] == ';') ? std::string() : text;
+}
+
+std::string address_line(const NameEntry* address, int k, bool test_mode) {
+    if (test_mode) return "Address line number " + std::to_string(k);
+    std::string text = trim(address->address[static_cast<std::size_t>(k - 1)]);
+    return (!text.empty() && text[0] == ';') ? std::string() : text;
+}
+
+}  // namespace
+
+bool check_prints_address(const CheckFormat& format) {
+    return format.bytes[kCheckAddressLine] != 0 && format.bytes[kCheckAddressColumn] != 0;
+}
+
+std::string name_as_payee(std::string_view filed_name) {
+    std::string name = trim(filed_name);
+    const std::size_t blank = name.find(' ');
+    const std::string first = name.substr(0, blank);
+    if (first.empty() || first.back() != ',') return name;
+    const std::string rest = blank == std::string::npos ? std::string() : trim(name.substr(blank));
+    const std::string surname = first.substr(0, first.size() - 1);
+    return rest.empty() ? surname : rest + " " + surname;
+}
+
+std::vector<std::string> check_lines(const CheckFormat& format, const CheckToPrint& check,
+                                     const NameEntry* address, bool test_mode) {
+    const auto& b = format.bytes;
+    const bool with_address = check_prints_address(format) && (test_mode || address != nullptr);
+    std::string payee = check.payee;
+    if (with_address)
+        payee = test_mode ? "<Payee from Name-and-Address file>" : name_as_payee(address->name);
+    const std::string comment = comment_text(check, test_mode);
+
+    std::vector<std::string> lines;
+    for (int number = 1; number <= b[kCheckLinesPerCheck]; ++number) {
+        std::string line(kCheckWidth, ' ');
+        if (b[kCheckDateLine] == number) place_date(line, format, check.date);
+        if (b[kCheckPayeeLine] == number) overlay(line, b[kCheckPayeeColumn], payee);
+        if (b[kCheckAmountLine] == number)
+            overlay(line, b[kCheckAmountColumn], money_text(check.amount, "$$######.##"));
+        if (b[kCheckWordsLine] == number)
+            overlay(line, b[kCheckWordsColumn], amount_in_words(check.amount));
+        if (b[kCheckNumberLine] == number) overlay(line, b[kCheckNumberColumn], check.check_number);
+        if (b[kCheckCommentLine] == number) overlay(line, b[kCheckCommentColumn], comment);
+        const int k = number - b[kCheckAddressLine] + 1;
+        if (with_address && k >= 1 && k <= kAddressLineCount)
+            overlay(line, b[kCheckAddressColumn], address_line(address, k, test_mode));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace velkor

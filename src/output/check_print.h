@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "output/check_layout.h"
+
+namespace velkor {
+
+// Sends one check to the open printer job with the format of its account:
+// exactly Lines per check lines, so that consecutive checks stay aligned.
+// Returns whether the run may go on (`job_ok`).
+bool print_check(const CheckToPrint& check, const NameEntry* address, bool test_mode,
+                 std::int16_t& job_ok);
+
+}  // namespace velkor
