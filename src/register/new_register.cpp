@@ -43,10 +43,7 @@ bool write_empty_register_areas() {
     MonthIndex empty;
     for (int slot = 0; slot < kSlotCount; ++slot)
         ok = write_month_index(slot, empty) && ok;
-    StdSet blank_set;
-    blank_set.changed = true;
-    for (int s = 1; s <= kStdSetCount; ++s)
-        ok = write_std_set(s, blank_set) && ok;
+    ok = write_blank_std_sets() && ok;
     ok = write_sibling_area() && ok;
     if (FrequentPayeeList* payees = ledger().payees.get()) {
         payees->count = 0;
@@ -59,6 +56,15 @@ bool write_empty_register_areas() {
 }
 
 }  // namespace
+
+bool write_blank_std_sets() {
+    StdSet blank_set;
+    blank_set.changed = true;
+    bool ok = true;
+    for (int s = 1; s <= kStdSetCount; ++s)
+        ok = write_std_set(s, blank_set) && ok;
+    return ok;
+}
 
 void blank_account(int position) {
     int k = account_at(position);

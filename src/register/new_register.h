@@ -13,6 +13,9 @@ void blank_account(int position);
 // text.
 void blank_category(Side side, int position);
 
+// All 17 standard sets written blank. True when every write succeeded.
+bool write_blank_std_sets();
+
 // Lays out a new, empty register in the open register file, which must
 // already have its size: the ledger is allocated at the limits with every
 // position in use, every slot blank in slot order, the reserved account and

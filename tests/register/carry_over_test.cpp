@@ -1,0 +1,183 @@
+#include "register/carry_over.h"
+
+#include <gtest/gtest.h>
+
+#include "register/layout.h"
+#include "register/ledger.h"
+#include "register/record_io.h"
+#include "validation_fixture.h"
+
+namespace velkor {
+namespace {
+
+using namespace books;
+
+// Carrying the 1991 books over into 1992 and reading the result.
+class CarryOverBase : public ValidationTest {
+  protected:
+    static XactLine confirmed(XactLine l) {
+        l.confirmation = "ok    ";
+        return l;
+    }
+
+    void carry(BudgetChoice choice = BudgetChoice::LastBudget, bool carry_standard = true) {
+        const CarryOverCounts counts = carry_over_counts();
+        PlaceMap places(counts.to_carry + 1);
+        ScreenAtWaits waits(screen_, " ");
+        carry_over_register(1992, choice, carry_standard, counts, places);
+    }
+
+    static Xact record(int number) {
+        Xact x;
+        EXPECT_TRUE(read_xact(number, x));
+        return x;
+    }
+
+    static std::string comment_of(int number) {
+        std::string text;
+        EXPECT_TRUE(read_comment(record(number).comment, text));
+        return trim(text);
+    }
+};
+
+// The 1991 books at the year's end: two confirmed December payments, an
+// unconfirmed January check with a comment, a confirmed payment dated in
+// 1992 (Future Years) and an unconfirmed November check whose comment lies
+// beyond the packed area, so that it is moved into the place of a dropped
+// December payment that its month index still names.
+class CarryOverTest : public CarryOverBase {
+  protected:
+    void SetUp() override {
+        CarryOverBase::SetUp();
+        add(confirmed(line(Payment, kChecking, kFood, 100, day(12, 10), "Dropped one")));
+        add(confirmed(line(Payment, kChecking, kFood, 200, day(12, 11), "Dropped two")));
+        add(line(Payment, kChecking, kLoan, 50000, day(1, 5), "Landlord"), "January rent");
+        add(confirmed(line(Payment, kSavings, kFood, 1500, date_encode(1992, 3, 2), "Grocer")));
+        add(line(Payment, kChecking, kFood, 3000, day(11, 20), "Market"), "Turkey and pies");
+    }
+};
+
+TEST_F(CarryOverTest, CountsUnconfirmedAndCarriedRecords) {
+    const CarryOverCounts counts = carry_over_counts();
+    EXPECT_EQ(counts.unconfirmed, 2);
+    EXPECT_EQ(counts.to_carry, 5);  // two checks with comments and the future payment
+    EXPECT_EQ(counts.standard, 0);
+}
+
+TEST_F(CarryOverTest, KeepsWhatMattersPackedAndRefiled) {
+    carry();
+    const Ledger& l = ledger();
+    EXPECT_EQ(l.header.fiscal_year, 1992);
+    EXPECT_EQ(l.header.record_count, 6);
+    EXPECT_EQ(file_bytes(path()).size(), static_cast<std::size_t>(record_area_offset() + 70 * 7));
+
+    // Both unconfirmed checks are under Previous Years, in date order.
+    const std::vector<std::int16_t> previous = filed(0);
+    ASSERT_EQ(previous.size(), 2u);
+    EXPECT_EQ(trim(record(previous[0]).payee), "Landlord");
+    EXPECT_EQ(trim(record(previous[1]).payee), "Market");
+    EXPECT_EQ(comment_of(previous[0]), "January rent");
+    EXPECT_EQ(comment_of(previous[1]), "Turkey and pies");
+    for (std::int16_t r : previous)
+        EXPECT_EQ(record(r).number, r);
+
+    // The 1992 payment is now a March transaction; nothing else is filed.
+    const std::vector<std::int16_t> march = filed(3);
+    ASSERT_EQ(march.size(), 1u);
+    EXPECT_EQ(trim(record(march[0]).payee), "Grocer");
+    for (int slot = 1; slot < kSlotCount; ++slot) {
+        if (slot == 3) continue;
+        EXPECT_TRUE(filed(slot).empty()) << slot;
+    }
+
+    // The figures come from what was carried.
+    EXPECT_EQ(l.accounts[kChecking].unconfirmed_payment_count, 2);
+    EXPECT_EQ(l.accounts[kChecking].unconfirmed_payment_sum, 53000);
+    EXPECT_EQ(l.expenses[kFood].amounts[kActualBase + 3], 1500);
+    EXPECT_EQ(l.expenses[kFood].amounts[kActualBase + 12], 0);
+}
+
+using CarryOverNothingTest = CarryOverBase;
+
+TEST_F(CarryOverNothingTest, LeavesAnEmptyRecordArea) {
+    add(confirmed(line(Payment, kChecking, kFood, 100, day(6, 1))));
+    carry();
+    EXPECT_EQ(ledger().header.record_count, 1);
+    EXPECT_EQ(file_bytes(path()).size(), static_cast<std::size_t>(record_area_offset() + 140));
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        EXPECT_TRUE(filed(slot).empty()) << slot;
+}
+
+// A standard set of one transaction, with a comment, besides the books.
+class CarryOverStandardTest : public CarryOverTest {
+  protected:
+    void SetUp() override {
+        CarryOverTest::SetUp();
+        StdSet rent;
+        rent.title = fit("Monthly rent", 40);
+        rent.line_count = 1;
+        ASSERT_TRUE(write_std_set(1, rent));
+        add(line(Payment, kChecking, kLoan, 50000, -1, "Landlord"), "Due on the first");
+    }
+
+    static std::string first_set_title() {
+        StdSets sets;
+        EXPECT_TRUE(read_std_sets(sets));
+        return trim(sets[0].title);
+    }
+};
+
+TEST_F(CarryOverStandardTest, KeepsTheSetsWhenAsked) {
+    EXPECT_EQ(carry_over_counts().standard, 2);
+    carry(BudgetChoice::LastBudget, true);
+    EXPECT_EQ(ledger().header.record_count, 8);
+    const std::vector<std::int16_t> standard = filed(14);
+    ASSERT_EQ(standard.size(), 1u);
+    EXPECT_EQ(record(standard[0]).date, -1);
+    EXPECT_EQ(comment_of(standard[0]), "Due on the first");
+    EXPECT_EQ(first_set_title(), "Monthly rent");
+}
+
+TEST_F(CarryOverStandardTest, DeclinedLeavesBlankSetsAndNoStandardTransactions) {
+    carry(BudgetChoice::LastBudget, false);
+    EXPECT_EQ(ledger().header.record_count, 6);
+    EXPECT_TRUE(filed(14).empty());
+    EXPECT_EQ(first_set_title(), "");
+    EXPECT_EQ(filed(0).size(), 2u);
+}
+
+struct BudgetCase {
+    BudgetChoice choice;
+    MoneySum january_budget;
+    MoneySum december_budget;
+};
+
+class CarryOverBudgetTest : public CarryOverTest,
+                            public ::testing::WithParamInterface<BudgetCase> {};
+
+TEST_P(CarryOverBudgetTest, SetsEveryDefinedEntrysBudget) {
+    Ledger& l = ledger();
+    for (MonthAmounts* a :
+         {&l.expenses[kFood].amounts, &l.incomes[kGifts].amounts, &l.accounts[kSavings].amounts}) {
+        (*a)[kActualBase + 1] = 111;
+        (*a)[kActualBase + 12] = 1212;
+        (*a)[kBudgetBase + 1] = 900;
+        (*a)[kBudgetBase + 12] = 900;
+    }
+    // An entry held above the used count is set as well.
+    l.header.expense_used = 1;
+    carry(GetParam().choice);
+    for (const MonthAmounts* a :
+         {&l.expenses[kFood].amounts, &l.incomes[kGifts].amounts, &l.accounts[kSavings].amounts}) {
+        EXPECT_EQ((*a)[kBudgetBase + 1], GetParam().january_budget);
+        EXPECT_EQ((*a)[kBudgetBase + 12], GetParam().december_budget);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, CarryOverBudgetTest,
+                         ::testing::Values(BudgetCase{BudgetChoice::LastBudget, 900, 900},
+                                           BudgetCase{BudgetChoice::LastActual, 111, 1212},
+                                           BudgetCase{BudgetChoice::Zero, 0, 0}));
+
+}  // namespace
+}  // namespace velkor
