@@ -9,6 +9,8 @@
 #include "ui/location_text.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
+#include "ui/screen.h"
+#include "values/text.h"
 
 namespace velkor {
 
@@ -18,12 +20,14 @@ constexpr int kPromptRow = 22;
 constexpr int kLocationWidth = 40;
 
 // Asks for a location; false when the user left the field without
-// accepting it.
+// accepting it. The prompt row is blanked afterwards, so that the prompt does
+// not stay under the windows that follow.
 bool ask_for_location(const std::string& prompt, const std::string& help, int width,
                       std::string& text) {
     int request = 0;
     prompt_field(kPromptRow, 1, prompt, role_attr(role::Highlight), "", text, true, width,
                  kRequestEscape, help, nullptr, request);
+    put_str(kPromptRow, 1, role_attr(role::Normal), spaces(kScreenCols));
     return request == kRequestNone;
 }
 

@@ -99,6 +99,27 @@ TEST_F(FileLocationTest, InvalidLocationAsksForAnotherOne) {
     EXPECT_EQ(location, "lists/");
 }
 
+TEST_F(FileLocationTest, DriveSpecificationPromptIsClearedWhenDone) {
+    struct Case {
+        const char* location;
+        std::string answers;
+        const char* warning;
+    };
+    const Case cases[] = {
+        // Look elsewhere at a path that is not there, then abandon.
+        {"", "l/nowhere\r q", "Invalid drive: /nowhere"},
+        // Asked after an invalid location; Esc abandons.
+        {"gone/", " \x1b", "Invalid drive (or path): gone/"},
+    };
+    for (const Case& c : cases) {
+        std::string location = c.location;
+        ScreenAtWaits waits(screen_, c.answers);
+        EXPECT_EQ(find_file("VELKOR.OCC", location, true, kOfferChoices, "").code, kFileAbandoned);
+        EXPECT_GE(waits.first_wait_showing(c.warning), 0) << c.answers;
+        EXPECT_EQ(screen_.find_row("drive specification"), 0) << c.answers;
+    }
+}
+
 TEST_F(FileLocationTest, NewFileIsCreatedPrivateAndSizedWhereTheUserSays) {
     fs::create_directory("data");
     std::string location;
