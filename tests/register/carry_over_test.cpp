@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "register/carry_over_command.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/record_io.h"
@@ -144,6 +145,77 @@ TEST_F(CarryOverStandardTest, DeclinedLeavesBlankSetsAndNoStandardTransactions) 
     EXPECT_TRUE(filed(14).empty());
     EXPECT_EQ(first_set_title(), "");
     EXPECT_EQ(filed(0).size(), 2u);
+}
+
+struct LeaveCase {
+    const char* question;
+    const char* answers;
+};
+
+class CarryOverLeaveTest : public CarryOverStandardTest,
+                           public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(CarryOverLeaveTest, ChangesNoByte) {
+    const std::vector<std::uint8_t> before = file_bytes(path());
+    {
+        ScreenAtWaits waits(screen_, GetParam().answers);
+        new_year_carry_over();
+    }
+    EXPECT_EQ(file_bytes(path()), before);
+    EXPECT_EQ(ledger().header.fiscal_year, 1991);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, CarryOverLeaveTest,
+                         ::testing::Values(LeaveCase{"warning", "\r"},
+                                           LeaveCase{"budgets", "y\x1b"},
+                                           LeaveCase{"year", "y\r\x1b"},
+                                           LeaveCase{"standard", "y\r\r\x1b"}),
+                         [](const auto& info) { return std::string(info.param.question); });
+
+TEST_F(CarryOverStandardTest, CommandCarriesOverWithTheOfferedYear) {
+    {
+        ScreenAtWaits waits(screen_, "y\r\r\r ");
+        new_year_carry_over();
+        EXPECT_NE(waits.first_wait_showing("FOREVER. The VELKOR.REG file"), -1);
+    }
+    EXPECT_EQ(ledger().header.fiscal_year, 1992);
+    EXPECT_EQ(filed(14).size(), 1u);
+    EXPECT_EQ(filed(0).size(), 2u);
+}
+
+TEST_F(CarryOverTest, OtherYearsAreRefusedOrConfirmed) {
+    // 1939 and 2029 are refused; 1995 must be confirmed, and No asks again.
+    ScreenAtWaits waits(screen_, "1939\r\r2029\r\r1995\r\r1995\ry");
+    EXPECT_EQ(ask_new_year(), 1995);
+    EXPECT_NE(waits.first_wait_showing("Enter a 4-digit year between"), -1);
+    EXPECT_NE(waits.first_wait_showing("Are you sure 1995 is correct?"), -1);
+    EXPECT_EQ(waits.first_wait_showing("Are you sure 2029"), -1);
+}
+
+TEST_F(CarryOverTest, OfferedYearIsTakenWithoutAQuestion) {
+    ScreenAtWaits waits(screen_, "\r");
+    EXPECT_EQ(ask_new_year(), 1992);
+}
+
+// One more unconfirmed transaction than a month slot holds.
+class CarryOverFullTest : public CarryOverBase {
+  protected:
+    void SetUp() override {
+        CarryOverBase::SetUp();
+        for (int i = 0; i <= books::kLimits.month_capacity; ++i)
+            add(line(Payment, kChecking, kFood, 100, day(1 + i % 12, 1)));
+    }
+};
+
+TEST_F(CarryOverFullTest, StopsWhenTheUnconfirmedDoNotFitOneMonth) {
+    const std::vector<std::uint8_t> before = file_bytes(path());
+    {
+        ScreenAtWaits waits(screen_, "y\r ");
+        new_year_carry_over();
+        EXPECT_NE(waits.first_wait_showing("ONLY 40 transactions can be carried over."), -1);
+        EXPECT_NE(waits.first_wait_showing("YOU HAVE A TOTAL OF 41"), -1);
+    }
+    EXPECT_EQ(file_bytes(path()), before);
 }
 
 struct BudgetCase {
