@@ -147,7 +147,7 @@ void show_accounts(GridEditor& grid, int position) {
     grid_relayout(grid, accounts_used(), position, grid.box.column);
 }
 
-int accounts_editor(int top, int height, bool save_screen) {
+int accounts_editor(int top, int height, bool save_screen, int new_entry_position) {
     AccountGrid editor{.grid = {.box = {},
                                 .layout = accounts_layout(top, height),
                                 .cell_text = account_cell_text,
@@ -158,7 +158,8 @@ int accounts_editor(int top, int height, bool save_screen) {
     GridEditor& grid = editor.grid;
     grid.owner = &editor;
     if (!grid_open(grid, accounts_used(), save_screen)) return 0;
-    show_accounts(grid, 1);
+    if (new_entry_position != 0) grid.box.column = account_column::Name;
+    show_accounts(grid, new_entry_position != 0 ? new_entry_position : 1);
     grid_run(grid);
     grid_close(grid);
     save_changes();

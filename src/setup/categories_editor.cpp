@@ -112,7 +112,7 @@ void show_categories(GridEditor& grid, const CategoryPlace& place) {
     grid_relayout(grid, category_lines(), line, column);
 }
 
-int categories_editor(Side side, int top, int height, bool save_screen) {
+int categories_editor(Side side, int top, int height, bool save_screen, int new_entry_position) {
     CategoryGrid editor{.grid = {.box = {},
                                  .layout = categories_layout(top, height),
                                  .cell_text = category_cell_text,
@@ -126,7 +126,10 @@ int categories_editor(Side side, int top, int height, bool save_screen) {
     GridEditor& grid = editor.grid;
     grid.owner = &editor;
     if (!grid_open(grid, category_lines(), save_screen)) return 0;
-    show_categories(grid, CategoryPlace{side, 1, CategoryField::Number});
+    const CategoryPlace start = new_entry_position != 0
+                                    ? CategoryPlace{side, new_entry_position, CategoryField::Name}
+                                    : CategoryPlace{side, 1, CategoryField::Number};
+    show_categories(grid, start);
     grid_run(grid);
     grid_close(grid);
     save_changes();

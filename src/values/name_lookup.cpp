@@ -126,6 +126,13 @@ std::vector<int> usable_entries(NameTable table, LookupContext context) {
     return entries;
 }
 
+int new_entry_position(NameTable table) {
+    const int last_editable = last_allowed(table, LookupContext::NoReserved);
+    for (int position = 1; position <= last_editable; ++position)
+        if (!in_use(table, position)) return position;
+    return last_editable + 1;
+}
+
 std::string entry_name(NameTable table, int position) {
     const std::string* name = defined_name(table, position);
     return name ? *name : std::string();

@@ -36,6 +36,11 @@ NameMatch match_name(NameTable table, std::string_view typed, LookupContext cont
 // The in-use entries within the context, in display order.
 std::vector<int> usable_entries(NameTable table, LookupContext context);
 
+// Where a new entry is named: the first position before the reserved entries
+// at the table's end that holds none or, when all hold one, the first
+// reserved position, where an inserted entry goes.
+int new_entry_position(NameTable table);
+
 // The stored name of the entry at a position, or "" when there is none.
 std::string entry_name(NameTable table, int position);
 

@@ -57,13 +57,14 @@ int pick_one(NameTable table, const std::vector<int>& positions, std::string_vie
 }
 
 int define_new(NameTable table) {
+    const int position = new_entry_position(table);
     switch (table) {
         case NameTable::Accounts:
-            return accounts_editor(kEditorTop, kEditorHeight, true);
+            return accounts_editor(kEditorTop, kEditorHeight, true, position);
         case NameTable::Expenses:
-            return categories_editor(Side::Expense, kEditorTop, kEditorHeight, true);
+            return categories_editor(Side::Expense, kEditorTop, kEditorHeight, true, position);
         case NameTable::Incomes:
-            return categories_editor(Side::Income, kEditorTop, kEditorHeight, true);
+            return categories_editor(Side::Income, kEditorTop, kEditorHeight, true, position);
     }
     return kNoEntry;
 }

@@ -98,18 +98,14 @@ TEST_F(NameResolutionTest, NothingFoundOffersADefinitionThatNoDeclines) {
 }
 
 TEST_F(NameResolutionTest, YesOpensTheEditorAndGivesTheNewEntry) {
+    // The editor opens on the name of the first blank position.
     keys.type("y");
-    keys.press(key::Down);  // accounts: from position 1 to the blank 3
-    keys.press(key::Down);
-    keys.press(key::Right);
     keys.type("Loan\r");
     keys.press(key::Esc);
     EXPECT_EQ(find_account("Loan", LookupContext::NoCash, true, false), 3);
     EXPECT_EQ(trim(ledger().accounts[account_at(3)].name), "Loan");
 
     keys.type("y");
-    keys.press(key::Right);  // incomes: from position 1 to the blank 2
-    keys.press(key::Down);
     keys.type("Bonus\r");
     keys.press(key::Esc);
     EXPECT_EQ(find_income("Bonus", LookupContext::NoReserved, true, false), 2);
