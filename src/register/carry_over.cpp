@@ -37,11 +37,28 @@ void show_pass(int pass, int slot) {
     put_centred(15, attr, fit(text, 40));
 }
 
-bool is_carried(int slot, const XactLine& line, bool carry_standard) {
-    if (slot <= kLastYearSlot) return trim(line.confirmation).empty();
-    if (slot == kFutureSlot) return true;
-    return carry_standard;
-}
+// Decides, in index order, which transactions are carried: the unconfirmed
+// ones of last year and before, every future one and, when asked, the
+// standard ones. The parts of a carried split go with their header although
+// they are marked "Split ", so that no split is left without its parts.
+class CarriedXacts {
+  public:
+    explicit CarriedXacts(bool carry_standard) : carry_standard_(carry_standard) {}
+
+    bool carried(int slot, const XactLine& line) {
+        if (slot > kLastYearSlot) return slot == kFutureSlot || carry_standard_;
+        if (is_split_part(line.kind) && split_carried_) return true;
+        const bool unconfirmed = trim(line.confirmation).empty();
+        split_carried_ = unconfirmed && is_split_header(line.kind);
+        return unconfirmed;
+    }
+    // A transaction passed over unread ends any split being carried.
+    void passed_over() { split_carried_ = false; }
+
+  private:
+    bool carry_standard_;
+    bool split_carried_ = false;
+};
 
 bool has_comment(const XactLine& line) { return line.comment >= 1; }
 
@@ -52,10 +69,15 @@ void mark_carried_places(PlaceMap& places, int k, bool carry_standard) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         show_pass(2, slot);
         if (read_month_index(slot, index) < 0) continue;
+        CarriedXacts selector(carry_standard);
         for (int i = 0; i < index.count; ++i) {
             const int c = index.records[i];
             XactLine line;
-            if (!read_line(c, line) || !is_carried(slot, line, carry_standard)) continue;
+            if (!read_line(c, line)) {
+                selector.passed_over();
+                continue;
+            }
+            if (!selector.carried(slot, line)) continue;
             if (in_packed_area(c, k)) places[c] = kPlaceTaken;
             if (in_packed_area(line.comment, k)) places[line.comment] = kPlaceTaken;
         }
@@ -89,11 +111,15 @@ void move_carried_records(PlaceMap& places, int k, bool carry_standard,
     for (int slot = 0; slot < kSlotCount; ++slot) {
         show_pass(3, slot);
         if (read_month_index(slot, index) < 0) continue;
+        CarriedXacts selector(carry_standard);
         for (int i = 0; i < index.count; ++i) {
             int c = index.records[i];
-            if (in_packed_area(c, k) && places[c] != kPlaceTaken) continue;
             XactLine line;
-            if (!read_line(c, line) || !is_carried(slot, line, carry_standard)) continue;
+            if ((in_packed_area(c, k) && places[c] != kPlaceTaken) || !read_line(c, line)) {
+                selector.passed_over();
+                continue;
+            }
+            if (!selector.carried(slot, line)) continue;
             if (!in_packed_area(c, k)) {
                 c = first_free_place(places, k);
                 if (c == 0) continue;
@@ -133,10 +159,14 @@ CarryOverCounts carry_over_counts() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         show_pass(1, slot);
         if (read_month_index(slot, index) < 0) continue;
+        CarriedXacts selector(true);
         for (int i = 0; i < index.count; ++i) {
             XactLine line;
-            if (!read_line(index.records[i], line)) continue;
-            if (!is_carried(slot, line, true)) continue;
+            if (!read_line(index.records[i], line)) {
+                selector.passed_over();
+                continue;
+            }
+            if (!selector.carried(slot, line)) continue;
             const int records = has_comment(line) ? 2 : 1;
             if (slot <= kLastYearSlot) ++counts.unconfirmed;
             if (slot == kStandardSlot) counts.standard += records;

@@ -11,7 +11,7 @@ namespace velkor {
 
 // What a carry-over would move, counted over the month indexes.
 struct CarryOverCounts {
-    int unconfirmed = 0;  // U: unconfirmed transactions of slots 0 to 12
+    int unconfirmed = 0;  // U: transactions of slots 0 to 12 to carry (all filed in slot 0)
     int to_carry = 0;     // K: records to carry, comments and standard ones included
     int standard = 0;     // S: records of the standard slot, comments included
 };

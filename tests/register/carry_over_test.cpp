@@ -109,6 +109,34 @@ TEST_F(CarryOverNothingTest, LeavesAnEmptyRecordArea) {
         EXPECT_TRUE(filed(slot).empty()) << slot;
 }
 
+// An unconfirmed split behind two dropped payments: its header keeps its
+// place while its parts move below it.
+class CarryOverSplitTest : public CarryOverBase {
+  protected:
+    void SetUp() override {
+        CarryOverBase::SetUp();
+        add(confirmed(line(Payment, kChecking, kFood, 100, day(3, 1))));
+        add(confirmed(line(Payment, kChecking, kFood, 200, day(3, 2))));
+        XactLine header = line(ExpenseSplitHeader, kChecking, 0, 5000, day(3, 5), "Bank");
+        XactLine food = line(ExpenseSplitPart, kChecking, kFood, 3000, day(3, 5), "Bank");
+        XactLine loan = line(ExpenseSplitPart, kChecking, kLoan, 2000, day(3, 5), "Bank");
+        food.confirmation = loan.confirmation = "Split ";
+        XactLine* lines[] = {&header, &food, &loan};
+        file_lines(lines);
+    }
+};
+
+TEST_F(CarryOverSplitTest, PartsGoWithTheirHeaderAndStayBehindIt) {
+    carry();
+    const std::vector<std::int16_t> previous = filed(0);
+    ASSERT_EQ(previous.size(), 3u);
+    EXPECT_EQ(record(previous[0]).kind, ExpenseSplitHeader);
+    EXPECT_EQ(record(previous[1]).category, kFood);
+    EXPECT_EQ(record(previous[2]).category, kLoan);
+    EXPECT_EQ(ledger().header.record_count, 4);
+    EXPECT_TRUE(reported(ReportKind::Warning).empty());
+}
+
 // A standard set of one transaction, with a comment, besides the books.
 class CarryOverStandardTest : public CarryOverTest {
   protected:
