@@ -211,6 +211,18 @@ TEST_F(CarryOverStandardTest, CommandCarriesOverWithTheOfferedYear) {
     EXPECT_EQ(filed(0).size(), 2u);
 }
 
+TEST_F(CarryOverTest, StopsWhenThePlaceMapCannotBeHad) {
+    const std::vector<std::uint8_t> before = file_bytes(path());
+    const MemoryGate old_gate = set_memory_gate([](std::size_t) { return false; });
+    {
+        ScreenAtWaits waits(screen_, "y\r\r");
+        new_year_carry_over();
+        EXPECT_NE(waits.first_wait_showing("Insufficient memory for year-end"), -1);
+    }
+    set_memory_gate(old_gate);
+    EXPECT_EQ(file_bytes(path()), before);
+}
+
 TEST_F(CarryOverTest, OtherYearsAreRefusedOrConfirmed) {
     // 1939 and 2029 are refused; 1995 must be confirmed, and No asks again.
     ScreenAtWaits waits(screen_, "1939\r\r2029\r\r1995\r\r1995\ry");
