@@ -92,6 +92,7 @@ void move_comment(PlaceMap& places, int k, XactLine& line) {
         return;
     }
     const int moved = first_free_place(places, k);
+    if (moved == 0) return;
     std::string text;
     read_comment(d, text);
     places[moved] = kPlaceComment;
