@@ -6,6 +6,7 @@
 #include "lists/names_screen.h"
 #include "lists/occasions_print.h"
 #include "lists/occasions_screen.h"
+#include "output/check_format_screen.h"
 #include "register/carry_over_command.h"
 #include "register/limits_change.h"
 #include "register/register_change.h"
@@ -54,7 +55,7 @@ constexpr MenuItem kSetupItems[] = {
     {"Accounts", 'A', 0, Need::Write, accounts_command},
     {"Expenses", 'E', 0, Need::Write, expenses_command},
     {"Incomes", 'I', 0, Need::Write, incomes_command},
-    {"Check Printing", 'C', 0, Need::Write, nullptr},
+    {"Check Printing", 'C', 0, Need::Write, check_printing_format},
     {"Limits", 'L', 0, Need::Write, change_limits},
     {"New Year Carry Over", 'N', 0, Need::Write, new_year_carry_over},
     {"create new Register File", 'R', 0, Need::Nothing, new_register},

@@ -13,12 +13,15 @@ namespace velkor {
 
 // A check test: the print scratch directory with a register in it holding
 // the account "Checking", and the printer a file there.
+using Lines = std::vector<std::string>;
+
 class CheckTest : public PrintTest {
   protected:
     void SetUp() override {
         PrintTest::SetUp();
         RegisterBuilder builder(path("VELKOR.REG"));
         account_ = builder.add_account("Checking");
+        savings_ = builder.add_account("Savings");
         comment_record_ = builder.add_xact(Xact{}, "Rent for January") + 1;
         builder.finish();
     }
@@ -28,6 +31,9 @@ class CheckTest : public PrintTest {
         PrintTest::TearDown();
     }
 
+    CheckFormat& format(int account) {
+        return ledger().accounts[static_cast<std::size_t>(account)].check_format;
+    }
     CheckFormat& format() {
         return ledger().accounts[static_cast<std::size_t>(account_)].check_format;
     }
@@ -47,6 +53,7 @@ class CheckTest : public PrintTest {
     }
 
     int account_ = 0;
+    int savings_ = 0;
     int comment_record_ = 0;
 };
 

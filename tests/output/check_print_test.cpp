@@ -7,8 +7,6 @@
 namespace velkor {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 TEST_F(CheckTest, PlacesEveryItemWithTheAddressFromTheNamesEntry) {
     format().bytes = {1, 3, 12, 2, 5, 2, 60, 3, 1, 1, 70, 4, 10, 8, 1, 8};
     NameEntry entry;
