@@ -4,6 +4,7 @@
 
 #include "output/amount_words.h"
 #include "register/record_io.h"
+#include "reports/report_line.h"
 #include "values/calendar.h"
 #include "values/date_text.h"
 #include "values/money.h"
@@ -16,18 +17,15 @@ namespace {
 constexpr int kCheckWidth = 80;
 constexpr int kAddressLineCount = 4;
 
-// Lays `text` over `line` from `column` (from 1), cut at column 80. Column 0
-// lies before the line, so the text's first character falls off.
-void overlay(std::string& line, int column, std::string_view text) {
+// An item at its column; column 0 lies before the line, so the item's first
+// character falls off.
+void place(std::string& line, int column, std::string_view text) {
     if (column == 0) {
         if (text.empty()) return;
         text.remove_prefix(1);
         column = 1;
     }
-    if (column > kCheckWidth) return;
-    const std::size_t start = static_cast<std::size_t>(column - 1);
-    line.replace(start, std::min(text.size(), line.size() - start),
-                 text.substr(0, line.size() - start));
+    overlay(line, column, text);
 }
 
 std::string two_digit_year(int year) {
@@ -40,15 +38,15 @@ void place_date(std::string& line, const CheckFormat& format, DayDate date) {
     const int date_column = format.bytes[kCheckDateColumn];
     const int year_column = format.bytes[kCheckYearColumn];
     if (year_column == 0) {
-        overlay(line, date_column, date_text(date, kDateStyleLong));
+        place(line, date_column, date_text(date, kDateStyleLong));
         return;
     }
     const CivilDate civil = date_decode(date);
     char month_day[16];
     std::snprintf(month_day, sizeof month_day, "%s %d",
                   std::string(kMonthShortNames[civil.month]).c_str(), civil.day);
-    overlay(line, date_column, month_day);
-    overlay(line, year_column, two_digit_year(civil.year));
+    place(line, date_column, month_day);
+    place(line, year_column, two_digit_year(civil.year));
 }
 
 std::string comment_text(const CheckToPrint& check, bool test_mode) {
@@ -94,16 +92,16 @@ std::vector<std::string> check_lines(const CheckFormat& format, const CheckToPri
     for (int number = 1; number <= b[kCheckLinesPerCheck]; ++number) {
         std::string line(kCheckWidth, ' ');
         if (b[kCheckDateLine] == number) place_date(line, format, check.date);
-        if (b[kCheckPayeeLine] == number) overlay(line, b[kCheckPayeeColumn], payee);
+        if (b[kCheckPayeeLine] == number) place(line, b[kCheckPayeeColumn], payee);
         if (b[kCheckAmountLine] == number)
-            overlay(line, b[kCheckAmountColumn], money_text(check.amount, "$$######.##"));
+            place(line, b[kCheckAmountColumn], money_text(check.amount, "$$######.##"));
         if (b[kCheckWordsLine] == number)
-            overlay(line, b[kCheckWordsColumn], amount_in_words(check.amount));
-        if (b[kCheckNumberLine] == number) overlay(line, b[kCheckNumberColumn], check.check_number);
-        if (b[kCheckCommentLine] == number) overlay(line, b[kCheckCommentColumn], comment);
+            place(line, b[kCheckWordsColumn], amount_in_words(check.amount));
+        if (b[kCheckNumberLine] == number) place(line, b[kCheckNumberColumn], check.check_number);
+        if (b[kCheckCommentLine] == number) place(line, b[kCheckCommentColumn], comment);
         const int k = number - b[kCheckAddressLine] + 1;
         if (with_address && k >= 1 && k <= kAddressLineCount)
-            overlay(line, b[kCheckAddressColumn], address_line(address, k, test_mode));
+            place(line, b[kCheckAddressColumn], address_line(address, k, test_mode));
         lines.push_back(line);
     }
     return lines;

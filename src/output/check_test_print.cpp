@@ -5,6 +5,7 @@
 
 #include "output/check_print.h"
 #include "output/print_job.h"
+#include "reports/report_line.h"
 #include "setup/preferences.h"
 #include "ui/alerts.h"
 #include "values/today.h"
@@ -27,15 +28,10 @@ bool open_check_forms(std::int16_t& job_ok) {
 
 std::string pattern_line(int number) {
     std::string line(80, '.');
-    for (int column = 10; column <= 80; column += 10) {
-        const std::string digits = std::to_string(column);
-        line.replace(static_cast<std::size_t>(column - 1),
-                     std::min(digits.size(), line.size() - static_cast<std::size_t>(column - 1)),
-                     digits.substr(0, line.size() - static_cast<std::size_t>(column - 1)));
-    }
-    line.replace(0, 4, "Line");
-    const std::string digits = std::to_string(number);
-    line.replace(5, digits.size(), digits);
+    for (int column = 10; column <= 80; column += 10)
+        overlay(line, column, std::to_string(column));
+    overlay(line, 1, "Line");
+    overlay(line, 6, std::to_string(number));
     return line;
 }
 
