@@ -29,7 +29,7 @@ void place(std::string& line, int column, std::string_view text) {
 }
 
 std::string two_digit_year(int year) {
-    char digits[8];
+    char digits[16];
     std::snprintf(digits, sizeof digits, "%02d", year >= 2000 ? year - 2000 : year - 1900);
     return digits;
 }
