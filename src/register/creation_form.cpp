@@ -98,17 +98,8 @@ void list_months(Form& form, int, bool open) {
 
 FormField creation_field(int field, const char* label, int width, const char* help,
                          std::string value) {
-    FormField f;
-    f.row = 2 + field;
-    f.column = 2;
-    f.label = label;
-    f.width = width;
-    f.value = std::move(value);
-    f.help = help;
-    f.check = check_current;
-    f.previous = (field + kFieldCount - 1) % kFieldCount;
-    f.next = (field + 1) % kFieldCount;
-    return f;
+    return ring_field(field, kFieldCount, 2 + field, 2, label, width, std::move(value), help,
+                      check_current);
 }
 
 std::string current_year_text() {

@@ -77,17 +77,8 @@ bool available_memory(Form&) {
 }
 
 FormField limit_field(int field, const char* label, int width, const char* help, int value) {
-    FormField f;
-    f.row = 3 + field;
-    f.column = 2;
-    f.label = label;
-    f.width = width;
-    f.value = std::to_string(value);
-    f.help = help;
-    f.check = check_current;
-    f.previous = (field + kFieldCount - 1) % kFieldCount;
-    f.next = (field + 1) % kFieldCount;
-    return f;
+    return ring_field(field, kFieldCount, 3 + field, 2, label, width, std::to_string(value), help,
+                      check_current);
 }
 
 std::string side_row(bool creating, int used, int limit) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "ui/colours.h"
 #include "ui/form_gadgets.h"
@@ -116,6 +117,21 @@ bool place_window(Form& form) {
 }
 
 }  // namespace
+
+FormField ring_field(int index, int count, int row, int column, std::string label, int width,
+                     std::string value, std::string help, FieldCheck check) {
+    FormField f;
+    f.row = row;
+    f.column = column;
+    f.label = std::move(label);
+    f.width = width;
+    f.value = std::move(value);
+    f.help = std::move(help);
+    f.check = check;
+    f.previous = (index + count - 1) % count;
+    f.next = (index + 1) % count;
+    return f;
+}
 
 Form* form_in_slot(int slot) {
     if (slot < 1 || slot > kMaxForms) return nullptr;

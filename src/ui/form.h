@@ -115,6 +115,11 @@ struct Form {
 // Places and draws the form and makes its buttons and mouse areas; with
 // kFormActive it becomes the active form. Returns its slot, 0 when kMaxForms
 // are open or the window cannot be opened.
+// A field whose form links its `count` fields in one ring in order: previous
+// and next are the neighbours of `index`.
+FormField ring_field(int index, int count, int row, int column, std::string label, int width,
+                     std::string value, std::string help, FieldCheck check);
+
 int open_form(Form& form);
 // Takes keys until `done` is set (by a button's action or a check).
 void run_form(int slot, bool& done);
