@@ -5,6 +5,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -178,11 +179,19 @@ void TerminalDisplay::close() {
 }
 
 // The terminal was closed under us without a hang-up signal reaching us.
+// Called when no key came: the input is gone when it has hung up or failed,
+// or when it reports itself readable with nothing to read (end of file, as
+// from /dev/null or a file or pipe that has been read to its end). A byte
+// that arrives meanwhile is counted as waiting, so it is not taken for the end.
 bool TerminalDisplay::terminal_gone() const {
     struct pollfd input {
         fileno(in_), POLLIN, 0
     };
-    return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    if (poll(&input, 1, 0) <= 0) return false;
+    if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+    int waiting = 0;
+    return (input.revents & POLLIN) != 0 &&
+           (ioctl(fileno(in_), FIONREAD, &waiting) != 0 || waiting == 0);
 }
 
 long long TerminalDisplay::now_ms() {

@@ -102,6 +102,33 @@ TEST_F(RegisterFileRun, TerminationSignalClosesTheRegisterAndEndsTheProgram) {
     EXPECT_EQ(file_bytes(register_path()), before);
 }
 
+// Input that ends (nothing at all, or a few keys read to their end) is the
+// terminal gone: the register is closed as on a hang-up and the program ends
+// instead of waiting on input that cannot come.
+TEST_F(RegisterFileRun, InputAtItsEndClosesTheRegisterAndEndsTheProgram) {
+    {
+        RegisterBuilder builder(register_path());
+        builder.add_account("Checking");
+        builder.finish();
+        close_test_register();
+    }
+    const std::vector<std::uint8_t> before = file_bytes(register_path());
+    const std::string keys_path = dir_ + "/keys";
+    std::FILE* keys = std::fopen(keys_path.c_str(), "w");
+    ASSERT_NE(keys, nullptr);
+    std::fputs("1", keys);
+    std::fclose(keys);
+    for (const std::string& input : {std::string("/dev/null"), keys_path}) {
+        SCOPED_TRACE(input);
+        PseudoTerminal pty;
+        ASSERT_TRUE(pty.spawn({VELKOR_BINARY},
+                              {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_}, dir_,
+                              input));
+        EXPECT_EQ(pty.wait_exit(10000), 128 + SIGHUP);
+        EXPECT_EQ(file_bytes(register_path()), before);
+    }
+}
+
 TEST_F(RegisterFileRun, EmptyDirectoryOffersToGoOnWithoutARegister) {
     start();
     const int row = row_showing("Cannot find: VELKOR.REG on");

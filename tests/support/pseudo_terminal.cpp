@@ -59,7 +59,8 @@ void PseudoTerminal::read_loop() {
 }
 
 bool PseudoTerminal::spawn(const std::vector<std::string>& argv,
-                           const std::vector<std::string>& env, const std::string& dir) {
+                           const std::vector<std::string>& env, const std::string& dir,
+                           const std::string& input_path) {
     const pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
@@ -69,6 +70,11 @@ bool PseudoTerminal::spawn(const std::vector<std::string>& argv,
         dup2(slave_, 1);
         dup2(slave_, 2);
         if (slave_ > 2) close(slave_);
+        if (!input_path.empty()) {
+            const int input = open(input_path.c_str(), O_RDONLY);
+            if (input < 0 || dup2(input, 0) < 0) _exit(126);
+            close(input);
+        }
         if (chdir(dir.c_str()) != 0) _exit(126);
         for (const std::string& setting : env)
             putenv(const_cast<char*>(setting.c_str()));

@@ -26,9 +26,10 @@ class PseudoTerminal {
 
     // Starts `argv` on the terminal as a new session in directory `dir`, with
     // the given extra environment ("NAME=value"); the slave is then closed in
-    // this process.
+    // this process. A non-empty `input_path` is opened as standard input in
+    // place of the terminal.
     bool spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-               const std::string& dir);
+               const std::string& dir, const std::string& input_path = "");
     int master() const { return master_; }
     // Waits for the child to end; its exit status, or -1 when it did not end
     // within the time (it is then killed) or was killed by a signal.
