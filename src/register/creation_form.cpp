@@ -35,9 +35,24 @@ int& remembered_month() {
 
 CreationChoice& choice_of(Form& form) { return *static_cast<CreationChoice*>(form.owner); }
 
+// The first month whose long name agrees with the text over the shorter
+// length ("jul" is July, "Ju" June); 0 when none does.
+int month_named(const std::string& text) {
+    const std::string typed = trim(text);
+    for (int month = 1; month <= 12; ++month) {
+        if (agree_ignoring_case(typed, kMonthLongNames[month])) return month;
+    }
+    return 0;
+}
+
+// The year as typed, and the register year it makes with the month field's
+// month (a fiscal year that starts after January ends in the next year):
+// both must lie in the years a register holds.
 bool check_year(Form& form) {
     const long year = whole_number_parse(form.fields[kYearField].value);
-    if (year < kFirstYear || year > kLastYear) {
+    const int month = month_named(form.fields[kMonthField].value);
+    if (year < kFirstYear || year > kLastYear ||
+        register_year_for(static_cast<int>(year), month == 0 ? 1 : month) > kLastYear) {
         report_error("Please enter four-digit year between 1941 and 2028.");
         return false;
     }
@@ -45,21 +60,18 @@ bool check_year(Form& form) {
     return true;
 }
 
-// The first month whose long name agrees with the text over the shorter
-// length ("jul" is July, "Ju" June); the field then shows the full name.
+// The field then shows the month's full name.
 bool check_month(Form& form) {
     FormField& field = form.fields[kMonthField];
-    const std::string typed = trim(field.value);
-    for (int month = 1; month <= 12; ++month) {
-        if (agree_ignoring_case(typed, kMonthLongNames[month])) {
-            choice_of(form).first_month = month;
-            field.value = std::string(kMonthLongNames[month]);
-            form_redraw_field(form, kMonthField);
-            return true;
-        }
+    const int month = month_named(field.value);
+    if (month == 0) {
+        report_error("Please enter the name of a month.");
+        return false;
     }
-    report_error("Please enter the name of a month.");
-    return false;
+    choice_of(form).first_month = month;
+    field.value = std::string(kMonthLongNames[month]);
+    form_redraw_field(form, kMonthField);
+    return true;
 }
 
 bool check_location(Form& form) {

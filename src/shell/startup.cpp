@@ -42,6 +42,7 @@ void start_up(const CommandLine& command_line, DisplayBackend* display) {
     make_today_date_text();
     read_preferences();
     load_register(true);
+    check_today_storable();
     check_system_date();
     if (preferences().automatic_occasions) occasions_at_start_up();
 }

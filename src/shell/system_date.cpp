@@ -41,4 +41,16 @@ void check_system_date() {
     }
 }
 
+void check_today_storable() {
+    const std::vector<std::string> choices = {"Continue as is", "change system Date"};
+    while (today_beyond_storable_days()) {
+        clear_screen();
+        beep();
+        OptionResult answer = option_window(2, kRequestEscape, {}, kCentred, kCentred,
+                                            std::string(kTodayBeyondStorableMessage), choices);
+        if (answer.item != 2) return;
+        new_system_date();
+    }
+}
+
 }  // namespace velkor

@@ -7,4 +7,9 @@ namespace velkor {
 // ends the program.
 void check_system_date();
 
+// Tells the user when today lies after the last day a register can hold and
+// offers to change the program's date, until the user goes on or has set a
+// date a register can hold.
+void check_today_storable();
+
 }  // namespace velkor

@@ -84,7 +84,10 @@ DateParse refused(const std::string& message) {
 
 DateParse date_parse(std::string_view typed) {
     std::string text = trim(typed.substr(0, kMostCharactersRead));
-    if (text.empty() || agree_ignoring_case(text, "TODAY")) return DateParse{date_today(), true};
+    if (text.empty() || agree_ignoring_case(text, "TODAY")) {
+        if (today_beyond_storable_days()) return refused(std::string(kTodayBeyondStorableMessage));
+        return DateParse{date_today(), true};
+    }
 
     bool month_first = preferences().month_first_dates;
     std::vector<std::string> parts = date_parts(text);

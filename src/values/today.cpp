@@ -1,5 +1,7 @@
 #include "values/today.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
 #include "setup/preferences.h"
 #include "values/calendar.h"
@@ -19,9 +21,15 @@ long system_day_number() {
     return day_number(today.year, today.month, today.day);
 }
 
+long today_day_number() { return system_day_number() + today_offset_days; }
+
 }  // namespace
 
-DayDate date_today() { return static_cast<DayDate>(system_day_number() + today_offset_days); }
+DayDate date_today() {
+    return static_cast<DayDate>(std::min<long>(today_day_number(), kLastStorableDay));
+}
+
+bool today_beyond_storable_days() { return today_day_number() > kLastStorableDay; }
 
 void make_today_date_text() { today_text = date_text(date_today(), kDateStyleLong); }
 

@@ -179,6 +179,23 @@ TEST_F(RegisterCreationTest, CreationFormRefusesBadYearsAndMonthsAndAsksAgainAft
     EXPECT_FALSE(std::filesystem::exists("VELKOR.REG"));
 }
 
+// 2028 from July would end in 2029, a year no register holds; 2027 from July
+// ends in 2028.
+TEST_F(RegisterCreationTest, AFiscalYearEndingAfter2028IsRefusedWithTheYearError) {
+    KeyScript keys;
+    keys.type("2028\rjul\r").alt('G');
+    keys.press(key::Backspace, 4).type("2027\r").alt('G');
+    keys.type("n").press(key::Esc);
+    {
+        ScreenAtWaits waits(screen_, keys.strokes);
+        new_register();
+        EXPECT_GE(waits.first_wait_showing("July 2027 - June 2028?"), 0);
+        EXPECT_EQ(waits.first_wait_showing("2029?"), -1);
+    }
+    EXPECT_THAT(report_texts(), ElementsAre("Please enter four-digit year between 1941 and 2028."));
+    EXPECT_FALSE(std::filesystem::exists("VELKOR.REG"));
+}
+
 TEST_F(RegisterCreationTest, WithoutMemoryForTheLedgerNoRegisterIsLoaded) {
     build_loaded();
     const MemoryGate old = set_memory_gate([](std::size_t) { return false; });

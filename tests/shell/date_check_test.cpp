@@ -33,7 +33,8 @@ class DateCheckTest : public RegisterTest {
     }
     void TearDown() override {
         set_today_source(old_source_);
-        make_today_date_text();
+        const CivilDate system = system_today();
+        set_program_today(date_encode(system.year, system.month, system.day));
         RegisterTest::TearDown();
     }
     void today(int year) {
@@ -71,6 +72,29 @@ TEST_F(DateCheckTest, OnlyADateMoreThanAYearBeforeTheRegisterYearIsQuestioned) {
         EXPECT_NE(SnapshotOnF2::row(0, ++row).find(std::string("\xBA") + line), std::string::npos)
             << line;
     }
+}
+
+// A today after 16 July 2029 is told plainly; changing the program's date to
+// one a register holds ends the question, going on keeps the held today.
+TEST_F(DateCheckTest, TodayAfterTheLastStorableDayOffersToChangeTheDate) {
+    fixed_today = CivilDate{2030, 3, 1};
+    keys.press(key::F2);
+    keys.type("d");  // "change system Date"
+    keys.type("1/2/2028\r");
+    check_today_storable();
+    EXPECT_EQ(screen.beeps(), 1);
+    const int row = SnapshotOnF2::find_row(0, "Today is after July 16, 2029:");
+    ASSERT_NE(row, 0);
+    EXPECT_NE(SnapshotOnF2::row(0, row + 1).find("dates after that day cannot be"),
+              std::string::npos);
+    EXPECT_NE(SnapshotOnF2::row(0, row + 4).find("=>change system Date"), std::string::npos);
+    EXPECT_EQ(date_today(), date_encode(2028, 1, 2));
+
+    fixed_today = CivilDate{2032, 3, 1};
+    keys.type("c");  // "Continue as is"
+    check_today_storable();
+    EXPECT_EQ(date_today(), kLastStorableDay);
+    EXPECT_EQ(RecordedExit::status(), -1);
 }
 
 TEST_F(DateCheckTest, EscEndsTheProgram) {

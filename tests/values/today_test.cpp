@@ -1,6 +1,7 @@
 #include "values/today.h"
 
 #include "value_fixture.h"
+#include "values/date_parse.h"
 #include "values/date_text.h"
 
 namespace velkor {
@@ -32,6 +33,41 @@ TEST_F(Today, AMistypedNewSystemDateChangesNothing) {
     EXPECT_EQ(only_report(ReportKind::Error), "Invalid date: 2/30/88");
     EXPECT_EQ(date_today(), date_encode(1989, 3, 15));
     EXPECT_EQ(today_date_text(), "Mar 15, 1989 ");
+}
+
+// The last storable day is 16 July 2029; a later today is held there, never
+// wrapped into a negative pseudo-date, and "today" is then refused as a date.
+TEST_F(Today, ATodayAfterTheLastStorableDayIsHeldThereAndRefusedAsADate) {
+    struct Case {
+        CivilDate system;
+        bool beyond;
+    };
+    const Case cases[] = {
+        {{2029, 7, 16}, false},
+        {{2029, 7, 17}, true},
+        {{2031, 1, 1}, true},
+        {{2100, 12, 31}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system.year * 10000 + c.system.month * 100 + c.system.day);
+        reports.clear();
+        today = c.system;
+        EXPECT_EQ(date_today(), c.beyond
+                                    ? kLastStorableDay
+                                    : date_encode(c.system.year, c.system.month, c.system.day));
+        EXPECT_EQ(today_beyond_storable_days(), c.beyond);
+        make_today_date_text();
+        EXPECT_EQ(today_date_text(), "Jul 16, 2029 ");
+        const DateParse parsed = date_parse("today");
+        EXPECT_EQ(parsed.ok, !c.beyond);
+        if (c.beyond) {
+            EXPECT_EQ(only_report(ReportKind::Error), kTodayBeyondStorableMessage);
+        }
+    }
+    // Setting a date a register holds brings today back.
+    ASSERT_TRUE(apply_new_system_date("5/1/2028"));
+    EXPECT_FALSE(today_beyond_storable_days());
+    EXPECT_EQ(date_today(), date_encode(2028, 5, 1));
 }
 
 TEST_F(Today, HelpLineFollowsTheDateFormat) {
