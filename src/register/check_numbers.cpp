@@ -4,6 +4,8 @@
 
 #include "register/ledger.h"
 #include "values/number_parse.h"
+#include "values/report.h"
+#include "values/text.h"
 
 namespace velkor {
 
@@ -16,6 +18,23 @@ int last_account_in_use() {
 }
 
 }  // namespace
+
+bool is_check_number_value(std::string_view text) {
+    return is_numeric_text(text) && text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+std::string take_next_check_number(Account& account) {
+    if (account.last_check_number == 0) return spaces(6);
+    if (account.last_check_number >= kHighestCheckNumber) {
+        report_warning("Check number " + std::to_string(kHighestCheckNumber) +
+                       " is the highest; check numbers are no longer counted on automatically.");
+        return spaces(6);
+    }
+    ++account.last_check_number;
+    account.check_text = pad_left(std::to_string(account.last_check_number), 6);
+    account.changed = true;
+    return account.check_text;
+}
 
 void save_check_numbers() {
     Ledger& led = ledger();
@@ -43,7 +62,7 @@ void take_check_numbers(std::span<const XactLine> lines, int first, int last) {
         if (line.account < 1 || line.account >= static_cast<int>(accounts.size())) continue;
         Account& account = accounts[line.account];
         if (is_payment_side(line.kind) && !is_split_part(line.kind) &&
-            is_numeric_text(line.check_number)) {
+            is_check_number_value(line.check_number)) {
             account.last_check_number =
                 static_cast<std::int32_t>(whole_number_parse(line.check_number));
         }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "register/filing.h"
 #include "register/ledger.h"
 #include "values/number_parse.h"
 #include "values/text.h"
@@ -80,6 +81,10 @@ void keep_frequent_payee(const Xact& xact) {
     entry.use_count = 1;
     entry.amount = xact.amount;
     list->changed[p] = true;
+}
+
+void keep_frequent_payees_when_filing() {
+    set_frequent_payee_hook([](const XactLine& line) { keep_frequent_payee(line); });
 }
 
 }  // namespace velkor

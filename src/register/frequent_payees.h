@@ -12,4 +12,7 @@ namespace velkor {
 // entry used only once, the entries passed over on the way counting one less.
 void keep_frequent_payee(const Xact& xact);
 
+// Makes filing count every transaction it files in the frequent-payee list.
+void keep_frequent_payees_when_filing();
+
 }  // namespace velkor

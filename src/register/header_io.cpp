@@ -71,11 +71,16 @@ bool write_header() {
     return write_at(0, bytes);
 }
 
+int records_left() { return kMaxRecords - ledger().header.record_count; }
+
+void report_register_full() {
+    report_error("VELKOR.REG is full: it cannot hold more than 32767 transactions and comments.");
+}
+
 int add_record() {
     RegisterHeader& header = ledger().header;
     if (header.record_count >= kMaxRecords) {
-        report_error(
-            "VELKOR.REG is full: it cannot hold more than 32767 transactions and comments.");
+        report_register_full();
         return 0;
     }
     ++header.record_count;

@@ -25,5 +25,9 @@ bool write_header();
 // (which is marked changed); 0 when the register already holds the most
 // records its 16-bit count can number (reported).
 int add_record();
+// How many more records add_record can hand out.
+int records_left();
+// The error shown when the register cannot number another record.
+void report_register_full();
 
 }  // namespace velkor

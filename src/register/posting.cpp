@@ -1,5 +1,6 @@
 #include "register/posting.h"
 
+#include "register/check_numbers.h"
 #include "register/ledger.h"
 #include "register/line_validation.h"
 #include "values/month_slots.h"
@@ -33,7 +34,7 @@ void add_to_expense(int index, int slot, MoneySum amount) {
 // one moves the account's automatic numbering on.
 void advance_check_number(const XactLine& line, Account& account) {
     if (!is_payment_side(line.kind) || is_split_part(line.kind)) return;
-    if (!is_numeric_text(line.check_number)) return;
+    if (!is_check_number_value(line.check_number)) return;
     const long value = whole_number_parse(line.check_number);
     if (value <= account.last_check_number) return;
     account.last_check_number = static_cast<std::int32_t>(value);
@@ -130,6 +131,7 @@ void post_line(int sign, XactLine& line) {
     const int slot = date_month_slot(line.date);
 
     account.posted_count += sign;
+    account.changed = true;
     if (line.account == cash_account()) {
         account.earliest_unconfirmed = line.date;
         account.latest_unconfirmed = line.date;
@@ -149,7 +151,6 @@ void post_line(int sign, XactLine& line) {
 
     if (sign > 0) advance_check_number(line, account);
     if (slot == kSlotStandard) return;
-    account.changed = true;
     post_unconfirmed_state(sign, line, account);
     if (slot >= 1 && slot <= 12) post_month_amounts(sign, line, category, slot);
 }

@@ -3,6 +3,7 @@
 #include "calc/calculator.h"
 #include "lists/occasions_screen.h"
 #include "platform/termination.h"
+#include "register/frequent_payees.h"
 #include "register/ledger.h"
 #include "register/register_open.h"
 #include "setup/preference_file.h"
@@ -37,6 +38,7 @@ void read_preferences() {
 
 void start_up(const CommandLine& command_line, DisplayBackend* display) {
     set_termination_hook(release_register);
+    keep_frequent_payees_when_filing();
     set_up_screen(command_line, display);
     reset_report_orders();
     make_today_date_text();

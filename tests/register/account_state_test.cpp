@@ -60,14 +60,14 @@ TEST_F(AccountState, ConfirmedLinesMoveTheDatesOfAutoConfirmAccountsOnly) {
     EXPECT_EQ(account(kVisa).confirmed_date, jan(15));
 }
 
-TEST_F(AccountState, StandardTransactionsLeaveTheAccountUnmarked) {
+TEST_F(AccountState, StandardTransactionsChangeOnlyThePostedCountWhichIsSaved) {
     const DayDate earliest = account(kChecking).earliest_unconfirmed;
     XactLine standard = payment(kChecking, -3, "      ", "      ");
     post_line(+1, standard);
     EXPECT_EQ(account(kChecking).posted_count, 1);
     EXPECT_EQ(account(kChecking).unconfirmed_payment_count, 0);
     EXPECT_EQ(account(kChecking).earliest_unconfirmed, earliest);
-    EXPECT_FALSE(account(kChecking).changed);
+    EXPECT_TRUE(account(kChecking).changed) << "the new posted count is saved";
 }
 
 TEST_F(AccountState, CashTakesTheDateOfEveryLine) {
@@ -89,6 +89,7 @@ TEST_F(AccountState, PostingAdvancesAutomaticCheckNumbers) {
         {Payment, "   999", +1, 1000},  // below the last number
         {Payment, "  1234", -1, 1000},  // taking a line back numbers nothing
         {Payment, "   ABC", +1, 1000},
+        {Payment, "     -", +1, 1000},  // no digit: no number
         {TransferOut, "  1234", +1, 1234},
         {ExpenseSplitHeader, "  1234", +1, 1234},
         {ExpenseSplitPart, "  1234", +1, 1000},

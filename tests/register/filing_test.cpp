@@ -180,6 +180,105 @@ TEST_F(Filing, AFullMonthRefusesTheLineAndChangesNothing) {
     EXPECT_EQ(file_bytes(path()), bytes);
 }
 
+TEST_F(Filing, AGroupIsFiledWholeOrNotAtAll) {
+    // January has room for two more lines. A group that needs three is
+    // refused whole; the lines after it are filed as if it were not there.
+    struct Case {
+        const char* what;
+        std::vector<int> kinds;
+        std::vector<bool> refused;
+    };
+    const Case cases[] = {
+        {"split header with two parts",
+         {ExpenseSplitHeader, ExpenseSplitPart, ExpenseSplitPart, Payment},
+         {true, true, true, false}},
+        {"split with a transfer part",
+         {ExpenseSplitHeader, SplitTransferOut, SplitTransferIn, Deposit},
+         {true, true, true, false}},
+        {"payment, then a transfer that no longer fits",
+         {Payment, TransferOut, TransferIn, Payment},
+         {false, true, true, false}},
+        {"a deleted part keeps its group together",
+         {Payment, ExpenseSplitHeader, -ExpenseSplitPart, ExpenseSplitPart},
+         {false, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store(std::vector<Xact>(kLimits.month_capacity - 2, stored(Payment, jan(4))));
+        const int records_before = ledger().header.record_count;
+        const Figures unposted = figures();
+        std::vector<XactLine> lines;
+        for (int kind : c.kinds) {
+            const int category = is_split_header(kind) || is_transfer(kind) ? 0 : kFood;
+            lines.push_back(make_line(kind, kChecking, category, 500, jan(20)));
+            post_line(+1, lines.back());
+        }
+        EXPECT_EQ(file(lines), c.refused);
+        EXPECT_EQ(reported(ReportKind::Error).size(), 1u);
+
+        // The refused lines are no longer posted: taking back the filed ones
+        // leaves the ledger as it was before any line was posted.
+        int filed = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (c.refused[i]) {
+                EXPECT_FALSE(lines[i].has_record()) << i;
+            }
+            if (c.refused[i] || lines[i].kind < 0) continue;
+            ++filed;
+            post_line(-1, lines[i]);
+        }
+        EXPECT_EQ(figures(), unposted);
+        EXPECT_EQ(ledger().header.record_count, records_before + filed);
+        EXPECT_EQ(month_records(1).size(), static_cast<std::size_t>(records_before + filed));
+    }
+}
+
+TEST_F(Filing, AMovedTransferWhoseCounterpartFindsItsMonthFullStaysWhereItWas) {
+    std::vector<Xact> xacts(kLimits.month_capacity, stored(Payment, feb(4)));
+    Xact out = stored(TransferOut, jan(10), "Savings");
+    out.category = 0;
+    Xact in = stored(TransferIn, jan(10), "Payment (Checking)");
+    in.account = kSavings;
+    in.category = 0;
+    xacts.push_back(out);
+    xacts.push_back(in);
+    store(xacts);
+    const int out_record = kLimits.month_capacity + 1;
+    std::vector<XactLine> lines(2);
+    ASSERT_TRUE(read_line(out_record, lines[0]));
+    ASSERT_TRUE(read_line(out_record + 1, lines[1]));
+    for (XactLine& line : lines)
+        post_line(+1, line);
+    const Figures before = figures();
+    const auto bytes = file_bytes(path());
+
+    for (XactLine& line : lines) {  // the editor moves both to February
+        post_line(-1, line);
+        line.date = feb(10);
+        post_line(+1, line);
+    }
+    EXPECT_EQ(file(lines), (std::vector<bool>{true, true}));
+    EXPECT_EQ(reported(ReportKind::Error).size(), 1u);
+    EXPECT_EQ(lines[0].date, jan(10));
+    EXPECT_EQ(lines[1].date, jan(10));
+    EXPECT_EQ(month_records(1), (std::vector<int>{out_record, out_record + 1}));
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(file_bytes(path()), bytes);
+}
+
+TEST_F(Filing, AGroupNeedingMoreRecordsThanAreLeftIsRefused) {
+    store({});
+    ledger().header.record_count = 32766;  // one record number left
+    std::vector<XactLine> lines = {make_line(TransferOut, kChecking, 0, 500, jan(20)),
+                                   make_line(TransferIn, kSavings, 0, 500, jan(20))};
+    EXPECT_EQ(file(lines), (std::vector<bool>{true, true}));
+    EXPECT_EQ(reported(ReportKind::Error),
+              std::vector<std::string>{
+                  "VELKOR.REG is full: it cannot hold more than 32767 transactions and comments."});
+    EXPECT_EQ(ledger().header.record_count, 32766);
+    EXPECT_TRUE(month_records(1).empty());
+}
+
 TEST_F(Filing, TheStandardSlotHoldsItsOwnCapacity) {
     store({});
     std::vector<XactLine> lines(341, make_line(Payment, kChecking, kFood, 100, -1, "Stndrd"));

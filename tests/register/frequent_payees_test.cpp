@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "register/register_io.h"
+#include "register/register_save.h"
 #include "validation_fixture.h"
 
 namespace velkor {
@@ -80,6 +82,48 @@ TEST_F(FrequentPayeesTest, AFullListReplacesTheNextEntryUsedOnlyOnce) {
     EXPECT_EQ(list.entries[1].check_text, "ATM   ");
     EXPECT_EQ(list.entries[1].use_count, 1);
     EXPECT_TRUE(list.changed[1]);
+}
+
+TEST_F(FrequentPayeesTest, FilingIntoAFullListOfUnusedEntriesReplacesTheNextOne) {
+    // Validation counts the uses again from the transactions, so a full list
+    // of payees no transaction uses any more is left with every count at 0.
+    FrequentPayeeList& list = *ledger().payees;
+    for (int p = 0; p < kPayeeCount; ++p)
+        keep_frequent_payee(line(Payment, kChecking, kFood, p, day(1, 1), "P" + std::to_string(p)));
+    validate();
+    ASSERT_EQ(list.count, kPayeeCount);
+    ASSERT_EQ(list.entries[0].use_count, 0);
+    list.replace_position = 5;
+
+    keep_frequent_payees_when_filing();
+    add(line(Payment, kChecking, kFood, 1250, day(3, 1), "Newcomer"));
+    add(line(Deposit, kSavings, kSalary, 9000, day(3, 2)));
+    set_frequent_payee_hook(nullptr);
+    EXPECT_EQ(list.replace_position, 7);
+    EXPECT_EQ(trim(list.entries[6].payee), "Newcomer");
+    EXPECT_EQ(list.entries[6].use_count, 1);
+    EXPECT_EQ(list.entries[6].amount, 1250);
+    EXPECT_EQ(trim(list.entries[7].payee), "Deposit <-Salary");
+    EXPECT_EQ(list.entries[8].use_count, 0) << "nothing else counted down";
+}
+
+TEST_F(FrequentPayeesTest, WhatFilingKeepsIsInTheFileAfterClosing) {
+    keep_frequent_payees_when_filing();
+    add(line(Payment, kChecking, kFood, 1250, day(3, 1), "Grocer"));
+    add(line(Payment, kChecking, kFood, 1300, day(3, 8), "Grocer"));
+    set_frequent_payee_hook(nullptr);
+    ASSERT_TRUE(close_register());
+
+    ASSERT_TRUE(register_file().open(path(), File::Mode::ReadOnly));
+    ASSERT_EQ(read_header(), HeaderCheck::Accepted);
+    ASSERT_TRUE(ledger_allocate(ledger().header.limits));
+    ASSERT_TRUE(ledger_allocate_payees());
+    ASSERT_TRUE(read_payees());
+    const FrequentPayee* grocer = entry("Grocer", true);
+    ASSERT_NE(grocer, nullptr);
+    EXPECT_EQ(grocer->use_count, 2);
+    EXPECT_EQ(grocer->amount, 1250);
+    EXPECT_EQ(grocer->account, kChecking);
 }
 
 }  // namespace
