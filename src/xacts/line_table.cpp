@@ -1,0 +1,306 @@
+#include "xacts/line_table.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "register/check_numbers.h"
+#include "register/filing.h"
+#include "register/index_entries.h"
+#include "register/line_validation.h"
+#include "register/month_index_io.h"
+#include "register/posting.h"
+#include "register/record_io.h"
+#include "register/register_save.h"
+#include "ui/busy.h"
+#include "values/month_slots.h"
+#include "values/today.h"
+
+namespace velkor {
+
+namespace {
+
+bool is_new_deleted(const LineSlot& slot) {
+    return slot.held != 0 && !slot.line.has_record() && slot.line.kind < 0;
+}
+
+bool is_transfer_out(int kind) { return kind == TransferOut || kind == SplitTransferOut; }
+
+// The slots that hold a line, by line number.
+std::vector<LineSlot*> held_in_order(LineTable& table) {
+    std::vector<LineSlot*> held;
+    for (int s = 1; s <= kLineSlots; ++s) {
+        if (table.slots[s].held != 0) held.push_back(&table.slots[s]);
+    }
+    std::sort(held.begin(), held.end(),
+              [](const LineSlot* a, const LineSlot* b) { return a->held < b->held; });
+    return held;
+}
+
+void set_entry(LineTable& table, const LineSlot& slot) {
+    const std::int16_t record = slot.line.number;
+    table.list[slot.held - 1] = slot.line.kind < 0 ? static_cast<std::int16_t>(-record) : record;
+}
+
+// The date of the line before, for a new line left without one.
+DayDate previous_date(LineTable& table, int line) {
+    if (line <= 1) return date_today();
+    if (const LineSlot* before = held_slot(table, line - 1)) return before->line.date;
+    XactLine read;
+    const int entry = std::abs(line_entry(table, line - 1));
+    if (entry != kNoRecord && read_line(entry, read)) return read.date;
+    return date_today();
+}
+
+// A new transfer whose counterpart is the line about to be read in has to
+// wait for it: the two are filed together.
+bool awaits_counterpart(const LineSlot& slot, int arriving) {
+    return arriving != 0 && slot.held == arriving - 1 && !slot.line.has_record() &&
+           is_transfer_out(slot.line.kind);
+}
+
+bool wants_filing(const LineSlot& slot) {
+    if (slot.line.kind <= 0 || slot.line.kind == EmptyXact) return false;
+    return slot.flags & (kLineNew | kLineMonthMoved | kLineDateMoved);
+}
+
+struct OldEntry {
+    int slot;
+    int record;
+    const LineSlot* line;
+};
+
+// Changed lines in the register that leave their month: where the register
+// files them now.
+std::vector<OldEntry> entries_to_remove(const std::vector<LineSlot*>& changed) {
+    std::vector<OldEntry> old;
+    for (const LineSlot* slot : changed) {
+        if (!slot->line.has_record()) continue;
+        Xact stored;
+        if (!read_xact(slot->line.number, stored) || stored.kind <= 0) continue;
+        const int stored_slot = date_month_slot(stored.date);
+        if (slot->line.kind < 0 || stored_slot != date_month_slot(slot->line.date))
+            old.push_back({stored_slot, slot->line.number, slot});
+    }
+    return old;
+}
+
+void remove_entries(const std::vector<OldEntry>& old, const std::vector<const LineSlot*>& refused) {
+    MonthIndex& index = ledger().month_index;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        bool read = false;
+        for (const OldEntry& entry : old) {
+            if (entry.slot != slot) continue;
+            if (std::find(refused.begin(), refused.end(), entry.line) != refused.end()) continue;
+            if (!read && read_month_index(slot, index) < 0) break;
+            read = true;
+            index_remove(index, entry.record);
+        }
+        if (read) write_month_index(slot, index);
+    }
+}
+
+void take_new_check_numbers(const std::vector<LineSlot*>& changed) {
+    std::vector<XactLine> payments;
+    for (const LineSlot* slot : changed) {
+        const XactLine& line = slot->line;
+        if ((slot->flags & kLineNew) && is_payment_side(line.kind) && !is_split_part(line.kind))
+            payments.push_back(line);
+    }
+    take_check_numbers(payments, 0, static_cast<int>(payments.size()) - 1);
+}
+
+int write_back_lines(LineTable& table, int arriving) {
+    std::vector<LineSlot*> changed;
+    for (LineSlot* slot : held_in_order(table)) {
+        if (slot->flags & ~kLineCheckPrinted) changed.push_back(slot);
+    }
+    if (changed.empty()) return 0;
+
+    for (LineSlot* slot : changed) {
+        XactLine& line = slot->line;
+        if (line.kind < 0) {
+            slot->flags =
+                (slot->flags & kLineCheckPrinted) | (line.has_record() ? kLineDeleted : 0);
+        } else if ((slot->flags & kLineNew) && line.date == 0 && line.kind != EmptyXact) {
+            post_line(-1, line);
+            line.date = previous_date(table, slot->held);
+            post_line(+1, line);
+        }
+    }
+    const std::vector<OldEntry> old = entries_to_remove(changed);
+
+    busy_open("changes being written to disk...", false);
+    take_new_check_numbers(changed);
+    std::vector<XactLine*> to_file;
+    std::vector<LineSlot*> filed;
+    for (LineSlot* slot : changed) {
+        if (!wants_filing(*slot) || awaits_counterpart(*slot, arriving)) continue;
+        to_file.push_back(&slot->line);
+        filed.push_back(slot);
+    }
+    const std::vector<bool> refusals = file_lines(to_file);
+    std::vector<const LineSlot*> refused;
+    for (std::size_t i = 0; i < filed.size(); ++i) {
+        if (refusals[i]) refused.push_back(filed[i]);
+    }
+    remove_entries(old, refused);
+
+    for (LineSlot* slot : changed) {
+        XactLine& line = slot->line;
+        const bool was_refused = std::find(refused.begin(), refused.end(), slot) != refused.end();
+        if (was_refused) {
+            // Filing took the line out of the ledger; a new one is held as
+            // deleted, so that nothing edits or posts it until restored.
+            if (!line.has_record()) line.kind = static_cast<std::int16_t>(-std::abs(line.kind));
+            slot->flags &= kLineCheckPrinted;
+            set_entry(table, *slot);
+            continue;
+        }
+        if (awaits_counterpart(*slot, arriving) || !line.has_record()) continue;
+        write_xact(line.number, line);
+        set_entry(table, *slot);
+        slot->flags &= kLineCheckPrinted;
+    }
+    save_changes();
+    busy_close();
+    return static_cast<int>(refused.size());
+}
+
+}  // namespace
+
+LineTable make_line_table(std::vector<std::int16_t> list) {
+    LineTable table;
+    table.list = std::move(list);
+    return table;
+}
+
+int line_count(const LineTable& table) { return static_cast<int>(table.list.size()); }
+
+int line_slot_number(int line) { return (line - 1) % kLineSlots + 1; }
+
+std::int16_t line_entry(const LineTable& table, int line) {
+    if (line < 1 || line > line_count(table)) return kNoRecord;
+    return table.list[line - 1];
+}
+
+bool entry_marked_deleted(std::int16_t entry) { return entry < 0; }
+
+LineSlot& line_slot(LineTable& table, int line) {
+    LineSlot& slot = table.slots[line_slot_number(line)];
+    if (slot.held == line) return slot;
+    if (is_new_deleted(slot)) {
+        slot.flags &= kLineCheckPrinted;
+    } else if (slot.held != 0 && slot.flags != 0) {
+        write_back_lines(table, line);
+    }
+    const int printed = slot.flags & kLineCheckPrinted;
+    const std::int16_t entry = line_entry(table, line);
+    slot.held = line;
+    slot.flags = printed;
+    if (entry == kNoRecord) {
+        slot.line = empty_line();
+        slot.flags |= kLineNew;
+        return slot;
+    }
+    if (!read_line(std::abs(entry), slot.line)) {
+        slot.line = empty_line();
+        slot.line.number = static_cast<std::int16_t>(std::abs(entry));
+    }
+    if (entry_marked_deleted(entry))
+        slot.line.kind = static_cast<std::int16_t>(-std::abs(slot.line.kind));
+    return slot;
+}
+
+XactLine& line_at(LineTable& table, int line) { return line_slot(table, line).line; }
+
+const LineSlot* held_slot(const LineTable& table, int line) {
+    if (line < 1) return nullptr;
+    const LineSlot& slot = table.slots[line_slot_number(line)];
+    if (slot.held == line) return &slot;
+    if (table.slots[0].held == line) return &table.slots[0];
+    return nullptr;
+}
+
+void keep_in_spare(LineTable& table, int line) {
+    const LineSlot* slot = held_slot(table, line);
+    if (slot && slot != &table.slots[0]) table.slots[0] = *slot;
+}
+
+int add_line(LineTable& table) {
+    table.list.push_back(kNoRecord);
+    return line_count(table);
+}
+
+bool mark_line_deleted(LineTable& table, int line) {
+    LineSlot& slot = line_slot(table, line);
+    if (slot.line.kind < 0) return false;
+    slot.line.kind = slot.line.kind == EmptyXact ? static_cast<std::int16_t>(-VoidXact)
+                                                 : static_cast<std::int16_t>(-slot.line.kind);
+    if (slot.line.has_record()) slot.flags |= kLineDeleted;
+    set_entry(table, slot);
+    return true;
+}
+
+bool unmark_line_deleted(LineTable& table, int line) {
+    LineSlot& slot = line_slot(table, line);
+    if (slot.line.kind >= 0) return false;
+    slot.line.kind = static_cast<std::int16_t>(-slot.line.kind);
+    if (slot.flags & kLineDeleted) {
+        slot.flags &= ~kLineDeleted;
+    } else {
+        slot.flags |= kLineNew;
+    }
+    set_entry(table, slot);
+    return true;
+}
+
+int deleted_line_count(const LineTable& table) {
+    int count = static_cast<int>(
+        std::count_if(table.list.begin(), table.list.end(), [](std::int16_t e) { return e < 0; }));
+    for (int s = 1; s <= kLineSlots; ++s) {
+        if (is_new_deleted(table.slots[s])) ++count;
+    }
+    return count;
+}
+
+int write_back(LineTable& table) { return write_back_lines(table, 0); }
+
+int remove_deleted_lines(LineTable& table) {
+    std::vector<bool> removed(table.list.size());
+    for (int n = 1; n <= line_count(table); ++n) {
+        const LineSlot* slot = held_slot(table, n);
+        removed[n - 1] = entry_marked_deleted(table.list[n - 1]) || (slot && is_new_deleted(*slot));
+    }
+    std::vector<int> renumbered(table.list.size() + 1, 0);
+    std::vector<std::int16_t> kept;
+    for (int n = 1; n <= line_count(table); ++n) {
+        if (removed[n - 1]) continue;
+        kept.push_back(table.list[n - 1]);
+        renumbered[n] = static_cast<int>(kept.size());
+    }
+    const int gone = line_count(table) - static_cast<int>(kept.size());
+    if (gone == 0) return 0;
+
+    std::array<LineSlot, kLineSlots + 1> slots = {};
+    for (int s = 0; s <= kLineSlots; ++s) {
+        LineSlot slot = table.slots[s];
+        if (slot.held == 0 || renumbered[slot.held] == 0) continue;
+        slot.held = renumbered[slot.held];
+        LineSlot& place = s == 0 ? slots[0] : slots[line_slot_number(slot.held)];
+        if (place.held == 0 || place.flags == 0) place = slot;
+    }
+    table.slots = slots;
+    table.list = std::move(kept);
+    return gone;
+}
+
+std::vector<std::int16_t> line_list(const LineTable& table, bool restore_deleted) {
+    std::vector<std::int16_t> list = table.list;
+    if (restore_deleted) {
+        for (std::int16_t& entry : list)
+            entry = static_cast<std::int16_t>(std::abs(entry));
+    }
+    return list;
+}
+
+}  // namespace velkor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/register_fixture.h"
+#include "xacts/line_table.h"
+
+namespace velkor {
+
+// A small register for the editor's tests, year 1991 (calendar fiscal year).
+// Accounts: Checking, Savings, a blank slot and CASH. Incomes: Salary, a blank
+// slot and Incom Misc. Expenses: Food, Rent, Expen Misc, Cash...... and
+// Cash (Net). Stored transactions are posted as they are loaded, so the
+// ledger holds what the register holds.
+namespace xbooks {
+constexpr int kChecking = 1, kSavings = 2, kCash = 4;
+constexpr int kSalary = 1;
+constexpr int kFood = 1, kRent = 2;
+}  // namespace xbooks
+
+class XactBooksTest : public RegisterTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the register anew with these transactions filed and posted and
+    // the given month capacity.
+    void store(const std::vector<Xact>& xacts, int month_capacity = 40);
+    // The record numbers of a month's index, in order.
+    static std::vector<int> month_records(int slot);
+    static std::vector<std::string> reported(ReportKind kind);
+};
+
+DayDate day(int month, int day_of_month);  // in 1991
+Xact xact(int kind, int account, int category, std::int32_t amount, DayDate date,
+          const char* payee = "Payee");
+
+// Every count, unconfirmed sum and month amount of the tables, by name:
+// "Checking.posted", "Checking.unconfirmed_payment_sum", "Food.Jan" ...
+using Figures = std::map<std::string, std::int64_t>;
+Figures figures();
+// What a rebuild from the filed transactions gives, the ledger restored after.
+Figures rebuilt_figures();
+
+}  // namespace velkor
