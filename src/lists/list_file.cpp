@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/file_lock.h"
 #include "values/report.h"
 
 namespace velkor {
@@ -39,6 +40,13 @@ void count_write_failure(ListFile& list) {
 }
 
 }  // namespace
+
+bool lock_new_list_file(File& file, std::string_view name) {
+    if (lock_for_writing(file.descriptor()) == LockResult::Held) return true;
+    report_warning(std::string(name) + " is in use by another VELKOR.");
+    file.close();
+    return false;
+}
 
 void list_file_attach(ListFile& list, File file, bool writable, int record_size,
                       const ListFileTexts& texts) {

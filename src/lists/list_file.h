@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "platform/file.h"
 
@@ -31,6 +32,10 @@ struct ListFile {
     int write_failures = 0;
     bool writable = false;  // false also once writing has failed twice
 };
+
+// Takes the write lock on a list file just created as `name`; when another
+// VELKOR holds it, says so and answers false.
+bool lock_new_list_file(File& file, std::string_view name);
 
 // Puts a freshly opened file of `record_size`-byte records in place, to
 // report with `texts`; nothing has failed yet.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/file_lock.h"
 #include "platform/file_probe.h"
 #include "register/byte_fields.h"
 #include "setup/preferences.h"
@@ -168,7 +169,9 @@ bool open_names_quietly() {
     File file;
     std::string path = preferences().list_location + kNamesFileName;
     if (!file.open(path, File::Mode::ReadWrite)) return false;
-    bool writable = probe_file(preferences().list_location, kNamesFileName).writable;
+    // Another VELKOR writing the file leaves it to be read here, unasked.
+    const bool writable = probe_file(preferences().list_location, kNamesFileName).writable &&
+                          lock_for_writing(file.descriptor()) == LockResult::Held;
     attach_names_file(std::move(file), writable);
     return true;
 }

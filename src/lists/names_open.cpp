@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lists/list_file.h"
 #include "lists/name_editor.h"
 #include "lists/names_file.h"
 #include "lists/names_index.h"
@@ -35,7 +36,7 @@ void add_first_entry() {
 bool create_names_file() {
     std::string location;  // always asked for
     File file = new_file_location(location, kNamesFileName, kNamesHeaderRecords * kNameRecordSize);
-    if (!file.is_open()) return false;
+    if (!file.is_open() || !lock_new_list_file(file, kNamesFileName)) return false;
     if (!start_new_names_file(std::move(file))) {
         close_names_file();
         return false;
@@ -52,6 +53,7 @@ bool open_names_for_list(bool offer_create) {
     // The printouts only read: they need not ask about a read-only file.
     FoundFile found = find_file(kNamesFileName, location, offer_create, options, kLocationHelp);
     if (found.code == kFileFound) {
+        if (!take_write_lock(found, kNamesFileName, location)) return false;
         attach_names_file(std::move(found.file), !found.read_only);
         return true;
     }

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "lists/list_file.h"
 #include "lists/occasions_file.h"
 #include "setup/preferences.h"
 #include "ui/file_location.h"
@@ -16,7 +17,7 @@ bool create_occasions_file() {
     std::string location;
     File file = new_file_location(location, kOccasionsFileName,
                                   std::int64_t{kFirstEventRecord - 1} * kEventRecordBytes);
-    if (!file.is_open()) return false;
+    if (!file.is_open() || !lock_new_list_file(file, kOccasionsFileName)) return false;
     start_occasions_file(std::move(file), true);
     write_event_tables();
     return true;
@@ -29,7 +30,8 @@ bool open_occasions() {
     FoundFile found =
         find_file(kOccasionsFileName, location, true, kOfferChoices | kOfferCreate, kLocationHelp);
     if (found.code == kFileCreateChosen) return create_occasions_file();
-    if (found.code != kFileFound) return false;
+    if (found.code != kFileFound || !take_write_lock(found, kOccasionsFileName, location))
+        return false;
     start_occasions_file(std::move(found.file), !found.read_only);
     read_event_tables();
     return true;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/file_lock.h"
 #include "platform/file_probe.h"
 #include "register/header_io.h"
 #include "register/layout.h"
@@ -37,24 +36,12 @@ void warn_when_space_is_low(const std::string& location) {
     }
 }
 
-// Another VELKOR holding the lock is writing the register: it may be used
-// here read-only or not at all.
-bool take_write_lock(FoundFile& found, const std::string& location) {
-    if (lock_for_writing(found.file.descriptor()) == LockResult::Held) return true;
-    report_warning("VELKOR.REG is in use by another VELKOR.");
-    const YesNoAnswer answer =
-        ask_yes_no(kAskYesDefault, "Do you want VELKOR.REG opened in read-only mode? ", kAskCancel);
-    if (!answer.yes) return false;
-    found.read_only = true;
-    return found.file.open(location + kRegisterName, File::Mode::ReadOnly);
-}
-
 // Makes the file found the register file: read-only state, warnings,
 // header, ledger. False when it cannot be used (the reason was shown).
 bool adopt_register(FoundFile& found, const std::string& location) {
     Ledger& l = ledger();
     const bool write_enabled = !found.read_only;
-    if (write_enabled && !take_write_lock(found, location)) return false;
+    if (!take_write_lock(found, kRegisterName, location)) return false;
     RegisterFileState& state = register_file_state();
     // A re-open that had to look elsewhere has found another register: the
     // ledger in memory is not its own, so it is built afresh.
