@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <utility>
 
 namespace velkor {
@@ -77,5 +78,7 @@ bool File::close() {
     int result = ::close(std::exchange(fd_, -1));
     return result == 0;
 }
+
+void let_oversized_writes_fail() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace velkor

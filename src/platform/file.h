@@ -46,4 +46,8 @@ class File {
     int fd_ = -1;
 };
 
+// A write past the process's file-size limit then fails like any other
+// failed write (EFBIG) instead of ending the process with SIGXFSZ.
+void let_oversized_writes_fail();
+
 }  // namespace velkor

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file.h"
 #include "platform/terminal_display.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
@@ -34,6 +35,7 @@ int run_program(int argc, char** argv) {
         std::printf("VELKOR %s\n", kVersion);
         return 0;
     }
+    let_oversized_writes_fail();
     TerminalDisplay terminal;
     if (!terminal.open()) {
         std::fprintf(stderr, "VELKOR cannot use this terminal.\n");

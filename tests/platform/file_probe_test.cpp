@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/file.h"
 #include "platform/file_lock.h"
@@ -101,6 +104,33 @@ TEST_F(FileProbeTest, SecondWriterFindsTheFileLocked) {
     close(first);
     EXPECT_EQ(lock_for_writing(second), LockResult::Held);
     close(second);
+}
+
+// Past the file-size limit (a child process with a lowered RLIMIT_FSIZE) a
+// write or a new length fails and says so; the process goes on.
+TEST_F(FileProbeTest, WritesPastTheFileSizeLimitFailWithoutEndingTheProcess) {
+    const std::string path = dir_ + "VELKOR.REG";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        let_oversized_writes_fail();
+        const rlimit limit{4096, 4096};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(100);
+        File file;
+        if (!file.create(path)) _exit(101);
+        const std::vector<std::uint8_t> bytes(100, 'x');
+        int faults = 0;
+        if (file.write_at(0, bytes) != 100) faults |= 1;
+        if (file.write_at(4090, bytes) != 6) faults |= 2;  // stops at the limit
+        if (file.write_at(5000, bytes) != 0) faults |= 4;
+        if (file.set_length(8192)) faults |= 8;
+        if (file.length() != 4096) faults |= 16;
+        _exit(faults);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(LocationText, TypedLocationsBecomeDirectoryPaths) {
