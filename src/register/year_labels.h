@@ -11,4 +11,8 @@ std::string fiscal_period_label(int year, int offset);
 // in January, else the year alone ("1991").
 std::string fiscal_year_label();
 
+// The months of fiscal positions `first_position` to `last_position` of the
+// open register: 'July  1990 - December  1990'.
+std::string fiscal_span_label(int first_position, int last_position);
+
 }  // namespace velkor

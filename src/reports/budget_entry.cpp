@@ -22,9 +22,9 @@ bool is_month_line(int line) { return line > kBudgetAllMonthsLine && line < kBud
 
 bool read_budget_entry(const BudgetItem& item, int line, std::string_view text, MoneySum& value) {
     const std::string entry = trim(text);
-    const int month = line - 1;
-    if (month >= 2 && is_month_line(line) && !entry.empty() && entry[0] == '\'') {
-        value = item.working[month - 1];
+    const bool month_above = is_month_line(line) && is_month_line(line - 1);
+    if (month_above && !entry.empty() && entry[0] == '\'') {
+        value = item.working[budget_line_slot(line - 1)];
         return true;
     }
     value = money_parse(entry);
@@ -34,11 +34,13 @@ bool read_budget_entry(const BudgetItem& item, int line, std::string_view text, 
 bool apply_budget_entry(BudgetItem& item, int line, MoneySum value) {
     if (line == kBudgetAllMonthsLine) return set_budget(item, 1, 12, value);
     if (!is_month_line(line)) return false;
-    return set_budget(item, line - 1, line - 1, value);
+    const int month = budget_line_slot(line);
+    return set_budget(item, month, month, value);
 }
 
 bool edit_budget_cell(BudgetItem& item, int line, int row, int column, char first) {
-    std::string text = is_month_line(line) ? money_text(item.working[line - 1], "") : "";
+    std::string text =
+        is_month_line(line) ? money_text(item.working[budget_line_slot(line)], "") : "";
     for (;;) {
         if (first != 0) push_key(key::Char, static_cast<unsigned char>(first));
         first = 0;

@@ -2,6 +2,7 @@
 
 #include "values/money.h"
 #include "values/month_names.h"
+#include "values/month_slots.h"
 #include "values/text.h"
 
 namespace velkor {
@@ -31,6 +32,8 @@ void overlay_figures(std::string& line, MoneySum actual, int month) {
 
 }  // namespace
 
+int budget_line_slot(int line) { return fiscal_to_slot(line - 1); }
+
 std::string budget_heading(BudgetKind kind, int number) {
     if (number == 2)
         return "                  Budget    Actual     Income - Expense - Account = Net Income";
@@ -49,7 +52,7 @@ std::string budget_line_text(const BudgetItem& item, int line) {
         overlay(text, kBudgetCellColumn, money_text(item.budget_total, kBudgetPicture));
         overlay_figures(text, item.actual_total, 0);
     } else {
-        const int month = line - 1;
+        const int month = budget_line_slot(line);
         overlay(text, 1, fit(std::string(kMonthLongNames[month]) + ":", 13));
         overlay(text, kBudgetCellColumn, money_text(item.working[month], kBudgetPicture));
         overlay_figures(text, item.actual[month], month);

@@ -16,15 +16,4 @@ void accounts_command();
 void expenses_command();
 void incomes_command();
 
-// "Sort/Unsort Categories": asks how, with the last answer as the default.
-void sort_categories_command();
-
-// Whether the category report order is sorted now, and the answer that the
-// next question offers first (1 to 4).
-struct SortState {
-    int last_answer = 2;  // "Descending order"
-    bool sorted = false;
-};
-SortState& sort_state();
-
 }  // namespace velkor

@@ -13,6 +13,8 @@
 #include "register/register_creation.h"
 #include "reports/account_summary.h"
 #include "reports/budget_editor.h"
+#include "reports/cash_flow_summary.h"
+#include "reports/category_sort.h"
 #include "setup/preferences_form.h"
 #include "shell/menu_commands.h"
 #include "shell/quit.h"
@@ -41,7 +43,7 @@ constexpr MenuItem kReportItems[] = {
     {"view Account Summary    Alt-A", 'A', 'A', Need::Register, view_account_summary},
     {"view Cash-flow Summary  Alt-C", 'C', 'C', Need::Register, nullptr},
     {"Print Account Summary", 'P', 0, Need::Register, print_account_summary},
-    {"print cash-Flow summary", 'F', 0, Need::Register, nullptr},
+    {"print cash-Flow summary", 'F', 0, Need::Register, print_cash_flow_summary},
     {"Sort/Unsort Categories", 'S', 0, Need::Register, sort_categories_command},
 };
 

@@ -50,10 +50,6 @@ class BudgetEditorTest : public SummaryTest {
         ledger().expenses[rent].amounts[2] = 81234;  // February's actual
     }
 
-    template <typename Entry>
-    static MoneySum& budget(Entry& entry, int month) {
-        return entry.amounts[kBudgetBase + month];
-    }
     static MoneySum expense_total(int month) { return budget(ledger().expenses[0], month); }
 
     static std::string cell(int shot, int month) {
@@ -278,6 +274,29 @@ TEST_F(BudgetEditorTest, PreviousAndNextRunThroughIncomesThenExpensesSkippingUnd
     bring_up(item, BudgetKind::Accounts, 1);
     EXPECT_EQ(budget_neighbour(item, 1), 2);
     EXPECT_EQ(budget_neighbour(item, -1), 0);
+}
+
+// A year that starts in July lists July first; the month above August is July.
+TEST_F(SummaryTest, BudgetGridOfAJulyYearRunsInFiscalOrder) {
+    RegisterBuilder builder(path("VELKOR.REG"), kDefaultLimits, 1991, 6);
+    const int rent = builder.add_expense("Rent");
+    builder.finish();
+    ledger().expenses[rent].amounts[kBudgetBase + 7] = 12500;
+    LateInput keys{screen_};
+    SnapshotOnF2 snapshot;
+    keys.press(key::Down);  // from July to August
+    keys.type("'");
+    keys.press(key::Enter);
+    keys.press(key::F2);
+    keys.press(key::Esc);
+    budget_editor(BudgetKind::Categories, kExpenseUserBase + 1);
+
+    EXPECT_EQ(SnapshotOnF2::row(0, month_row(1)).substr(1, 24), "July:             125.00");
+    EXPECT_EQ(SnapshotOnF2::row(0, month_row(2)).substr(1, 24), "August:           125.00");
+    EXPECT_EQ(SnapshotOnF2::row(0, month_row(7)).substr(1, 9), "January: ");
+    EXPECT_EQ(SnapshotOnF2::row(0, month_row(12)).substr(1, 6), "June: ");
+    EXPECT_EQ(ledger().expenses[rent].amounts[kBudgetBase + 8], 12500);
+    EXPECT_EQ(ledger().expenses[rent].amounts[kBudgetBase + 2], 0);
 }
 
 }  // namespace

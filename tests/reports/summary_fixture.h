@@ -51,6 +51,16 @@ class SummaryTest : public PrintTest {
         return *builder_;
     }
 
+    // A month's budget or actual amount of an account or category.
+    template <typename Entry>
+    static MoneySum& budget(Entry& entry, int month) {
+        return entry.amounts[kBudgetBase + month];
+    }
+    template <typename Entry>
+    static MoneySum& actual(Entry& entry, int month) {
+        return entry.amounts[kActualBase + month];
+    }
+
     static void set_state(int index, const AccountState& state) {
         Account& account = ledger().accounts[index];
         account.confirmed_balance = state.confirmed;

@@ -7,6 +7,7 @@
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/register_io.h"
+#include "reports/category_sort.h"
 #include "setup/preferences.h"
 #include "shell/menu_commands.h"
 #include "shell/menu_table.h"

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "register/ledger.h"
+#include "reports/report_items.h"
+#include "values/types.h"
+
+namespace velkor {
+
+// What the cash-flow and category reports show: which amounts and which
+// months. The answers are remembered for the run as the next defaults.
+
+enum class AmountKind { Actual = 1, Budget, Comparison, Difference };
+
+// Period answers: 1 to 12 the months January to December, then these.
+constexpr int kPeriodYear = 13;
+constexpr int kPeriodToPresent = 14;
+constexpr int kPeriodFirstQuarter = 15;  // to 18 for the fourth
+
+// Month flags of the reports: element m for month slot m; element 0 stands
+// for the total and is always set.
+using ReportMonths = MonthSelection;
+
+struct ReportState {
+    AmountKind kind = AmountKind::Actual;
+    int offset = kActualBase;  // where the amounts shown start: actual or budget
+    bool difference = false;
+    bool comparison = false;
+    ReportMonths months = all_months();
+    int period = 0;  // the last period answer; 0 until one was given
+    std::string period_label;
+};
+
+ReportState& report_state();
+
+// Sets the amount offset, the difference mode, the comparison flag and the
+// month flags that the kind implies.
+void set_amount_kind(AmountKind kind);
+
+// The months in which some income category, or failing that some expense
+// category, has an actual amount.
+ReportMonths months_with_data();
+
+// The month slots of a period answer. Year-To-Present and the quarters count
+// months from the start of the fiscal year: today's month is the last one to
+// the present (none before the year, all twelve after it).
+ReportMonths period_months(int period, DayDate today);
+// "January" ... "Total for Year", "Year-To-Present", "1st Quarter" ...
+std::string period_label(int period);
+
+// An item's amount for month slot m (0 for its total over the flagged
+// months): the actual or budget amount, or in difference mode the amount
+// under budget of a flagged month and 0 for the others.
+MoneySum item_amount(ItemKind kind, const MonthAmounts& amounts, int month);
+
+// The totals of every table over the flagged months.
+void recompute_report_totals();
+
+// Asks which amounts to show with `prompt`; "Actual" and "Budget" are always
+// offered, "Comparison" and "Difference" when asked for. False when
+// cancelled.
+bool ask_amount_kind(std::string_view prompt, bool offer_comparison, bool offer_difference);
+
+// "Period for cash-flow summary?": sets the month flags and the label and
+// recomputes the totals. False when cancelled.
+bool ask_period();
+
+}  // namespace velkor
