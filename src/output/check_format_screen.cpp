@@ -90,6 +90,7 @@ bool check_value(Form& form, int reason) {
         report_error("All lines and columns must be less than 80.");
         return false;
     }
+    form.fields[static_cast<size_t>(form.current)].value = value_text(static_cast<int>(value));
     std::uint8_t& stored = format_of(form).bytes[static_cast<size_t>(form.current)];
     if (stored != value) {
         stored = static_cast<std::uint8_t>(value);
@@ -158,7 +159,8 @@ void edit_format(int account, const CheckFormat& kept) {
     clear_screen();
     Form form;
     form.title = " Check-Printing Format for " + trim(a.name) + " ";
-    form.height = 13;
+    // Room below the last field for the buttons' frames.
+    form.height = 14;
     form.width = 72;
     form.button_style = kButtonsAlongBottom;
     form.owner = &edit;

@@ -43,6 +43,21 @@ TEST_F(CheckTest, StartsFromAnotherAccountAndSavesTheEditedFormatToTheFile) {
     EXPECT_EQ(format().bytes, expected);
 }
 
+TEST_F(CheckTest, AnEnteredValueIsShownAsTheFormShowsEveryValue) {
+    KeyScript keys;
+    keys.type("Checking\r");
+    keys.press(key::Enter);  // Blank format
+    keys.type("5\r");        // Date line
+    keys.alt('Q');
+    keys.alt('Y');  // Discard all changes?
+    ScreenAtWaits waits(screen_, keys.strokes);
+    check_printing_format();
+    const int question = waits.first_wait_showing("Discard all changes?");
+    const int shown = waits.first_wait_showing("Date:   5");
+    EXPECT_GE(shown, 0);
+    EXPECT_LT(shown, question);
+}
+
 TEST_F(CheckTest, QuitPutsTheKeptFormatBack) {
     format(savings_).bytes = kSavingsFormat;
     format().bytes = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 1, 2, 3, 4};
