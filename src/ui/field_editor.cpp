@@ -119,7 +119,7 @@ void start(FieldRun& run) {
     level.untouched = !field_spec.initial.empty();
     level.cursor = std::clamp(field_spec.cursor - 1, 0, static_cast<int>(level.text.size()));
     level.button = add_field_gadget(level);
-    run.original = level.text;
+    run.original = field_spec.original.value_or(level.text);
     run.old_mouse_mode = set_mouse_mode(kMouseShowPointer | kMouseButtonsListen);
     draw_field(level);
     if (!field_spec.help.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace velkor {
@@ -24,7 +25,9 @@ struct FieldSpec {
     std::string initial;       // shown untouched when not empty
     int cursor = 1;            // initial cursor position, from 1
     std::string default_text;  // used when there is no initial text
-    bool text_field = true;    // false: a numeric field
+    // What cancel-and-restore puts back; the starting text when not given.
+    std::optional<std::string> original;
+    bool text_field = true;  // false: a numeric field
     int width = 1;
     int permissions = 0;  // request bits of ui/requests.h
     std::string allowed;  // characters accepted; empty for any

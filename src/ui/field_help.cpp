@@ -13,9 +13,13 @@ void show_field_help(const std::string& help, int permissions, bool region_marke
     const std::string legend =
         std::string(region_marked ? "D-delete region;" : "D-delete character;") +
         "I-insert character;E-end of text;H-beginning of text;";
-    const OptionResult choice =
-        option_window(0, permissions | editing, "", kCentred, kCentred, help, {}, legend);
-    if (choice.item == 0 && choice.key_class != 0) push_key(choice.key_class, 0);
+    // Esc always leaves the window; it reaches the field only where the
+    // caller permits the escape request.
+    const OptionResult choice = option_window(0, permissions | editing | kRequestEscape, "",
+                                              kCentred, kCentred, help, {}, legend);
+    const bool leaves_window =
+        choice.request == kRequestEscape && (permissions & kRequestEscape) == 0;
+    if (choice.item == 0 && choice.key_class != 0 && !leaves_window) push_key(choice.key_class, 0);
 }
 
 }  // namespace velkor

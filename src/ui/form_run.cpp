@@ -112,8 +112,17 @@ FieldSpec edit_spec(const Form& form, const FormField& field) {
 // How an edit ended.
 enum class EditEnd { Accepted, Restored, ListWanted };
 
+// True when the button pressed during an edit is a Quit button, which
+// leaves the typed text unaccepted.
+bool quit_pressed(const Form& form) {
+    return form.pressed_button >= 0 &&
+           form.buttons[static_cast<size_t>(form.pressed_button)].kind == kButtonQuit;
+}
+
 // Runs the field editor from `start` until the check accepts the text, or the
-// edit is cancelled or left. A refused text is edited again as typed.
+// edit is cancelled or left. A refused text is edited again as typed, and
+// cancelling it puts back the value from before the edit. A button other
+// than Quit pressed meanwhile acts on the accepted text; a refusal drops it.
 EditEnd edit_until_accepted(Form& form, FormField& field, std::string start, bool keep_text) {
     const std::string before = field.value;
     FieldSpec field_spec = edit_spec(form, field);
@@ -124,16 +133,20 @@ EditEnd edit_until_accepted(Form& form, FormField& field, std::string start, boo
         std::string text;
         int request = kRequestNone;
         edit_field(field_spec, text, request);
+        if (request == kRequestQueued && quit_pressed(form)) request = kRequestEscape;
         switch (request) {
             case kRequestNone:
             case kRequestBackup:
             case kRequestUpDown:
+            case kRequestQueued:
                 field.value = text;
                 if (accepted(form, field, kCheckAccept)) return EditEnd::Accepted;
                 // Up or Down was handed back to be read again; a refusal drops it.
                 flush_keys();
+                form.pressed_button = -1;
                 start = text;
                 keep_text = true;
+                field_spec.original = before;
                 break;
             case kRequestCancelRestore:
                 field.value = before;
@@ -161,7 +174,7 @@ void edit_current(Form& form, bool from_text) {
     form_redraw_field(form, form.current);
     if (end == EditEnd::ListWanted) {
         offer_choices(form);
-    } else if (end == EditEnd::Accepted && !key_available()) {
+    } else if (end == EditEnd::Accepted && form.pressed_button < 0 && !key_available()) {
         form_move_to(form, next_form_field(form));
     }
 }

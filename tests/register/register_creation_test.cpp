@@ -196,6 +196,19 @@ TEST_F(RegisterCreationTest, AFiscalYearEndingAfter2028IsRefusedWithTheYearError
     EXPECT_FALSE(std::filesystem::exists("VELKOR.REG"));
 }
 
+TEST_F(RegisterCreationTest, GoWhileTheYearIsTypedAsksAboutTheTypedYear) {
+    KeyScript keys;
+    keys.type("1985").alt('G');
+    keys.type("n").press(key::Esc);  // not this period; then quit the form shown again
+    {
+        ScreenAtWaits waits(screen_, keys.strokes);
+        new_register();
+        // The period starts in the remembered month of 1985.
+        EXPECT_GE(waits.first_wait_showing(" 1985 - "), 0);
+    }
+    EXPECT_TRUE(report_texts().empty());
+}
+
 TEST_F(RegisterCreationTest, WithoutMemoryForTheLedgerNoRegisterIsLoaded) {
     build_loaded();
     const MemoryGate old = set_memory_gate([](std::size_t) { return false; });

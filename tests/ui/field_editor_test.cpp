@@ -299,6 +299,20 @@ TEST_F(FieldEditorTest, HelpWindowOffersTheEditingCommands) {
     EXPECT_EQ(run_edit(text_field("abcd", 1)).text, "cd");
 }
 
+TEST_F(FieldEditorTest, EscLeavesTheHelpWindowAndEscapesOnlyWherePermitted) {
+    screen.press(key::Help);
+    type_later("\x1bx\r");
+    const Edit kept = run_edit(text_field("ab", 3));
+    EXPECT_EQ(kept.text, "abx");
+    EXPECT_TRUE(screen.report_texts().empty());
+
+    screen.press(key::Help);
+    type_later("\x1b");
+    FieldSpec escapable = text_field("ab", 3);
+    escapable.permissions = kRequestEscape;
+    EXPECT_EQ(run_edit(escapable).request, kRequestEscape);
+}
+
 TEST_F(FieldEditorTest, CurrentFieldDescribesTheInnermostEditor) {
     FieldState state;
     EXPECT_FALSE(current_field(false, state));

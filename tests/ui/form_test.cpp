@@ -339,7 +339,7 @@ TEST_F(FormTest, ClicksMoveToAFieldAndEditTheCurrentOne) {
     EXPECT_EQ(seen.finished_at, kGamma);
 }
 
-TEST_F(FormTest, GoPressedWhileEditingEndsTheEditAndActs) {
+TEST_F(FormTest, GoPressedWhileEditingActsOnTheAcceptedEdit) {
     Form form = test_form();
     form.buttons[0].active_while_editing = true;
     form.fields[kAlpha].value = "old";
@@ -348,7 +348,52 @@ TEST_F(FormTest, GoPressedWhileEditingEndsTheEditAndActs) {
     keys.alt('g');
     run(form);
     EXPECT_EQ(seen.finished_at, kAlpha);
+    EXPECT_EQ(form.fields[kAlpha].value, "new");
+
+    // A refused text keeps the editor open and Go unpressed.
+    Form refusing = test_form();
+    refusing.buttons[0].active_while_editing = true;
+    keys.press(key::Down);
+    keys.press(key::Down);
+    keys.type("bad");
+    keys.alt('g');
+    for (int i = 0; i < 3; ++i)
+        keys.press(key::Backspace);
+    keys.type("ok");
+    keys.alt('g');
+    seen = Seen{};
+    run(refusing);
+    EXPECT_EQ(refusing.fields[kDelta].value, "ok");
+    EXPECT_EQ(seen.reasons, (std::vector<int>{kCheckAccept, kCheckAccept}));
+    EXPECT_EQ(seen.finished_at, kDelta);
+}
+
+TEST_F(FormTest, QuitPressedWhileEditingLeavesTheValueAsItWas) {
+    Form form = test_form();
+    form.buttons[2].active_while_editing = true;
+    form.fields[kAlpha].value = "old";
+    keys.press(key::Enter);
+    keys.type("new");
+    keys.alt('q');
+    run(form);
+    EXPECT_TRUE(form.cancelled);
     EXPECT_EQ(form.fields[kAlpha].value, "old");
+}
+
+TEST_F(FormTest, ARefusedValueCanBeCancelledBackToTheValueBeforeTheEdit) {
+    Form form = test_form();
+    form.fields[kDelta].value = "fine";
+    keys.press(key::Down);
+    keys.press(key::Down);
+    keys.type("bad");
+    keys.press(key::Enter);  // refused: the editor opens again
+    keys.press(key::Esc);
+    keys.type("y");  // "Cancel edit and restore original contents?"
+    keys.alt('g');
+    run(form);
+    EXPECT_EQ(form.fields[kDelta].value, "fine");
+    EXPECT_EQ(seen.finished_at, kDelta);
+    EXPECT_TRUE(screen.report_texts().empty());
 }
 
 TEST_F(FormTest, OptionsWindowMovesToTheEndsOrCancels) {
