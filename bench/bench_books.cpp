@@ -7,14 +7,16 @@
 #include <random>
 #include <string>
 
+#include "books/progress_screens.h"
+#include "books/register_open.h"
 #include "platform/clock.h"
 #include "platform/headless_display.h"
 #include "register/ledger.h"
 #include "register/month_index_io.h"
 #include "register/register_io.h"
-#include "register/register_open.h"
 #include "register/register_save.h"
 #include "support/register_fixture.h"
+#include "ui/report_boxes.h"
 #include "ui/screen.h"
 #include "values/calendar.h"
 #include "values/report.h"
@@ -141,7 +143,11 @@ void start_run() {
 
 HeadlessDisplay& headless_screen() {
     static HeadlessDisplay display;
-    if (display_backend() != &display) screen_start(&display);
+    if (display_backend() != &display) {
+        screen_start(&display);
+        install_question_boxes();
+        install_progress_screens();
+    }
     return display;
 }
 

@@ -12,9 +12,9 @@
 #include "register/month_index_io.h"
 #include "register/record_lines.h"
 #include "register/register_save.h"
+#include "register/xact_line.h"
 #include "values/calendar.h"
 #include "values/text.h"
-#include "xacts/xact_line.h"
 
 namespace velkor::bench {
 namespace {

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "bench_books.h"
+#include "books/register_open.h"
 #include "register/ledger.h"
 #include "register/month_index_io.h"
-#include "register/register_open.h"
 #include "register/register_save.h"
 
 namespace velkor::bench {

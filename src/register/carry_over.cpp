@@ -1,7 +1,6 @@
 #include "register/carry_over.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "register/layout.h"
@@ -9,13 +8,10 @@
 #include "register/line_validation.h"
 #include "register/month_index_io.h"
 #include "register/new_register.h"
+#include "register/progress.h"
 #include "register/record_io.h"
 #include "register/register_io.h"
 #include "register/register_validation.h"
-#include "ui/centred_text.h"
-#include "ui/colours.h"
-#include "ui/screen.h"
-#include "values/month_names.h"
 #include "values/month_slots.h"
 #include "values/report.h"
 #include "values/text.h"
@@ -27,15 +23,6 @@ namespace {
 constexpr int kLastYearSlot = 12;
 constexpr int kFutureSlot = 13;
 constexpr int kStandardSlot = 14;
-
-void show_pass(int pass, int slot) {
-    const std::uint8_t attr = role_attr(role::Normal);
-    put_str(15, 1, attr, spaces(80));
-    char text[64];
-    std::snprintf(text, sizeof text, "Pass %d of 3 month = %s", pass,
-                  std::string(kMonthLongNames[slot]).c_str());
-    put_centred(15, attr, fit(text, 40));
-}
 
 // Decides, in index order, which transactions are carried: the unconfirmed
 // ones of last year and before, every future one and, when asked, the
@@ -67,7 +54,7 @@ bool in_packed_area(int record, int k) { return record >= 1 && record <= k; }
 void mark_carried_places(PlaceMap& places, int k, bool carry_standard) {
     MonthIndex index;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        show_pass(2, slot);
+        register_progress().carry_over_pass(2, slot);
         if (read_month_index(slot, index) < 0) continue;
         CarriedXacts selector(carry_standard);
         for (int i = 0; i < index.count; ++i) {
@@ -110,7 +97,7 @@ void move_carried_records(PlaceMap& places, int k, bool carry_standard,
                           std::array<MonthIndex, kSlotCount>& filed) {
     MonthIndex index;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        show_pass(3, slot);
+        register_progress().carry_over_pass(3, slot);
         if (read_month_index(slot, index) < 0) continue;
         CarriedXacts selector(carry_standard);
         for (int i = 0; i < index.count; ++i) {
@@ -158,7 +145,7 @@ CarryOverCounts carry_over_counts() {
     CarryOverCounts counts;
     MonthIndex index;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        show_pass(1, slot);
+        register_progress().carry_over_pass(1, slot);
         if (read_month_index(slot, index) < 0) continue;
         CarriedXacts selector(true);
         for (int i = 0; i < index.count; ++i) {
@@ -209,14 +196,14 @@ void carry_over_register(int new_year, BudgetChoice choice, bool carry_standard,
         k -= counts.standard;
     }
     set_new_year_budgets(choice);
-    put_centred(8, role_attr(role::Normal), "...SETTING UP FOR A NEW YEAR...");
+    register_progress().carry_over_packing();
     Ledger& l = ledger();
     l.header.fiscal_year = static_cast<std::int16_t>(new_year);
     pack_records(places, k, carry_standard);
     l.header.record_count = static_cast<std::int16_t>(k + 1);
     if (!register_file().set_length(record_area_offset() + std::int64_t{kRecordSize} * (k + 2)))
         report_error("Could not set the length of VELKOR.REG.");
-    clear_screen();
+    register_progress().carry_over_validating();
     l.header_changed = true;
     validate_register(false);
 }

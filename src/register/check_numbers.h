@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "xacts/xact_line.h"
+#include "register/xact_line.h"
 
 namespace velkor {
 

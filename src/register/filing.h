@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "xacts/xact_line.h"
+#include "register/xact_line.h"
 
 namespace velkor {
 

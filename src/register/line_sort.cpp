@@ -8,10 +8,9 @@
 
 #include "register/ledger.h"
 #include "register/record_io.h"
-#include "ui/busy.h"
+#include "register/xact_line.h"
 #include "values/report.h"
 #include "values/text.h"
-#include "xacts/xact_line.h"
 
 namespace velkor {
 
@@ -90,13 +89,13 @@ void sort_lines(std::span<std::int16_t> records, int key) {
         report_warning("Insufficient memory for requested sort.");
         return;
     }
-    busy_open("Sorting in progress.", false);
+    busy_start("Sorting in progress.");
     for (std::size_t i = 0; i < n; ++i)
         make_entry(records[i], key, entries[i]);
     std::stable_sort(entries.get(), entries.get() + n, entry_less);
     for (std::size_t i = 0; i < n; ++i)
         records[i] = entries[i].record;
-    busy_close();
+    busy_done();
 }
 
 }  // namespace velkor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xacts/xact_line.h"
+#include "register/xact_line.h"
 
 namespace velkor {
 

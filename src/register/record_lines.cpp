@@ -5,7 +5,7 @@
 
 #include "register/filing.h"
 #include "register/register_save.h"
-#include "ui/busy.h"
+#include "values/report.h"
 
 namespace velkor {
 
@@ -17,10 +17,10 @@ int record_lines(std::span<XactLine> lines, int first, int last) {
     for (int i = first; i <= last; ++i)
         run.push_back(&lines[i]);
 
-    busy_open("Please wait while the disk is updated.", false);
+    busy_start("Please wait while the disk is updated.");
     const std::vector<bool> refused = file_lines(run);
     save_changes();
-    busy_close();
+    busy_done();
     return static_cast<int>(std::count(refused.begin(), refused.end(), true));
 }
 

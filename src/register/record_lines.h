@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "xacts/xact_line.h"
+#include "register/xact_line.h"
 
 namespace velkor {
 

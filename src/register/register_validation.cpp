@@ -9,15 +9,13 @@
 #include "register/line_validation.h"
 #include "register/month_index_io.h"
 #include "register/posting.h"
+#include "register/progress.h"
 #include "register/recent_xacts.h"
 #include "register/record_io.h"
 #include "register/record_lines.h"
 #include "register/register_save.h"
 #include "register/split_sums.h"
 #include "register/table_checks.h"
-#include "register/validation_table.h"
-#include "ui/busy.h"
-#include "ui/prompts.h"
 #include "values/month_slots.h"
 #include "values/report.h"
 #include "values/today.h"
@@ -76,7 +74,7 @@ void check_comment(XactLine& line, Counts& counts) {
 Counts validate_month(int slot, MonthIndex& index) {
     const int position = slot_to_fiscal(slot);
     Counts counts;
-    show_month_counts(position, 0, 0);
+    register_progress().month_counted(position, 0, 0);
     // A month that cannot be read is left as it stands.
     if (read_month_index(slot, index) < 0) return counts;
     SplitSums splits;
@@ -113,7 +111,7 @@ Counts validate_month(int slot, MonthIndex& index) {
         }
         check_comment(line, counts);
         ++counts.transactions;
-        show_month_counts(position, counts.transactions, counts.comments);
+        register_progress().month_counted(position, counts.transactions, counts.comments);
         if (slot >= 1 && slot <= 12) splits.add(line);
     }
     splits.close();
@@ -134,11 +132,11 @@ void date_settled_accounts() {
 }
 
 void record_summaries() {
-    busy_open("while summaries are recorded on the disk", false);
+    busy_start("while summaries are recorded on the disk");
     write_payees();
     ledger().header_changed = true;
     save_changes();
-    busy_close();
+    busy_done();
 }
 
 }  // namespace
@@ -158,19 +156,19 @@ void validate_register(bool reset_payee_list) {
     reset_payees(reset_payee_list);
     restore_reserved_entries();
 
-    draw_validation_table();
+    register_progress().validation_started();
     Counts totals;
     for (int position = 0; position < kSlotCount; ++position) {
         const Counts month = validate_month(fiscal_to_slot(position), index);
         totals.transactions += month.transactions;
         totals.comments += month.comments;
     }
-    show_validation_totals(totals.transactions, totals.comments);
+    register_progress().validation_totals(totals.transactions, totals.comments);
 
     date_settled_accounts();
     recompute_totals(all_months());
     record_summaries();
-    wait_ok_button(0, 21, -1);
+    register_progress().validation_finished();
 }
 
 }  // namespace velkor

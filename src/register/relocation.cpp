@@ -1,29 +1,18 @@
 #include "register/relocation.h"
 
 #include <array>
-#include <cstdio>
-#include <string>
 
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/month_index_io.h"
+#include "register/progress.h"
 #include "register/register_io.h"
-#include "ui/colours.h"
-#include "ui/screen.h"
-#include "values/month_names.h"
-#include "values/text.h"
 
 namespace velkor {
 
 namespace {
 
 constexpr int kLastMovedSlot = 13;  // the standard slot has a fixed place
-
-void show_progress(int done, int to_go) {
-    char text[40];
-    std::snprintf(text, sizeof text, "Done: %5d   To Go: %5d", done, to_go);
-    put_str(5, 30, role_attr(role::Normal), text);
-}
 
 void copy_record(std::int32_t from, std::int32_t to) {
     std::array<std::uint8_t, kRecordSize> bytes{};
@@ -32,7 +21,7 @@ void copy_record(std::int32_t from, std::int32_t to) {
 }
 
 void move_month_slot(const RegisterLimits& old_limits, int slot) {
-    put_str(7, 30, role_attr(role::Normal), fit(kMonthLongNames[slot], 15));
+    register_progress().month_index_relocating(slot);
     MonthIndex& index = ledger().month_index;
     if (read_month_index(old_limits, slot, index) >= 0) write_month_index(slot, index);
 }
@@ -42,17 +31,18 @@ void move_month_slot(const RegisterLimits& old_limits, int slot) {
 void relocate_records(std::int32_t old_offset) {
     const std::int32_t new_offset = record_area_offset();
     const int count = ledger().header.record_count;
-    put_str(5, 1, role_attr(role::Normal), "Relocating Transactions:");
+    RegisterProgress& progress = register_progress();
+    progress.records_relocating();
     const auto place = [](std::int32_t area, int n) { return area + kRecordSize * (n - 1); };
     if (new_offset <= old_offset) {
         for (int n = 1; n <= count; ++n) {
             copy_record(place(old_offset, n), place(new_offset, n));
-            show_progress(n - 1, count - n);
+            progress.records_relocated(n - 1, count - n);
         }
     } else {
         for (int n = count; n >= 1; --n) {
             copy_record(place(old_offset, n), place(new_offset, n));
-            show_progress(count - n + 1, n - 1);
+            progress.records_relocated(count - n + 1, n - 1);
         }
     }
 }
@@ -60,7 +50,7 @@ void relocate_records(std::int32_t old_offset) {
 void relocate_month_indexes(int old_capacity) {
     RegisterLimits old_limits = ledger().header.limits;
     old_limits.month_capacity = old_capacity;
-    put_str(7, 1, role_attr(role::Normal), "Relocating month index:");
+    register_progress().month_indexes_relocating();
     const auto moves_up = [&](int slot) {
         return month_index_offset(slot) > month_index_offset(old_limits, slot);
     };

@@ -7,23 +7,16 @@
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/month_index_io.h"
+#include "register/progress.h"
 #include "register/register_io.h"
 #include "register/register_validation.h"
-#include "ui/centred_text.h"
-#include "ui/colours.h"
-#include "ui/prompts.h"
-#include "ui/screen.h"
-#include "values/date_text.h"
-#include "values/month_names.h"
 #include "values/report.h"
-#include "values/text.h"
 
 namespace velkor {
 
 namespace {
 
 constexpr DayDate kNoEarliest = 32767;
-constexpr int kStatusRow = 24;
 
 // What the walk over the month indexes found.
 struct BadReferences {
@@ -59,22 +52,15 @@ void purge_lost_records(int slot, int records_present, bool writable, BadReferen
     write_month_index(slot, index);
 }
 
-void show_centred(int row, const std::string& text) {
-    put_centred(row, role_attr(role::Highlight), text);
-}
-
-void clear_status_line() { put_str(kStatusRow, 1, role_attr(role::Normal), spaces(kScreenCols)); }
-
-void show_findings(const BadReferences& bad, bool writable) {
-    show_centred(14, std::to_string(bad.count) +
-                         (writable ? " bad transaction references found and removed."
-                                   : " bad transaction references found but NOT removed."));
+ShortFileFindings findings_of(const BadReferences& bad, bool writable) {
+    ShortFileFindings findings;
+    findings.bad_references = bad.count;
+    findings.removed = writable;
     if (bad.earliest > 0 && bad.earliest != kNoEarliest && bad.latest > 0) {
-        show_centred(16,
-                     "Earliest bad transaction date: " + date_text(bad.earliest, kDateStyleLong));
-        show_centred(17,
-                     "Most Recent bad transactions date: " + date_text(bad.latest, kDateStyleLong));
+        findings.earliest = bad.earliest;
+        findings.latest = bad.latest;
     }
+    return findings;
 }
 
 }  // namespace
@@ -94,28 +80,27 @@ void recover_short_file() {
     const std::int64_t area = record_area_offset();
     if (length < area || length >= area + std::int64_t{kRecordSize} * header.record_count) return;
 
-    clear_screen();
+    RegisterProgress& progress = register_progress();
+    progress.recovery_started();
     report_warning(
         "Corruption detected in VELKOR.REG file.\nThis generally results from either turning "
         "off computer or removing data disk before exiting VELKOR.");
     const bool writable = !ledger().read_only;
-    if (writable) show_centred(10, " Recovery in progress ");
+    if (writable) progress.recovery_removing();
 
     const int records_present = static_cast<int>((length - area) / kRecordSize);
     BadReferences bad;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        status_prompt("Checking " + std::string(kMonthLongNames[slot]));
+        progress.recovery_checking(slot);
         purge_lost_records(slot, records_present, writable, bad);
     }
-    clear_status_line();
-    show_findings(bad, writable);
+    progress.recovery_findings(findings_of(bad, writable));
 
     header.record_count = static_cast<std::int16_t>(records_present);
     if (writable && write_header()) flush_register_file();
-    wait_ok_button(0, 20, -1);
-    clear_screen();
+    progress.recovery_validating();
     validate_register(false);
-    clear_screen();
+    progress.recovery_finished();
 }
 
 }  // namespace velkor

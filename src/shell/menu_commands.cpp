@@ -1,7 +1,7 @@
 #include "shell/menu_commands.h"
 
+#include "books/register_change.h"
 #include "register/ledger.h"
-#include "register/register_change.h"
 #include "register/register_validation.h"
 #include "setup/accounts_editor.h"
 #include "setup/categories_editor.h"

@@ -2,15 +2,15 @@
 
 #include <cctype>
 
+#include "books/carry_over_command.h"
+#include "books/limits_change.h"
+#include "books/register_change.h"
+#include "books/register_creation.h"
 #include "lists/names_print.h"
 #include "lists/names_screen.h"
 #include "lists/occasions_print.h"
 #include "lists/occasions_screen.h"
 #include "output/check_format_screen.h"
-#include "register/carry_over_command.h"
-#include "register/limits_change.h"
-#include "register/register_change.h"
-#include "register/register_creation.h"
 #include "reports/account_summary.h"
 #include "reports/budget_editor.h"
 #include "reports/cash_flow_summary.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "books/shutdown.h"
 #include "platform/file.h"
 #include "platform/terminal_display.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
-#include "shell/shutdown.h"
 #include "shell/startup.h"
 
 namespace velkor {

@@ -1,8 +1,8 @@
 #include "shell/quit.h"
 
+#include "books/shutdown.h"
 #include "setup/preferences.h"
 #include "shell/menu_table.h"
-#include "shell/shutdown.h"
 #include "ui/alerts.h"
 #include "ui/screen.h"
 

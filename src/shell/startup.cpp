@@ -1,14 +1,15 @@
 #include "shell/startup.h"
 
+#include "books/progress_screens.h"
+#include "books/register_open.h"
+#include "books/shutdown.h"
 #include "calc/calculator.h"
 #include "lists/occasions_screen.h"
 #include "platform/termination.h"
 #include "register/frequent_payees.h"
 #include "register/ledger.h"
-#include "register/register_open.h"
 #include "setup/preference_file.h"
 #include "setup/preferences.h"
-#include "shell/shutdown.h"
 #include "shell/system_date.h"
 #include "ui/keys.h"
 #include "ui/report_boxes.h"
@@ -23,6 +24,8 @@ namespace {
 void set_up_screen(const CommandLine& command_line, DisplayBackend* display) {
     screen_start(display);
     install_report_boxes();
+    install_question_boxes();
+    install_progress_screens();
     install_calculator();
     set_screen_print_hook(print_screen);
     if (command_line.graphics) show_graphics_warning();

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "books/shutdown.h"
 #include "register/ledger.h"
-#include "shell/shutdown.h"
 #include "ui/new_system_date.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/file_lock.h"
 #include "platform/file_probe.h"
+#include "register/register_adoption.h"
 #include "ui/alerts.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"
@@ -11,7 +11,6 @@
 #include "ui/option_window.h"
 #include "ui/requests.h"
 #include "ui/screen.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {
@@ -161,15 +160,7 @@ File new_file_location(std::string& location, std::string_view name, std::int64_
 }
 
 bool take_write_lock(FoundFile& found, std::string_view name, const std::string& location) {
-    if (found.read_only || lock_for_writing(found.file.descriptor()) == LockResult::Held)
-        return true;
-    const std::string file_name(name);
-    report_warning(file_name + " is in use by another VELKOR.");
-    const YesNoAnswer answer = ask_yes_no(
-        kAskYesDefault, "Do you want " + file_name + " opened in read-only mode? ", kAskCancel);
-    if (!answer.yes) return false;
-    found.read_only = true;
-    return found.file.open(location + file_name, File::Mode::ReadOnly);
+    return take_write_lock(found.file, found.read_only, name, location);
 }
 
 bool confirm_overwrite(std::string_view name) {

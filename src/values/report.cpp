@@ -7,6 +7,8 @@ namespace velkor {
 namespace {
 
 ReportSink current_sink = nullptr;
+QuestionHook current_question_hook = nullptr;
+BusyHooks current_busy_hooks;
 
 const char* kind_name(ReportKind kind) {
     switch (kind) {
@@ -36,6 +38,38 @@ void report(ReportKind kind, std::string_view text) {
         return;
     }
     std::fprintf(stderr, "%s: %.*s\n", kind_name(kind), static_cast<int>(text.size()), text.data());
+}
+
+QuestionHook set_question_hook(QuestionHook hook) {
+    QuestionHook old = current_question_hook;
+    current_question_hook = hook;
+    return old;
+}
+
+Answer ask(const Question& question) {
+    if (current_question_hook) return current_question_hook(question);
+    const bool yes = question.caution || question.yes_default;
+    std::fprintf(stderr, "%.*s %s\n", static_cast<int>(question.text.size()), question.text.data(),
+                 yes ? "Yes" : "No");
+    return yes ? Answer::Yes : Answer::No;
+}
+
+BusyHooks set_busy_hooks(BusyHooks hooks) {
+    const BusyHooks old = current_busy_hooks;
+    current_busy_hooks = hooks;
+    return old;
+}
+
+void busy_start(std::string_view text, bool warn) {
+    if (current_busy_hooks.start) {
+        current_busy_hooks.start(text, warn);
+        return;
+    }
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+void busy_done() {
+    if (current_busy_hooks.done) current_busy_hooks.done();
 }
 
 }  // namespace velkor

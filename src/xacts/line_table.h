@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "xacts/xact_line.h"
+#include "register/xact_line.h"
 
 namespace velkor {
 

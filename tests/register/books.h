@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "register/xact_line.h"
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"
-#include "xacts/xact_line.h"
 
 namespace velkor {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "register/carry_over_command.h"
+#include "books/carry_over_command.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/record_io.h"

@@ -1,10 +1,11 @@
-#include "register/limits_change.h"
+#include "books/limits_change.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "books/shutdown.h"
 #include "platform/clock.h"
 #include "register/header_io.h"
 #include "register/layout.h"
@@ -13,7 +14,6 @@
 #include "register/record_io.h"
 #include "register/register_io.h"
 #include "register/relocation.h"
-#include "shell/shutdown.h"
 #include "support/key_script.h"
 #include "support/register_fixture.h"
 #include "support/screen_at_waits.h"

@@ -1,4 +1,4 @@
-#include "register/limits_form.h"
+#include "books/limits_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

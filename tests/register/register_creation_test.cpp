@@ -1,4 +1,4 @@
-#include "register/register_creation.h"
+#include "books/register_creation.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "books/register_open.h"
 #include "platform/clock.h"
 #include "register/layout.h"
 #include "register/ledger.h"
-#include "register/register_open.h"
 #include "register/register_save.h"
 #include "support/files_fixture.h"
 #include "support/key_script.h"

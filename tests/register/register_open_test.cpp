@@ -1,4 +1,4 @@
-#include "register/register_open.h"
+#include "books/register_open.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,10 +7,10 @@
 #include <array>
 #include <filesystem>
 
+#include "books/register_change.h"
 #include "platform/file_lock.h"
 #include "platform/file_probe.h"
 #include "register/ledger.h"
-#include "register/register_change.h"
 #include "register/register_save.h"
 #include "support/files_fixture.h"
 #include "support/screen_at_waits.h"

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
+#include "books/register_open.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/month_index_io.h"
 #include "register/record_io.h"
-#include "register/register_open.h"
 #include "support/files_fixture.h"
 #include "support/screen_at_waits.h"
 #include "support/screen_harness.h"

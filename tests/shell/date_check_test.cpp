@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "books/shutdown.h"
 #include "platform/clock.h"
-#include "shell/shutdown.h"
 #include "shell/system_date.h"
 #include "support/menu_test_support.h"
 #include "support/register_fixture.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "books/shutdown.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/register_io.h"
@@ -11,7 +12,6 @@
 #include "setup/preferences.h"
 #include "shell/menu_commands.h"
 #include "shell/menu_table.h"
-#include "shell/shutdown.h"
 #include "support/menu_test_support.h"
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"

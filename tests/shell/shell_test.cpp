@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "books/shutdown.h"
 #include "output/print_job.h"
 #include "platform/keystrokes.h"
 #include "register/layout.h"
@@ -14,7 +15,6 @@
 #include "shell/dispatch.h"
 #include "shell/menu_table.h"
 #include "shell/quit.h"
-#include "shell/shutdown.h"
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"
 #include "ui/keys.h"

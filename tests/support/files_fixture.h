@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "books/shutdown.h"
 #include "platform/clock.h"
 #include "register/register_io.h"
-#include "shell/shutdown.h"
 #include "support/register_fixture.h"
 
 namespace velkor {

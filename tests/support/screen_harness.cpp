@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 
+#include "books/progress_screens.h"
 #include "platform/keystrokes.h"
 #include "ui/keys.h"
+#include "ui/report_boxes.h"
 #include "ui/screen.h"
 
 namespace velkor::testing {
@@ -68,9 +70,13 @@ ScreenHarness::ScreenHarness(bool capture_reports) : capturing_(capture_reports)
     if (capturing_) old_sink_ = set_report_sink(capture);
     display_.set_exhausted_hook(out_of_input);
     screen_start(&display_);
+    install_question_boxes();
+    install_progress_screens();
 }
 
 ScreenHarness::~ScreenHarness() {
+    remove_progress_screens();
+    remove_question_boxes();
     screen_stop();
     if (capturing_) set_report_sink(old_sink_);
 }

@@ -1,13 +1,13 @@
-#include "register/register_change.h"
+#include "books/register_change.h"
 
 #include <string>
 
+#include "books/register_open.h"
+#include "books/shutdown.h"
 #include "platform/file_probe.h"
 #include "register/ledger.h"
 #include "register/register_io.h"
-#include "register/register_open.h"
 #include "register/register_save.h"
-#include "shell/shutdown.h"
 #include "ui/alerts.h"
 #include "ui/busy.h"
 #include "ui/centred_text.h"

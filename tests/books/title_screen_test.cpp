@@ -1,4 +1,4 @@
-#include "shell/title_screen.h"
+#include "books/title_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "register/validation_table.h"
+#include "books/validation_table.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "xacts/xact_line.h"
+#include "register/xact_line.h"
 
 #include "register/ledger.h"
 #include "values/text.h"

@@ -1,4 +1,4 @@
-#include "register/carry_over_command.h"
+#include "books/carry_over_command.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "register/creation_form.h"
+#include "books/creation_form.h"
 
 #include <cstdio>
 #include <string>

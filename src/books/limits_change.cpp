@@ -1,10 +1,11 @@
-#include "register/limits_change.h"
+#include "books/limits_change.h"
 
 #include <algorithm>
 
+#include "books/limits_form.h"
+#include "books/shutdown.h"
 #include "register/layout.h"
 #include "register/ledger.h"
-#include "register/limits_form.h"
 #include "register/month_index_io.h"
 #include "register/new_register.h"
 #include "register/record_io.h"
@@ -12,7 +13,6 @@
 #include "register/register_save.h"
 #include "register/register_validation.h"
 #include "register/relocation.h"
-#include "shell/shutdown.h"
 #include "ui/alerts.h"
 #include "ui/screen.h"
 #include "values/report.h"

@@ -1,12 +1,12 @@
-#include "register/register_creation.h"
+#include "books/register_creation.h"
 
 #include <string>
 
+#include "books/creation_form.h"
+#include "books/limits_form.h"
 #include "platform/file_lock.h"
-#include "register/creation_form.h"
 #include "register/layout.h"
 #include "register/ledger.h"
-#include "register/limits_form.h"
 #include "register/new_register.h"
 #include "register/register_io.h"
 #include "register/register_save.h"

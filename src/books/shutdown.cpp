@@ -1,4 +1,4 @@
-#include "shell/shutdown.h"
+#include "books/shutdown.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/file.h"
+
+namespace velkor {
+
+// Takes the write lock on the file `name` opened for writing at `location`
+// (nothing to do when `read_only`). When another VELKOR holds it, the user
+// may have the file opened read-only instead (`read_only` is then set) or
+// not at all: false.
+bool take_write_lock(File& file, bool& read_only, std::string_view name,
+                     const std::string& location);
+
+enum class AdoptResult {
+    Adopted,       // the file is the open register file
+    Unusable,      // it cannot be used (the reason was reported); it was closed
+    Incompatible,  // it is of another version: the program must end
+};
+
+// Makes `file`, the VELKOR.REG found at `location` (`read_only` when it may
+// not be written), the register file: takes the write lock (offering
+// read-only use when another VELKOR holds it), warns of low space, reads the
+// header and (unless an intermediate save re-opens it) allocates the ledger.
+AdoptResult adopt_register(File& file, bool read_only, const std::string& location);
+
+// After adopt_register: reads the tables and the frequent-payee list, sets
+// the register-read flag and recovers a file cut short.
+void read_register_contents();
+
+}  // namespace velkor
