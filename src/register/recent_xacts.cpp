@@ -20,4 +20,14 @@ void remember_recent(int account, int record) {
     accounts[account].changed = true;
 }
 
+void forget_recent(int account, int record) {
+    std::vector<Account>& accounts = ledger().accounts;
+    if (account < 1 || account >= static_cast<int>(accounts.size()) || record == 0) return;
+    auto& recent = accounts[account].recent;
+    auto end = std::remove(recent.begin(), recent.end(), record);
+    if (end == recent.end()) return;
+    std::fill(end, recent.end(), 0);
+    accounts[account].changed = true;
+}
+
 }  // namespace velkor

@@ -1,0 +1,194 @@
+#include "xacts/linked_lines.h"
+
+#include "register/posting.h"
+#include "ui/alerts.h"
+#include "ui/screen.h"
+#include "values/month_slots.h"
+#include "values/report.h"
+#include "values/text.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr const char* kPartsNotUpdated =
+    "This is one part of a multi-part transaction. Other parts not automatically updated.";
+
+bool is_transfer_out(int kind) { return kind == TransferOut || kind == SplitTransferOut; }
+bool is_transfer_in(int kind) { return kind == TransferIn || kind == SplitTransferIn; }
+
+bool counts_as_confirmed(const RegisterEditor& editor, const XactLine& line) {
+    const ConfirmHooks& hooks = editor.request.confirm;
+    return editor.mode == EditorMode::Confirm && hooks.count_confirmed && line.kind > 0 &&
+           line.account == hooks.account && !trim(line.confirmation).empty();
+}
+
+bool mentions(const std::string& payee, const std::string& name) {
+    return !name.empty() && payee.find(name) != std::string::npos;
+}
+
+// The other end of a transfer line, when the two still look alike in at
+// least three of date, payees and amount; 0 for none.
+int transfer_partner(RegisterEditor& editor, int n) {
+    const XactLine line = line_at(editor.table, n);
+    int other = 0;
+    if (is_transfer_out(line.kind) && n < line_count(editor.table)) other = n + 1;
+    if (is_transfer_in(line.kind) && n > 1) other = n - 1;
+    if (other == 0) return 0;
+    const XactLine& partner = line_at(editor.table, other);
+    const bool pair =
+        is_transfer_out(line.kind) ? is_transfer_in(partner.kind) : is_transfer_out(partner.kind);
+    if (!pair) return 0;
+    const int alike =
+        (line.date == partner.date) + mentions(line.payee, trim(account_name(partner.account))) +
+        mentions(partner.payee, trim(account_name(line.account))) + (line.amount == partner.amount);
+    return alike >= 3 ? other : 0;
+}
+
+void follow_transfer(RegisterEditor& editor, int n, int other) {
+    const XactLine line = line_at(editor.table, n);
+    LineSlot& slot = line_slot(editor.table, other);
+    unpost_editor_line(editor, slot.line);
+    slot.line.amount = line.amount;
+    move_line_date(slot, line.date);
+    if (!trim(line.check_number).empty()) slot.line.check_number = line.check_number;
+    post_editor_line(editor, slot.line);
+    slot.flags |= kLineChanged;
+    editor_draw_line(editor, other);
+}
+
+struct SplitGroup {
+    int header = 0;
+    int last = 0;  // the last part
+};
+
+bool is_part_of(int header_kind, int kind) {
+    const int part = header_kind == IncomeSplitHeader ? IncomeSplitPart : ExpenseSplitPart;
+    return kind == part || kind == SplitTransferOut || kind == SplitTransferIn;
+}
+
+SplitGroup split_group(RegisterEditor& editor, int n) {
+    const int kind = line_at(editor.table, n).kind;
+    const int header_kind = kind == IncomeSplitHeader || kind == IncomeSplitPart
+                                ? IncomeSplitHeader
+                                : ExpenseSplitHeader;
+    SplitGroup group;
+    for (int k = n; k >= 1 && group.header == 0; --k) {
+        if (line_at(editor.table, k).kind == header_kind) group.header = k;
+    }
+    if (group.header == 0) return group;
+    group.last = group.header;
+    while (group.last < line_count(editor.table) &&
+           is_part_of(header_kind, line_at(editor.table, group.last + 1).kind))
+        ++group.last;
+    return group;
+}
+
+// The parts' amounts, the edited line counted at `edited_amount`.
+MoneySum parts_sum(RegisterEditor& editor, const SplitGroup& group, int edited,
+                   Money edited_amount) {
+    MoneySum sum = 0;
+    for (int k = group.header + 1; k <= group.last; ++k) {
+        const XactLine& part = line_at(editor.table, k);
+        if (part.kind == SplitTransferIn) continue;
+        sum += k == edited ? edited_amount : part.amount;
+    }
+    return sum;
+}
+
+// Whether the field may be copied to a line of the split: the receiving end
+// of a transfer part keeps its own account, and transfer parts their payee,
+// which names the other account.
+bool takes_copy(int column, int kind) {
+    if (column == kAccountColumn) return kind != SplitTransferIn;
+    if (column == kPayeeColumn) return !is_transfer(kind);
+    return true;
+}
+
+void copy_field(LineSlot& to, const XactLine& from, int column) {
+    switch (column) {
+        case kAccountColumn:
+            to.line.account = from.account;
+            break;
+        case kDateColumn:
+            move_line_date(to, from.date);
+            break;
+        case kPayeeColumn:
+            to.line.payee = from.payee;
+            break;
+        case kCheckColumn:
+            to.line.check_number = from.check_number;
+            break;
+    }
+}
+
+void keep_split(RegisterEditor& editor, int n, int column, Money old_amount) {
+    const XactLine line = line_at(editor.table, n);
+    if (is_split_header(line.kind) && column == kAmountColumn)
+        return report_warning(kPartsNotUpdated);
+    const SplitGroup group = split_group(editor, n);
+    if (group.header == 0 || n > group.last) return report_warning(kPartsNotUpdated);
+    LineSlot& header = line_slot(editor.table, group.header);
+    if (header.line.amount != parts_sum(editor, group, n, old_amount))
+        return report_warning(kPartsNotUpdated);
+    if (column == kConfirmColumn || column == kCategoryColumn) return;
+    beep();
+    if (column == kAmountColumn) {
+        if (!ask_yes_no(kAskYesDefault,
+                        "Update split-transaction header to maintain correct total?", 0)
+                 .yes)
+            return;
+        unpost_editor_line(editor, header.line);
+        header.line.amount = static_cast<Money>(parts_sum(editor, group, n, line.amount));
+        post_editor_line(editor, header.line);
+        header.flags |= kLineChanged;
+        editor_draw_line(editor, group.header);
+        return;
+    }
+    if (!ask_yes_no(kAskYesDefault, "Update all split-transaction parts to maintain consistency?",
+                    0)
+             .yes)
+        return;
+    for (int k = group.header; k <= group.last; ++k) {
+        LineSlot& slot = line_slot(editor.table, k);
+        if (k == n || !takes_copy(column, slot.line.kind)) continue;
+        unpost_editor_line(editor, slot.line);
+        copy_field(slot, line, column);
+        post_editor_line(editor, slot.line);
+        slot.flags |= kLineChanged;
+        editor_draw_line(editor, k);
+    }
+}
+
+}  // namespace
+
+void unpost_editor_line(RegisterEditor& editor, XactLine& line) {
+    if (counts_as_confirmed(editor, line)) editor.request.confirm.count_confirmed(line, -1);
+    post_line(-1, line);
+}
+
+void post_editor_line(RegisterEditor& editor, XactLine& line) {
+    post_line(+1, line);
+    if (counts_as_confirmed(editor, line)) editor.request.confirm.count_confirmed(line, +1);
+}
+
+void move_line_date(LineSlot& slot, DayDate date) {
+    const bool same_month = date_month_slot(date) == date_month_slot(slot.line.date);
+    slot.line.date = date;
+    slot.flags |= same_month ? kLineDateMoved : kLineMonthMoved;
+}
+
+void keep_linked_lines(RegisterEditor& editor, int line, int column, Money old_amount) {
+    const int kind = line_at(editor.table, line).kind;
+    if (is_transfer(kind) && editor.mode != EditorMode::Confirm) {
+        const int partner = transfer_partner(editor, line);
+        if (partner != 0) follow_transfer(editor, line, partner);
+        if (partner != 0 && !is_split_part(kind)) return;
+    }
+    if (is_split_header(kind) || is_split_part(kind))
+        return keep_split(editor, line, column, old_amount);
+    if (is_transfer(kind) && column != kConfirmColumn && column != kCategoryColumn)
+        report_warning(kPartsNotUpdated);
+}
+
+}  // namespace velkor

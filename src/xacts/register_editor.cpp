@@ -1,0 +1,213 @@
+#include "xacts/register_editor.h"
+
+#include <algorithm>
+
+#include "register/ledger.h"
+#include "register/recent_xacts.h"
+#include "register/register_save.h"
+#include "ui/colours.h"
+#include "ui/keys.h"
+#include "ui/message_box.h"
+#include "ui/reversed_colours.h"
+#include "ui/screen.h"
+#include "ui/scroll_registry.h"
+#include "ui/windows.h"
+#include "values/report.h"
+#include "values/text.h"
+#include "xacts/cell_editor.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr int kWidth = 78;  // inside the frame
+constexpr int kEnterTop = 13;
+constexpr int kEnterVisible = 7;
+constexpr int kListVisible = 19;
+
+RegisterEditor& editor_of(ScrollBox& box) { return *static_cast<RegisterEditor*>(box.owner); }
+
+void draw_frame(RegisterEditor& editor) {
+    ScrollBox outline = editor.box;
+    outline.top -= 1;
+    outline.visible += 1;
+    scroll_frame(outline);
+}
+
+void draw_heading(const RegisterEditor& editor) {
+    put_str(editor.box.top, editor.box.left + 1, role_attr(role::Frame),
+            fit(heading_line(editor.mode), kWidth));
+}
+
+void draw_list_line(ScrollBox& box, int line, int row, int screen_column, int attr) {
+    RegisterEditor& editor = editor_of(box);
+    const LineSlot& slot = line_slot(editor.table, line);
+    const std::string text = fit(line_text(slot.line, slot.flags, editor.mode), kWidth);
+    put_str(row, screen_column, static_cast<std::uint8_t>(attr), text);
+    if (!box.active || line != box.line || box.mode != ScrollMode::Cell) return;
+    const ColumnSpec& spec = column_spec(box.column);
+    const int at = slot.line.kind < 0 ? 1 : spec.start;
+    const int width = slot.line.kind < 0 ? kWidth - 1 : spec.width;
+    put_str(row, screen_column + at - 1, static_cast<std::uint8_t>(scroll_current_attr()),
+            text.substr(at - 1, width));
+}
+
+// In Enter mode the list reaches only the lines before the one being entered.
+bool can_select(ScrollBox& box, int line, int) {
+    const RegisterEditor& editor = editor_of(box);
+    return editor.entry_line == 0 || line < editor.entry_line;
+}
+
+void move_down(RegisterEditor& editor) {
+    ScrollBox& box = editor.box;
+    if (box.line < box.lines && can_select(box, box.line + 1, box.column))
+        scroll_set_current(box, box.line + 1, box.column);
+}
+
+void on_character(ScrollBox& box, int key_class, char ch) {
+    RegisterEditor& editor = editor_of(box);
+    if (key_class == key::Esc) {
+        if (editor.mode == EditorMode::Enter || editor_may_leave(editor)) *box.done = true;
+        return;
+    }
+    if (key_class == key::Enter) {
+        if (enter_on_cell(editor)) move_down(editor);
+        return;
+    }
+    if (static_cast<unsigned char>(ch) < ' ') return beep();
+    edit_current_cell(editor, ch);
+}
+
+bool on_key(ScrollBox& box, int key_class) {
+    RegisterEditor& editor = editor_of(box);
+    switch (key_class) {
+        case key::Del:
+            if (delete_editor_line(editor, box.line)) move_down(editor);
+            return false;
+        case key::Ins:
+            undelete_editor_line(editor, box.line);
+            return false;
+        case key::Help:
+            cell_options(editor);
+            return false;
+        case key::CtrlL:
+            pick_replacement(editor);
+            return false;
+        case key::PgUp:
+        case key::PgDn:
+        case key::Home:
+        case key::End:
+            scroll_move(box, key_class);
+            return false;
+    }
+    return true;
+}
+
+void set_up_box(RegisterEditor& editor, int top, int visible) {
+    ScrollBox& box = editor.box;
+    box = ScrollBox{};
+    box.top = top + 1;  // the heading row
+    box.left = 1;
+    box.width = kWidth;
+    box.visible = visible;
+    box.lines = std::max(1, line_count(editor.table));
+    box.columns = kEditorColumns;
+    for (int column = 1; column <= kEditorColumns; ++column)
+        box.column_at[column] = column_spec(column).start;
+    box.mode = ScrollMode::Cell;
+    box.column = mode_first_column(editor.mode);
+    box.permissions = kPermitAllPages;
+    box.active = true;
+    box.framed = false;
+    box.draw_line = draw_list_line;
+    box.selectable = can_select;
+    box.char_hook = on_character;
+    box.key_hook = on_key;
+    box.owner = &editor;
+}
+
+// Lines of the list handed back: a deleted transaction leaves its account's
+// recent list and its entry is made positive again.
+std::vector<std::int16_t> settle_deletions(RegisterEditor& editor) {
+    LineTable& table = editor.table;
+    for (int n = 1; n <= line_count(table); ++n) {
+        const std::int16_t entry = line_entry(table, n);
+        if (!entry_marked_deleted(entry)) continue;
+        const XactLine& line = line_at(table, n);
+        forget_recent(line.account, -entry);
+    }
+    return line_list(table, true);
+}
+
+}  // namespace
+
+void editor_open(RegisterEditor& editor, const EditorRequest& request) {
+    editor.request = request;
+    editor.mode = request.mode;
+    editor.table = make_line_table(request.list);
+    editor.changed = false;
+    editor.done = false;
+    const bool entering = editor.mode == EditorMode::Enter;
+    const int top = entering ? kEnterTop : 1;
+    const int visible =
+        entering ? kEnterVisible : std::clamp(line_count(editor.table), 1, kListVisible);
+    editor.window = open_window(top + 1, visible + 1, 2, kWidth, true);
+    set_up_box(editor, top, visible);
+    editor_set_title(editor);
+    scroll_register(editor.box);
+    draw_heading(editor);
+    scroll_draw(editor.box);
+    if (editor.mode == EditorMode::Confirm && request.confirm.draw_statement)
+        request.confirm.draw_statement();
+}
+
+void editor_close(RegisterEditor& editor) {
+    scroll_drop(editor.box);
+    if (editor.window) close_window(editor.window, true);
+    editor.window = 0;
+    if (editor.request.write_back && line_count(editor.table) > 0 && editor.changed) {
+        write_back(editor.table);
+        save_changes();
+    }
+}
+
+void editor_set_title(RegisterEditor& editor) {
+    editor.box.title = std::string(mode_title(editor.mode, editor.from_entry));
+    draw_frame(editor);
+}
+
+void editor_draw_line(RegisterEditor& editor, int line) {
+    ScrollBox& box = editor.box;
+    if (line < box.first || line >= box.first + box.visible || line > box.lines) return;
+    scroll_draw_line(box, line);
+}
+
+bool editor_may_leave(RegisterEditor& editor) {
+    if (editor.request.write_back) write_back(editor.table);
+    const int deleted = deleted_line_count(editor.table);
+    if (deleted == 0 || !editor.request.ask_about_deletions) return true;
+    beep();
+    const int choice =
+        message_box(0, "",
+                    "Escaping now will permanently delete the " + std::to_string(deleted) +
+                        " transaction(s) marked for deletion.",
+                    {"%DDelete transactions", "%ERe-examine transactions"});
+    if (choice == 0) return true;
+    report_message(
+        "You will be returned to transaction-edit mode. To\nun-delete a transactions marked for "
+        "deletion place\nthe cursor on the transaction and strike <Ins>.");
+    return false;
+}
+
+std::vector<std::int16_t> run_register_editor(const EditorRequest& request) {
+    RegisterEditor editor;
+    editor_open(editor, request);
+    const int mouse_mode = set_mouse_mode(kMouseShowPointer | kMouseButtonsListen);
+    scroll_run(editor.box, editor.done);
+    set_mouse_mode(mouse_mode);
+    std::vector<std::int16_t> list = settle_deletions(editor);
+    editor_close(editor);
+    return list;
+}
+
+}  // namespace velkor
