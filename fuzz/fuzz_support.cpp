@@ -1,0 +1,79 @@
+#include "fuzz_support.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/headless_display.h"
+#include "platform/keystrokes.h"
+#include "ui/screen.h"
+#include "values/report.h"
+
+namespace velkor::fuzz {
+
+namespace {
+
+// Esc after Esc unwinds every screen; a loop that takes this many in a row
+// without ending does not end on Esc at all.
+constexpr int kMostEscapesInARow = 10000;
+
+HeadlessDisplay display;
+int reports = 0;
+int escapes = 0;
+
+InputEvent escape() {
+    if (++escapes > kMostEscapesInARow) fault("an input loop does not end on Esc");
+    InputEvent event;
+    event.kind = InputKind::Key;
+    event.key = keystroke_for_char(27);
+    return event;
+}
+
+void count_report(ReportKind, std::string_view) { ++reports; }
+
+}  // namespace
+
+void set_up() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // In memory where the machine offers it: the program syncs what it saves,
+    // and a sync to a disk would cost more than the rest of a run.
+    std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    pattern += "/velkor-fuzz-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0)
+        fault("no scratch directory");
+    setenv("VELKOR_PRINTER", "/dev/null", 1);
+    set_today_source([] { return CivilDate{2026, 3, 15}; });
+    set_pause_hook([](int) {});
+    set_report_sink(count_report);
+    display.set_exhausted_hook(escape);
+    screen_start(&display);
+}
+
+void write_file(const char* name, const std::uint8_t* data, std::size_t size) {
+    const int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) fault("cannot write the input file");
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n <= 0) fault("cannot write the input file");
+        done += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    escapes = 0;
+}
+
+int reports_made() { return reports; }
+void reset_reports() { reports = 0; }
+
+void fault(const char* what) {
+    std::fprintf(stderr, "fuzz fault: %s\n", what);
+    std::abort();
+}
+
+}  // namespace velkor::fuzz
