@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "xacts/entry_step.h"
-#include "xacts/xact_line.h"
+#include "register/xact_line.h"
 
 namespace velkor {
 

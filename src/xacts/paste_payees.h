@@ -6,7 +6,7 @@
 
 #include "register/records.h"
 #include "xacts/entry_step.h"
-#include "xacts/xact_line.h"
+#include "register/xact_line.h"
 
 namespace velkor {
 

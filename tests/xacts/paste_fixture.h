@@ -11,7 +11,7 @@
 #include "support/screen_harness.h"
 #include "values/calendar.h"
 #include "values/text.h"
-#include "xacts/xact_line.h"
+#include "register/xact_line.h"
 
 namespace velkor {
 
