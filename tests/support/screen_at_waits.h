@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ class ScreenAtWaits {
     }
 
   private:
+    static constexpr std::size_t kMostWaits = 100000;
+
     static InputEvent answer() {
         std::vector<std::string> rows(kScreenRows + 1);
         for (int r = 1; r <= kScreenRows; ++r)
@@ -53,6 +56,8 @@ class ScreenAtWaits {
         event.kind = InputKind::Key;
         event.key = keystroke_for_char(27);
         if (pending().empty()) {
+            // A loop that refuses Esc would wait for ever: give up on it.
+            if (seen().size() > kMostWaits) std::abort();
             ADD_FAILURE() << "the program waited for input the test did not script";
         } else {
             event.key = pending().front();

@@ -1,0 +1,155 @@
+#include "xacts/entry_field.h"
+
+#include <optional>
+
+#include "ui/colours.h"
+#include "ui/edit_levels.h"
+#include "ui/field_editor.h"
+#include "ui/keys.h"
+#include "ui/option_window.h"
+#include "ui/requests.h"
+#include "ui/screen.h"
+#include "values/text.h"
+#include "xacts/entry_focus.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr int kPromptRow = 24;
+constexpr const char* kEditPrevious = "Edit previous transactions";
+
+std::optional<std::string> pending_search;
+
+// Ctrl-L inside a step's field: a queued payee search, or the step's list.
+bool list_key(int key_class) {
+    if (key_class != key::CtrlL) return false;
+    const EntryListHooks& hooks = entry_list_hooks();
+    if (pending_search) {
+        const std::string text = *pending_search;
+        pending_search.reset();
+        if (hooks.payee_search) hooks.payee_search(text);
+        return true;
+    }
+    if (!hooks.list_request) {
+        beep();
+        return true;
+    }
+    FieldState state;
+    current_field(false, state);
+    hooks.list_request(entry_focus().step, state.text);
+    return true;
+}
+
+int field_permissions(const StepField& field) {
+    int permissions = kRequestHelp | kRequestUpDown;
+    if (field.backup) permissions |= kRequestBackup;
+    if (field.quit) permissions |= kRequestEscape;
+    return permissions;
+}
+
+// The options window's request lines: the field's own, and the list.
+int window_permissions(const StepField& field) {
+    int permissions = kRequestList | kPermitSpaceBar;
+    if (field.backup) permissions |= kRequestBackup;
+    if (field.quit) permissions |= kRequestEscape;
+    return permissions;
+}
+
+// The requests that end a step the same way from the field and from the
+// options window.
+std::optional<StepRequest> ending_request(int request) {
+    if (request == kRequestBackup) return StepRequest::Backup;
+    if (request == kRequestEscape) return StepRequest::Quit;
+    return std::nullopt;
+}
+
+// What the options window chose; nullopt to go back to the field.
+std::optional<StepAnswer> options(const StepField& field) {
+    std::vector<std::string> items = field.choices;
+    if (field.edit_previous) items.push_back(kEditPrevious);
+    const OptionResult chosen = option_window(0, window_permissions(field), {}, kCentred, kCentred,
+                                              field.help, items, field.hint);
+    StepAnswer answer;
+    if (chosen.item >= 1 && chosen.item <= static_cast<int>(field.choices.size())) {
+        answer.request = StepRequest::Choice;
+        answer.choice = chosen.item - 1;
+        return answer;
+    }
+    if (chosen.item != 0) {
+        answer.request = StepRequest::LeaveForEdit;
+        return answer;
+    }
+    if (const std::optional<StepRequest> ending = ending_request(chosen.request)) {
+        answer.request = *ending;
+        return answer;
+    }
+    if (chosen.request == kRequestList) push_key(key::CtrlL, 0);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void search_payees_in_next_field(const std::string& text) {
+    pending_search = text;
+    push_key(key::CtrlL, 0);
+}
+
+StepAnswer ask_step(const StepField& field, bool adjusts) {
+    std::string text = field.initial;
+    bool untouched = true;
+    for (;;) {
+        put_str(kPromptRow, 1, role_attr(role::Normal), spaces(kScreenCols));
+        FieldSpec spec;
+        spec.row = kPromptRow;
+        spec.column = 1;
+        spec.prompt = field.prompt;
+        spec.prompt_attr = role_attr(role::Highlight);
+        if (untouched) {
+            spec.initial = text;
+        } else {
+            spec.default_text = text;
+            spec.cursor = static_cast<int>(text.size()) + 1;
+        }
+        spec.text_field = !field.numeric;
+        spec.width = field.width;
+        spec.permissions = field_permissions(field);
+        spec.key_hook = list_key;
+        int request = kRequestNone;
+        edit_field(spec, text, request);
+        untouched = false;
+        StepAnswer answer;
+        answer.text = text;
+        if (const std::optional<StepRequest> ending = ending_request(request)) {
+            answer.request = *ending;
+            return answer;
+        }
+        switch (request) {
+            case kRequestNone:
+                return answer;
+            case kRequestHelp:
+                if (std::optional<StepAnswer> chosen = options(field)) {
+                    chosen->text = text;
+                    return *chosen;
+                }
+                break;
+            case kRequestUpDown: {
+                const Key k = get_key(false);
+                if (adjusts) {
+                    answer.request = k.key_class == key::Up ? StepRequest::Up : StepRequest::Down;
+                    return answer;
+                }
+                if (k.key_class == key::Up && field.edit_previous) {
+                    answer.request = StepRequest::LeaveForEdit;
+                    return answer;
+                }
+                beep();
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace velkor

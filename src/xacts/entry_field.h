@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "xacts/entry_batch.h"
+
+namespace velkor {
+
+// One step's field on the prompt line (row 24) and its options window.
+struct StepField {
+    std::string prompt;
+    std::string initial;  // shown untouched: the first character typed replaces it
+    int width = 1;
+    bool numeric = false;
+    bool backup = false;               // Tab backs up
+    bool quit = false;                 // Esc quits (the step's meaning of quit)
+    std::string help;                  // the options window's text
+    std::string hint;                  // the options window's legend ("L-list accounts")
+    std::vector<std::string> choices;  // extra choices of the options window
+    bool edit_previous = false;        // offers "Edit previous transactions"
+};
+
+enum class StepRequest {
+    Accepted,      // Enter: `text` holds the field
+    Backup,        // Tab
+    Quit,          // Esc where the step permits it
+    LeaveForEdit,  // Up, or "Edit previous transactions"
+    Up,            // Up or Down in a step that adjusts its value by them
+    Down,
+    Choice,  // one of the step's extra choices: `choice` counts from 0
+};
+
+struct StepAnswer {
+    StepRequest request = StepRequest::Accepted;
+    std::string text;
+    int choice = 0;
+};
+
+// Asks the field until the user accepts it or makes a request. With
+// `adjusts` Up and Down come back as Up and Down; otherwise Up leaves for
+// edit (when the field offers it) and Down beeps. F1 opens the options
+// window, whose choices act as if struck in the field; Ctrl-L goes to the
+// paste lists with the field still open.
+StepAnswer ask_step(const StepField& field, bool adjusts);
+
+// Queues a frequent-payee search for `text`, made as soon as the next field
+// opens (so that a paste from the list lands in it).
+void search_payees_in_next_field(const std::string& text);
+
+}  // namespace velkor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "xacts/entry_batch.h"
+#include "xacts/entry_field.h"
+#include "xacts/entry_lines.h"
+
+namespace velkor {
+
+// Runs the entry steps on the batch's current line, one line after another,
+// until the batch ends (quit, no room) or the user leaves the entry line for
+// editing. The batch keeps where it stopped, so a second call resumes there.
+EntryEnd run_entry(EntryBatch& batch, EntryLines& lines);
+
+// The step machine behind run_entry. Each step asks its field, changes the
+// line and sets the batch's next step; a step that ends the machine answers
+// why.
+class EntryMachine {
+  public:
+    EntryMachine(EntryBatch& batch, EntryLines& lines) : batch_(batch), lines_(lines) {}
+    EntryEnd run();
+
+  private:
+    using Outcome = std::optional<EntryEnd>;
+
+    Outcome account_step();
+    Outcome date_step();
+    Outcome confirm_step();
+    Outcome payee_step();
+    Outcome category_step(bool income);
+    Outcome check_number_step();
+    Outcome amount_step();
+    Outcome comment_step();
+
+    // entry_machine.cpp: lines, splits, transfers.
+    XactLine& current() { return lines_.line(batch_.line); }
+    XactLine previous();  // a copy of the line above, an empty line on line 1
+    void draw(LineColumn column) { lines_.draw_cell(batch_.line, column); }
+    void draw_all(int n);
+    void show_split_status();
+    bool batch_full_at_account();
+    void drop_current();
+    void back_to_previous_comment();
+    void post_with_warning(XactLine& line);
+    void take_back(XactLine& line) const;
+    Outcome finish_line();
+    Outcome continue_split();
+    void terminate_split();
+    void make_counterpart(const XactLine& transfer);
+    void give_back_check_number();
+    void save_check_number();
+    bool is_part_line();
+
+    // entry_steps.cpp: what the steps share.
+    StepField step_field(std::string prompt, std::string initial, int width) const;
+    int define_account();
+    int define_category(bool income);
+
+    EntryBatch& batch_;
+    EntryLines& lines_;
+};
+
+}  // namespace velkor
