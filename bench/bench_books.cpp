@@ -172,4 +172,40 @@ std::vector<std::int16_t> all_records() {
     return records;
 }
 
+FilingBooks::FilingBooks() {
+    open_largest_register();
+    for (int slot = 1; slot <= 12; ++slot) {
+        MonthIndex& index = months_[slot];
+        read_month_index(slot, index);
+        index.count -= kRoomPerMonth;
+        write_month_index(slot, index);
+    }
+    record_count_ = ledger().header.record_count;
+}
+
+FilingBooks::~FilingBooks() { close_register(); }
+
+std::vector<XactLine> FilingBooks::batch(int size) {
+    std::vector<XactLine> lines;
+    for (int i = 0; i < size; ++i) {
+        XactLine line = empty_line();
+        line.kind = Payment;
+        line.account = static_cast<std::int16_t>(account_at(1 + i % 10));
+        line.category = static_cast<std::int16_t>(expense_at(1 + i % 50));
+        line.amount = 1000 + i;
+        line.date = date_encode(kYear, 1 + i % 12, 1 + i % 28);
+        line.payee = fit("Batch payee " + std::to_string(i), 20);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void FilingBooks::put_back() {
+    for (int slot = 1; slot <= 12; ++slot) {
+        MonthIndex index = months_[slot];
+        write_month_index(slot, index);
+    }
+    ledger().header.record_count = record_count_;
+}
+
 }  // namespace velkor::bench

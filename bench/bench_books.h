@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "platform/headless_display.h"
 #include "register/records.h"
+#include "register/xact_line.h"
 
 namespace velkor::bench {
 
@@ -25,5 +27,25 @@ void open_largest_register();
 
 // The record numbers of every transaction, month by month in date order.
 std::vector<std::int16_t> all_records();
+
+// The largest register with room for kRoomPerMonth more lines in each month
+// of the year. After each batch the month indexes and the record count are
+// put back, so every batch meets the same register.
+inline constexpr int kRoomPerMonth = 100;
+class FilingBooks {
+  public:
+    FilingBooks();
+    ~FilingBooks();
+    FilingBooks(const FilingBooks&) = delete;
+    FilingBooks& operator=(const FilingBooks&) = delete;
+
+    // New payments, spread over the months in turn.
+    static std::vector<XactLine> batch(int size);
+    void put_back();
+
+  private:
+    std::array<MonthIndex, kSlotCount> months_;
+    std::int16_t record_count_ = 0;
+};
 
 }  // namespace velkor::bench

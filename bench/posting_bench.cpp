@@ -19,54 +19,6 @@
 namespace velkor::bench {
 namespace {
 
-constexpr int kRoomPerMonth = 100;
-
-// The largest register with room for kRoomPerMonth more lines in each month
-// of the year. After each batch the month indexes and the record count are
-// put back, so every batch meets the same register.
-class FilingBooks {
-  public:
-    FilingBooks() {
-        open_largest_register();
-        for (int slot = 1; slot <= 12; ++slot) {
-            MonthIndex& index = months_[slot];
-            read_month_index(slot, index);
-            index.count -= kRoomPerMonth;
-            write_month_index(slot, index);
-        }
-        record_count_ = ledger().header.record_count;
-    }
-    ~FilingBooks() { close_register(); }
-
-    // New payments, spread over the months in turn.
-    static std::vector<XactLine> batch(int size) {
-        std::vector<XactLine> lines;
-        for (int i = 0; i < size; ++i) {
-            XactLine line = empty_line();
-            line.kind = Payment;
-            line.account = static_cast<std::int16_t>(account_at(1 + i % 10));
-            line.category = static_cast<std::int16_t>(expense_at(1 + i % 50));
-            line.amount = 1000 + i;
-            line.date = date_encode(kYear, 1 + i % 12, 1 + i % 28);
-            line.payee = fit("Batch payee " + std::to_string(i), 20);
-            lines.push_back(line);
-        }
-        return lines;
-    }
-
-    void put_back() {
-        for (int slot = 1; slot <= 12; ++slot) {
-            MonthIndex index = months_[slot];
-            write_month_index(slot, index);
-        }
-        ledger().header.record_count = record_count_;
-    }
-
-  private:
-    std::array<MonthIndex, kSlotCount> months_;
-    std::int16_t record_count_ = 0;
-};
-
 // Times `file` on a fresh copy of a batch of the argument's size, each time
 // on the same register.
 template <typename File>
