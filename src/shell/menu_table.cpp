@@ -15,6 +15,7 @@
 #include "reports/budget_editor.h"
 #include "reports/cash_flow_summary.h"
 #include "reports/category_sort.h"
+#include "reports/trend_plot.h"
 #include "setup/preferences_form.h"
 #include "shell/menu_commands.h"
 #include "shell/quit.h"
@@ -49,7 +50,7 @@ constexpr MenuItem kReportItems[] = {
 
 constexpr MenuItem kAnalysisItems[] = {
     {"View/Edit Budget", 'V', 0, Need::Write, view_edit_budget},
-    {"Plot Trend vs. Budget", 'P', 0, Need::Write, nullptr},
+    {"Plot Trend vs. Budget", 'P', 0, Need::Write, plot_trend_vs_budget},
 };
 
 constexpr MenuItem kSetupItems[] = {

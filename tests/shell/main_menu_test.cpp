@@ -61,14 +61,14 @@ TEST_F(MainMenuTest, EscTwiceQuitsWithStatusZero) {
 }
 
 TEST_F(MainMenuTest, TheBarComesBackAfterACommandOnTheSameItem) {
-    keys.type("4p");  // "Plot Trend vs. Budget", not built yet
+    keys.type("2c");  // "Confirm With Statement", not built yet
     keys.press(key::F2);
     keys.press(key::Esc);
     keys.press(key::Esc);
     main_menu();
     EXPECT_EQ(report_texts(),
-              std::vector<std::string>{"Plot Trend vs. Budget is not available yet."});
-    EXPECT_NE(SnapshotOnF2::find_row(0, "Plot Trend vs. Budget"), 0);
+              std::vector<std::string>{"Confirm With Statement is not available yet."});
+    EXPECT_NE(SnapshotOnF2::find_row(0, "Confirm With Statement"), 0);
     EXPECT_EQ(SnapshotOnF2::row(0, 3).substr(68, 9), "  Lists  ");
 }
 
