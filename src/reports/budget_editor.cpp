@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kFrameTop = 2;
 constexpr int kFrameLeft = 1;
-constexpr int kButtonRow = 23;
+// The buttons' frames end above the prompt row.
+constexpr int kButtonRow = 22;
 constexpr int kStatusRow = 24;
 constexpr const char* kGridPrompt = "Enter new amount or single quote (') to copy amount above.";
 
@@ -111,10 +112,11 @@ void on_character(ScrollBox& box, int key_class, char ch) {
     int row = 0;
     int column = 0;
     scroll_cell_position(box, row, column);
-    if (!edit_budget_cell(screen.item, box.line, row, column, key_class == key::Char ? ch : 0))
-        return show_grid_prompt();
+    // The cell is drawn again also when the edit changed nothing, so that
+    // no typed text stays in it.
+    if (edit_budget_cell(screen.item, box.line, row, column, key_class == key::Char ? ch : 0))
+        show_button(screen, Restore, budget_restorable(screen.item));
     scroll_draw(box);
-    show_button(screen, Restore, budget_restorable(screen.item));
     show_grid_prompt();
 }
 

@@ -19,6 +19,8 @@ using testing::SnapshotOnF2;
 // Screen rows of the grid: "All months:" first, the months, then "Totals:".
 constexpr int kAllMonthsRow = 5;
 constexpr int kTotalsRow = 18;
+constexpr int kButtonRow = 22;  // of the buttons' labels
+constexpr int kPickButtonRow = 23;
 int month_row(int month) { return kAllMonthsRow + month; }
 
 class BudgetEditorTest : public SummaryTest {
@@ -82,8 +84,8 @@ TEST_F(BudgetEditorTest, ShowsTheItemsBudgetsBesideTheWholeBudgetByMonth) {
               "Totals:          9600.00       812.    36000.     9600.     2400.      24000. ");
     EXPECT_EQ(SnapshotOnF2::find_row(0, "(No-cash-flow Item)"), 0);
     for (const char* label : {"Define...", "Next", "Select...", "Quit"})
-        EXPECT_EQ(SnapshotOnF2::row(0, 23).find(label) != std::string::npos, true) << label;
-    EXPECT_EQ(SnapshotOnF2::row(0, 23).find("Restore"), std::string::npos);
+        EXPECT_EQ(SnapshotOnF2::row(0, kButtonRow).find(label) != std::string::npos, true) << label;
+    EXPECT_EQ(SnapshotOnF2::row(0, kButtonRow).find("Restore"), std::string::npos);
     EXPECT_EQ(SnapshotOnF2::row(0, 24).substr(0, 58),
               "Enter new amount or single quote (') to copy amount above.");
 }
@@ -105,7 +107,7 @@ TEST_F(BudgetEditorTest, AllMonthsSetsEveryMonthMovesTheTotalsAndIsWrittenAtTheE
     EXPECT_EQ(budget(ledger().expenses[0], 0), 120000);
     EXPECT_EQ(SnapshotOnF2::row(0, month_row(5)).substr(56, 22), "      200.       2700.");
     EXPECT_EQ(SnapshotOnF2::row(0, kTotalsRow).substr(1, 24), "Totals:          1200.00");
-    EXPECT_NE(SnapshotOnF2::row(0, 23).find("Restore"), std::string::npos);
+    EXPECT_NE(SnapshotOnF2::row(0, kButtonRow).find("Restore"), std::string::npos);
 
     // Saved on the way out: the record on disk holds the new budgets.
     EXPECT_FALSE(ledger().expenses[rent].changed);
@@ -175,11 +177,31 @@ TEST_F(BudgetEditorTest, EscDuringAnEditKeepsTheOldValue) {
     EXPECT_FALSE(ledger().expenses[rent].changed);
 }
 
+TEST_F(BudgetEditorTest, AnEditThatChangesNothingLeavesTheCellShowingItsValue) {
+    const char* const entries[] = {"800", "abcdefg"};  // the same value; refused, then Esc
+    for (const char* typed : entries) {
+        keys.type(typed);
+        keys.press(key::Enter);
+        if (std::string(typed) == "abcdefg") keys.press(key::Esc);
+        keys.press(key::F2);
+        keys.press(key::Esc);
+        SnapshotOnF2 snapshot;
+        budget_editor(BudgetKind::Categories, kRentItem);
+        EXPECT_EQ(cell(0, 1), "    800.00") << typed;
+        // The prompt row leaves the buttons' frames whole.
+        EXPECT_EQ(SnapshotOnF2::row(0, 24).rfind(
+                      "Enter new amount or single quote (') to copy amount above.", 0),
+                  0u);
+        EXPECT_EQ(SnapshotOnF2::row(0, kButtonRow + 1).substr(3, 13),
+                  "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9");
+    }
+}
+
 TEST_F(BudgetEditorTest, RestoreUndoesOnlyTheChangesSinceTheItemWasBroughtUp) {
     // Change January, restore: everything back, including the changed flag.
     keys.type("1");
     keys.press(key::Enter);
-    keys.click(23, 60);  // Restore
+    keys.click(kButtonRow, 60);  // Restore
     keys.press(key::F2);
     keys.press(key::Esc);
     {
@@ -187,16 +209,16 @@ TEST_F(BudgetEditorTest, RestoreUndoesOnlyTheChangesSinceTheItemWasBroughtUp) {
         budget_editor(BudgetKind::Categories, kRentItem);
         EXPECT_EQ(budget(ledger().expenses[rent], 1), 80000);
         EXPECT_EQ(expense_total(1), 80000);
-        EXPECT_EQ(SnapshotOnF2::row(0, 23).find("Restore"), std::string::npos);
+        EXPECT_EQ(SnapshotOnF2::row(0, kButtonRow).find("Restore"), std::string::npos);
     }
 
     // Change January, go to the next item and back: the change stays and
     // there is nothing to restore.
     keys.type("1");
     keys.press(key::Enter);
-    keys.click(23, 35);  // Next: Gifts
+    keys.click(kButtonRow, 35);  // Next: Gifts
     keys.press(key::F2);
-    keys.click(23, 21);  // Previous: Rent again
+    keys.click(kButtonRow, 21);  // Previous: Rent again
     keys.press(key::F2);
     keys.press(key::Esc);
     SnapshotOnF2 snapshot;
@@ -204,7 +226,7 @@ TEST_F(BudgetEditorTest, RestoreUndoesOnlyTheChangesSinceTheItemWasBroughtUp) {
     EXPECT_NE(SnapshotOnF2::row(0, 2).find(" Expense category: Gifts "), std::string::npos);
     EXPECT_NE(SnapshotOnF2::row(1, 2).find(" Expense category: Rent "), std::string::npos);
     EXPECT_EQ(cell(1, 1), "      1.00");
-    EXPECT_EQ(SnapshotOnF2::row(1, 23).find("Restore"), std::string::npos);
+    EXPECT_EQ(SnapshotOnF2::row(1, kButtonRow).find("Restore"), std::string::npos);
     EXPECT_EQ(budget(ledger().expenses[rent], 1), 100);
 }
 
@@ -219,10 +241,10 @@ TEST_F(BudgetEditorTest, ThePickScreenChoosesTheItemByNameOrFromTheOtherList) {
     keys.press(key::Esc);
     budget_editor(BudgetKind::Categories, 0);
     EXPECT_NE(SnapshotOnF2::find_row(0, " Pick Category to Budget "), 0);
-    EXPECT_NE(SnapshotOnF2::row(0, 23).find(" Accounts "), std::string::npos);
+    EXPECT_NE(SnapshotOnF2::row(0, kPickButtonRow).find(" Accounts "), std::string::npos);
     EXPECT_NE(SnapshotOnF2::row(1, 2).find(" Expense category: Rent "), std::string::npos);
 
-    keys.click(23, 28);  // " Accounts "
+    keys.click(kPickButtonRow, 28);  // " Accounts "
     keys.press(key::F2);
     keys.type("Sav");
     keys.press(key::Enter);
@@ -230,13 +252,13 @@ TEST_F(BudgetEditorTest, ThePickScreenChoosesTheItemByNameOrFromTheOtherList) {
     keys.press(key::Esc);
     view_edit_budget();
     EXPECT_NE(SnapshotOnF2::find_row(2, " Pick Account to Budget "), 0);
-    EXPECT_NE(SnapshotOnF2::row(2, 23).find("Categories"), std::string::npos);
+    EXPECT_NE(SnapshotOnF2::row(2, kPickButtonRow).find("Categories"), std::string::npos);
     EXPECT_NE(SnapshotOnF2::row(3, 2).find(" Account: Savings "), std::string::npos);
     EXPECT_EQ(SnapshotOnF2::row(3, 3).substr(19, 16), "Current Account ");
     EXPECT_EQ(SnapshotOnF2::row(3, month_row(1)).substr(1, 24), "January:          200.00");
     EXPECT_EQ(remembered_budget_kind(), BudgetKind::Accounts);
 
-    keys.click(23, 64);  // Quit: no editor
+    keys.click(kPickButtonRow, 64);  // Quit: no editor
     keys.press(key::F2);
     view_edit_budget();
     EXPECT_EQ(SnapshotOnF2::count(), 4);
@@ -244,7 +266,7 @@ TEST_F(BudgetEditorTest, ThePickScreenChoosesTheItemByNameOrFromTheOtherList) {
 
 TEST_F(BudgetEditorTest, DefineOpensTheCategoriesEditorAndTheNewCategoryBecomesCurrent) {
     SnapshotOnF2 snapshot;
-    keys.click(23, 6);  // Define...
+    keys.click(kButtonRow, 6);  // Define...
     keys.press(key::Right);
     keys.press(key::Down);
     keys.press(key::Down);  // expense 3, after Rent and Gifts
