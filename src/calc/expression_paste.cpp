@@ -33,6 +33,9 @@ std::string expression_insert(std::string_view expression, int cursor, std::stri
 void paste_into_expression(std::string_view pasted) {
     FieldState field;
     if (!current_field(false, field)) return;
+    // A result shown in the field is the start of the expression the paste
+    // joins, not text that the paste replaces.
+    innermost_edit_level()->untouched = false;
     paste_into_field(kPasteInsert, expression_insert(field.text, field.cursor, pasted), 0);
 }
 

@@ -119,6 +119,22 @@ TEST_F(CalculatorTest, ControlLPastesAChosenVariable) {
     EXPECT_GT(SnapshotOnF2::find_row(0, "rent=    650.00"), 0);
 }
 
+TEST_F(CalculatorTest, AVariablePastedAfterAResultJoinsTheResult) {
+    LateInput keys(screen);
+    screen.type("rent=650");
+    screen.press(key::Enter);  // the field shows 650.00, the cursor after it
+    screen.press(key::CtrlL);
+    keys.type("r");
+    keys.press(key::F2);
+    keys.press(key::Enter);
+    keys.press(key::Esc);
+    calculator();
+
+    ASSERT_EQ(SnapshotOnF2::count(), 1);
+    EXPECT_EQ(expression_shown(0).substr(0, 12), "650.00+rent ");
+    EXPECT_EQ(calculator_state().last_result, 1300);
+}
+
 TEST_F(CalculatorTest, HelpWithoutAFieldOffersOnlyToQuit) {
     LateInput keys(screen);  // the help window discards keys typed ahead of it
     screen.type("1+1");
@@ -176,8 +192,13 @@ TEST_F(CalculatorTest, OtherClicks) {
 TEST_F(CalculatorTest, AHighlightLeftAtTheEndIsTakenAway) {
     put_str(10, 5, role_attr(role::Normal), "42");
     screen.click(10, 5);
+    screen.press(key::F2);
     screen.press(key::Esc);
     calculator();
+    ASSERT_EQ(SnapshotOnF2::count(), 1);
+    const std::uint8_t highlighted = reversed_colours(role_attr(role::Normal));
+    EXPECT_EQ(SnapshotOnF2::attr(0, 10, 5), highlighted);
+    EXPECT_EQ(SnapshotOnF2::attr(0, 10, 6), highlighted);
     EXPECT_EQ(screen.attrs(10, 5, 2), std::vector<std::uint8_t>(2, role_attr(role::Normal)));
 }
 
