@@ -28,6 +28,18 @@ std::deque<Keystroke>& keys_at_waits() {
     return keys;
 }
 
+// The whole screen at every wait, one text per wait.
+std::vector<std::string>& screens_at_waits() {
+    static std::vector<std::string> screens;
+    return screens;
+}
+
+bool shown_at_some_wait(const std::string& text) {
+    for (const std::string& screen : screens_at_waits())
+        if (screen.find(text) != std::string::npos) return true;
+    return false;
+}
+
 int& escapes_given() {
     static int count = 0;
     return count;
@@ -36,6 +48,10 @@ int& escapes_given() {
 InputEvent snapshot_then_escape() {
     InputEvent event;
     event.kind = InputKind::Key;
+    std::string screen;
+    for (int r = 1; r <= kScreenRows; ++r)
+        screen += read_screen_text(r, 1, kScreenCols) + "\n";
+    screens_at_waits().push_back(screen);
     if (!keys_at_waits().empty()) {
         event.key = keys_at_waits().front();
         keys_at_waits().pop_front();
@@ -63,6 +79,7 @@ class NamesScreenTest : public NamesTest {
         last_screen().clear();
         escapes_given() = 0;
         keys_at_waits().clear();
+        screens_at_waits().clear();
         screen_.display().set_exhausted_hook(snapshot_then_escape);
     }
 
@@ -236,6 +253,8 @@ TEST_F(NamesScreenTest, LocateWarnsWhenNothingIsTypedOrFound) {
     alt('d');  // the nearest entry, Smith, is current
     type("y");
     run_names_screen();
+    EXPECT_TRUE(shown_at_some_wait("You must enter at least one"));  // wrapped in its box
+    EXPECT_TRUE(shown_at_some_wait("Can't find Cz"));
     EXPECT_EQ(names_in_order(), (std::vector<std::string>{"Adams, Ann", "Brown, Bob"}));
 }
 
