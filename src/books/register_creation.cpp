@@ -98,10 +98,12 @@ void fill_new_register(const RegisterLimits& limits, const CreationChoice& choic
         l.file_open = false;
         return;
     }
+    // Counted as read before the validation, which files and shows the
+    // months by the new register's calendar.
+    l.register_read = true;
     clear_screen();
     validate_register(true);
     flush_register_file();
-    l.register_read = true;
 }
 
 }  // namespace

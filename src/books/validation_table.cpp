@@ -48,9 +48,11 @@ void draw_validation_table() {
                 slot_label(fiscal_to_slot(position)));
 }
 
+// A month holds up to 1500 transactions: four digits, ending where the
+// totals end.
 void show_month_counts(int position, int transactions, int comments) {
-    put_count(kFirstMonthRow + position, kCountColumn, transactions, "###");
-    put_count(kFirstMonthRow + position, kCommentColumn, comments, "###");
+    put_count(kFirstMonthRow + position, kCountColumn - 1, transactions, "####");
+    put_count(kFirstMonthRow + position, kCommentColumn - 1, comments, "####");
 }
 
 void show_validation_totals(int transactions, int comments) {

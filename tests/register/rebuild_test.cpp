@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "books/validation_table.h"
 #include "register/layout.h"
 #include "register/record_io.h"
 #include "register/register_save.h"
+#include "support/screen_harness.h"
 #include "validation_fixture.h"
 
 namespace velkor {
@@ -114,6 +116,19 @@ TEST_F(RebuildTest, WithoutMemoryNothingIsTouched) {
     EXPECT_EQ(reported(ReportKind::Warning),
               std::vector<std::string>{"Insufficient free memory to validate register file."});
     EXPECT_EQ(file_bytes(path()), before);
+}
+
+TEST(ValidationTable, CountsUpToAMonthsLimitShowWhole) {
+    testing::ScreenHarness screen;
+    const struct {
+        int count;
+        const char* shown;  // columns 36 to 39, and 51 to 54 for comments
+    } cases[] = {{0, "   0"}, {7, "   7"}, {999, " 999"}, {1000, "1000"}, {1500, "1500"}};
+    for (const auto& c : cases) {
+        show_month_counts(1, c.count, c.count);
+        EXPECT_EQ(screen.text(4, 36, 4), c.shown) << c.count;
+        EXPECT_EQ(screen.text(4, 51, 4), c.shown) << c.count;
+    }
 }
 
 }  // namespace

@@ -233,6 +233,11 @@ TEST_F(RegisterCreationTest, StartUpWithoutAFileCanCreateOne) {
         ScreenAtWaits waits(screen_, keys.alt('G').type(" ").strokes);
         load_register(true);
         EXPECT_GE(waits.first_wait_showing("Cannot find: VELKOR.REG on"), 0);
+        // The periods table runs in the new year's order, from July.
+        const int table = waits.first_wait_showing("  Period           Transactions");
+        ASSERT_GE(table, 0);
+        EXPECT_EQ(waits.row(table, 4).substr(14, 4), "July");
+        EXPECT_EQ(waits.row(table, 15).substr(14, 4), "June");
     }
     EXPECT_TRUE(ledger().register_read);
     EXPECT_EQ(ledger().header.fiscal_year, 1991);
