@@ -8,13 +8,13 @@
 #include "register/ledger.h"
 #include "register/register_adoption.h"
 #include "register/register_io.h"
-#include "setup/preferences.h"
 #include "ui/alerts.h"
 #include "ui/centred_text.h"
 #include "ui/colours.h"
 #include "ui/file_location.h"
 #include "ui/message_box.h"
 #include "ui/screen.h"
+#include "values/preferences.h"
 
 namespace velkor {
 

@@ -6,7 +6,7 @@
 #include "platform/file_lock.h"
 #include "platform/file_probe.h"
 #include "register/byte_fields.h"
-#include "setup/preferences.h"
+#include "values/preferences.h"
 #include "values/report.h"
 
 namespace velkor {

@@ -6,8 +6,8 @@
 #include "lists/name_editor.h"
 #include "lists/names_file.h"
 #include "lists/names_index.h"
-#include "setup/preferences.h"
 #include "ui/file_location.h"
+#include "values/preferences.h"
 #include "values/text.h"
 
 namespace velkor {

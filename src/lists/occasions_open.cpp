@@ -2,8 +2,8 @@
 
 #include "lists/list_file.h"
 #include "lists/occasions_file.h"
-#include "setup/preferences.h"
 #include "ui/file_location.h"
+#include "values/preferences.h"
 
 namespace velkor {
 

@@ -6,8 +6,8 @@
 #include "output/check_print.h"
 #include "output/print_job.h"
 #include "reports/report_line.h"
-#include "setup/preferences.h"
 #include "ui/alerts.h"
+#include "values/preferences.h"
 #include "values/today.h"
 
 namespace velkor {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "setup/preferences.h"
+#include "values/preferences.h"
 
 namespace velkor {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/file.h"
-#include "setup/preferences.h"
+#include "values/preferences.h"
 
 namespace velkor {
 

@@ -4,6 +4,7 @@
 #include <new>
 #include <numeric>
 
+#include "values/register_calendar.h"
 #include "values/report.h"
 
 namespace velkor {
@@ -11,6 +12,16 @@ namespace velkor {
 namespace {
 
 Ledger the_ledger;
+
+RegisterCalendar ledger_calendar() {
+    if (!the_ledger.register_read) return RegisterCalendar{};
+    return RegisterCalendar{the_ledger.header.fiscal_year, the_ledger.header.fiscal_offset};
+}
+
+// Dates are read and shown by the ledger's year wherever the ledger is part
+// of the program.
+[[maybe_unused]] const bool calendar_installed =
+    (set_ledger_calendar_source(ledger_calendar), true);
 
 bool allow_everything(std::size_t) { return true; }
 MemoryGate memory_gate = allow_everything;

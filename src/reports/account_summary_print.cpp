@@ -5,7 +5,7 @@
 #include "output/print_job.h"
 #include "reports/account_summary.h"
 #include "reports/report_line.h"
-#include "setup/preferences.h"
+#include "values/preferences.h"
 #include "values/text.h"
 #include "values/today.h"
 

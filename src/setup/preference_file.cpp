@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "setup/preference_items.h"
-#include "setup/preferences.h"
+#include "values/preferences.h"
 #include "values/report.h"
 #include "values/text.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "setup/preferences.h"
 #include "setup/printer_strings.h"
 #include "ui/colours.h"
 #include "values/number_parse.h"
+#include "values/preferences.h"
 #include "values/report.h"
 #include "values/text.h"
 #include "values/today.h"

@@ -6,13 +6,13 @@
 #include "setup/preference_checks.h"
 #include "setup/preference_file.h"
 #include "setup/preference_items.h"
-#include "setup/preferences.h"
 #include "setup/printer_test.h"
 #include "ui/alerts.h"
 #include "ui/colours.h"
 #include "ui/form.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
+#include "values/preferences.h"
 
 namespace velkor {
 

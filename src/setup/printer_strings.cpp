@@ -1,7 +1,7 @@
 #include "setup/printer_strings.h"
 
-#include "setup/preferences.h"
 #include "values/number_parse.h"
+#include "values/preferences.h"
 #include "values/text.h"
 
 namespace velkor {

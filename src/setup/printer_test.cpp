@@ -6,8 +6,8 @@
 
 #include "output/print_job.h"
 #include "setup/preference_items.h"
-#include "setup/preferences.h"
 #include "ui/alerts.h"
+#include "values/preferences.h"
 
 namespace velkor {
 

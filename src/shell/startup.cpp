@@ -9,12 +9,12 @@
 #include "register/frequent_payees.h"
 #include "register/ledger.h"
 #include "setup/preference_file.h"
-#include "setup/preferences.h"
 #include "shell/system_date.h"
 #include "ui/keys.h"
 #include "ui/report_boxes.h"
 #include "ui/screen.h"
 #include "ui/screen_print.h"
+#include "values/preferences.h"
 #include "values/today.h"
 
 namespace velkor {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "register/ledger.h"
-#include "values/name_resolution.h"
+#include "register/name_lookup.h"
 #include "values/text.h"
 
 namespace velkor {
@@ -42,11 +42,11 @@ std::vector<PickEntry> table_entries(PickKind table) {
 int look_up_number(PickKind table, std::string_view text) {
     switch (table) {
         case PickKind::Accounts:
-            return find_account(text, LookupContext::All, false, false);
+            return find_entry(NameTable::Accounts, text, LookupContext::All);
         case PickKind::Expenses:
-            return find_expense(text, LookupContext::All, false, false);
+            return find_entry(NameTable::Expenses, text, LookupContext::All);
         case PickKind::Incomes:
-            return find_income(text, LookupContext::All, false, false);
+            return find_entry(NameTable::Incomes, text, LookupContext::All);
         case PickKind::All:
         case PickKind::Categories:
             break;

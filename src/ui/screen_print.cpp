@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "output/print_job.h"
-#include "setup/preferences.h"
 #include "ui/alerts.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
 #include "ui/save_buffers.h"
 #include "ui/screen.h"
+#include "values/preferences.h"
 
 namespace velkor {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "setup/preferences.h"
 #include "values/calendar.h"
 #include "values/month_names.h"
 #include "values/number_parse.h"
+#include "values/preferences.h"
 #include "values/register_calendar.h"
 #include "values/remembered_date.h"
 #include "values/report.h"

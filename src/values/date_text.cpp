@@ -1,9 +1,9 @@
 #include "values/date_text.h"
 
-#include "setup/preferences.h"
 #include "values/calendar.h"
 #include "values/month_names.h"
 #include "values/number_format.h"
+#include "values/preferences.h"
 #include "values/register_calendar.h"
 #include "values/remembered_date.h"
 #include "values/text.h"

@@ -1,6 +1,5 @@
 #include "values/register_calendar.h"
 
-#include "register/ledger.h"
 #include "values/calendar.h"
 #include "values/today.h"
 
@@ -9,12 +8,7 @@ namespace velkor {
 namespace {
 
 RegisterCalendarSource calendar_source = nullptr;
-
-RegisterCalendar ledger_calendar() {
-    const Ledger& open = ledger();
-    if (!open.register_read) return RegisterCalendar{};
-    return RegisterCalendar{open.header.fiscal_year, open.header.fiscal_offset};
-}
+RegisterCalendarSource register_source = nullptr;
 
 }  // namespace
 
@@ -24,8 +18,11 @@ RegisterCalendarSource set_register_calendar_source(RegisterCalendarSource sourc
     return old;
 }
 
+void set_ledger_calendar_source(RegisterCalendarSource source) { register_source = source; }
+
 RegisterCalendar register_calendar() {
-    return calendar_source ? calendar_source() : ledger_calendar();
+    if (calendar_source) return calendar_source();
+    return register_source ? register_source() : RegisterCalendar{};
 }
 
 int register_year_or_today() {

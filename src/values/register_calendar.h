@@ -17,6 +17,10 @@ struct RegisterCalendar {
 using RegisterCalendarSource = RegisterCalendar (*)();
 RegisterCalendarSource set_register_calendar_source(RegisterCalendarSource source);
 
+// The register core gives the ledger's settings; without it (a program with
+// no register) the year is 0 and the offset 0.
+void set_ledger_calendar_source(RegisterCalendarSource source);
+
 RegisterCalendar register_calendar();
 
 // The register year, or today's year when no register is loaded: typed

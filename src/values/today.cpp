@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/clock.h"
-#include "setup/preferences.h"
 #include "values/calendar.h"
 #include "values/date_parse.h"
 #include "values/date_text.h"
+#include "values/preferences.h"
 
 namespace velkor {
 

@@ -12,7 +12,7 @@
 #include "lists/occasions_file.h"
 #include "output/print_fixture.h"
 #include "platform/clock.h"
-#include "setup/preferences.h"
+#include "values/preferences.h"
 
 namespace velkor {
 

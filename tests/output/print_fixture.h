@@ -12,8 +12,8 @@
 
 #include "output/print_job.h"
 #include "platform/clock.h"
-#include "setup/preferences.h"
 #include "support/screen_harness.h"
+#include "values/preferences.h"
 
 namespace velkor {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "setup/preference_file.h"
-#include "setup/preferences.h"
+#include "values/preferences.h"
 #include "values/report.h"
 
 namespace velkor {

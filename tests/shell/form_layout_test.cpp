@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "register/ledger.h"
-#include "setup/preferences.h"
 #include "shell/main_menu.h"
 #include "shell/menu_commands.h"
 #include "shell/menu_table.h"
@@ -14,6 +13,7 @@
 #include "support/screen_harness.h"
 #include "ui/calculator_hook.h"
 #include "ui/keys.h"
+#include "values/preferences.h"
 
 namespace velkor {
 namespace {

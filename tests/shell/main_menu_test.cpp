@@ -9,7 +9,6 @@
 #include "register/ledger.h"
 #include "register/register_io.h"
 #include "reports/category_sort.h"
-#include "setup/preferences.h"
 #include "shell/menu_commands.h"
 #include "shell/menu_table.h"
 #include "support/menu_test_support.h"
@@ -17,6 +16,7 @@
 #include "support/screen_harness.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
+#include "values/preferences.h"
 
 namespace velkor {
 namespace {

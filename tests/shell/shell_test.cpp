@@ -10,7 +10,6 @@
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/register_io.h"
-#include "setup/preferences.h"
 #include "shell/command_line.h"
 #include "shell/dispatch.h"
 #include "shell/menu_table.h"
@@ -18,6 +17,7 @@
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"
 #include "ui/keys.h"
+#include "values/preferences.h"
 
 namespace velkor {
 namespace {

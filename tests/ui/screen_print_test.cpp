@@ -11,7 +11,6 @@
 
 #include "output/print_job.h"
 #include "platform/keystrokes.h"
-#include "setup/preferences.h"
 #include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
 #include "ui/keys.h"
@@ -19,6 +18,7 @@
 #include "ui/requests.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
+#include "values/preferences.h"
 
 namespace velkor {
 namespace {

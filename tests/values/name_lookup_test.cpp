@@ -1,4 +1,4 @@
-#include "values/name_lookup.h"
+#include "register/name_lookup.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "setup/preferences.h"
 #include "values/calendar.h"
+#include "values/preferences.h"
 #include "values/register_calendar.h"
 #include "values/remembered_date.h"
 #include "values/report.h"

@@ -1,13 +1,13 @@
-#include "values/name_resolution.h"
+#include "setup/name_resolution.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "setup/editor_fixture.h"
-#include "setup/preferences.h"
 #include "support/screen_at_waits.h"
 #include "ui/keys.h"
+#include "values/preferences.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -1,15 +1,18 @@
-#include "values/name_lookup.h"
+#include "register/name_lookup.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "register/ledger.h"
 #include "values/number_parse.h"
+#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {
 
 namespace {
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 constexpr std::size_t kComparedLength = 10;
 constexpr std::size_t kMostCategoryCandidates = 200;
@@ -136,6 +139,23 @@ int new_entry_position(NameTable table) {
 std::string entry_name(NameTable table, int position) {
     const std::string* name = defined_name(table, position);
     return name ? *name : std::string();
+}
+
+bool warn_if_refused(NameTable table, const NameMatch& match) {
+    if (match.refused == 0) return false;
+    if (table == NameTable::Accounts) {
+        report_warning(quoted("CASH") + " account is not allowed here.");
+    } else {
+        report_warning("Category " + quoted(trim_right(entry_name(table, match.refused))) +
+                       " is not allowed here.");
+    }
+    return true;
+}
+
+int find_entry(NameTable table, std::string_view text, LookupContext context) {
+    const NameMatch match = match_name(table, text, context);
+    if (warn_if_refused(table, match)) return kEntryRefused;
+    return match.candidates.empty() ? kNoEntry : match.candidates.front();
 }
 
 }  // namespace velkor

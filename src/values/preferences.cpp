@@ -1,4 +1,4 @@
-#include "setup/preferences.h"
+#include "values/preferences.h"
 
 namespace velkor {
 

@@ -44,4 +44,17 @@ int new_entry_position(NameTable table);
 // The stored name of the entry at a position, or "" when there is none.
 std::string entry_name(NameTable table, int position);
 
+// Answers of the lookups besides an entry's user position.
+constexpr int kNoEntry = 0;        // nothing was chosen or defined
+constexpr int kEntryRefused = -1;  // the entry named is not allowed here (the user was told)
+
+// Warns that the entry the match names is not allowed here; true when it
+// named one.
+bool warn_if_refused(NameTable table, const NameMatch& match);
+
+// The user position of the entry a typed text names (see match_name): the
+// first when several agree, kNoEntry when none does, kEntryRefused (warned)
+// for one the context leaves out.
+int find_entry(NameTable table, std::string_view text, LookupContext context);
+
 }  // namespace velkor

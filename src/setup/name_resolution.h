@@ -3,13 +3,9 @@
 #include <string_view>
 
 #include "register/ledger.h"
-#include "values/name_lookup.h"
+#include "register/name_lookup.h"
 
 namespace velkor {
-
-// Answers of the lookups besides an entry's user position.
-constexpr int kNoEntry = 0;        // nothing was chosen or defined
-constexpr int kEntryRefused = -1;  // the entry named is not allowed here (the user was told)
 
 // The user position of the entry a typed text names: its number or any
 // abbreviation of its name (see match_name). An entry the context leaves out

@@ -1,16 +1,15 @@
-#include "values/name_resolution.h"
+#include "setup/name_resolution.h"
 
 #include <string>
 #include <vector>
 
 #include "setup/accounts_editor.h"
 #include "setup/categories_editor.h"
-#include "setup/preferences.h"
 #include "ui/alerts.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
 #include "ui/screen.h"
-#include "values/report.h"
+#include "values/preferences.h"
 #include "values/text.h"
 
 namespace velkor {
@@ -22,11 +21,6 @@ constexpr int kEditorTop = 1;
 constexpr int kEditorHeight = 23;
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string refusal_text(NameTable table, int position) {
-    if (table == NameTable::Accounts) return quoted("CASH") + " account is not allowed here.";
-    return "Category " + quoted(trim_right(entry_name(table, position))) + " is not allowed here.";
-}
 
 std::string_view kind_word(NameTable table) {
     switch (table) {
@@ -81,10 +75,7 @@ int offer_definition(NameTable table, std::string_view text) {
 int resolve(NameTable table, std::string_view text, LookupContext context, bool offer_define,
             bool ask_if_ambiguous) {
     const NameMatch match = match_name(table, text, context);
-    if (match.refused != 0) {
-        report_warning(refusal_text(table, match.refused));
-        return kEntryRefused;
-    }
+    if (warn_if_refused(table, match)) return kEntryRefused;
     if (match.candidates.empty()) {
         return offer_define ? offer_definition(table, match.text) : kNoEntry;
     }
