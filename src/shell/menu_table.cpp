@@ -1,7 +1,5 @@
 #include "shell/menu_table.h"
 
-#include <cctype>
-
 #include "books/carry_over_command.h"
 #include "books/limits_change.h"
 #include "books/register_change.h"
@@ -19,6 +17,7 @@
 #include "setup/preferences_form.h"
 #include "shell/menu_commands.h"
 #include "shell/quit.h"
+#include "ui/menu_bar.h"
 #include "ui/new_system_date.h"
 
 namespace velkor {
@@ -83,21 +82,15 @@ const std::array<Menu, kMenuCount> kMenus = {{
 
 MenuState the_menu_state;
 
+// The bar shows this table wherever it is part of the program.
+[[maybe_unused]] const bool table_installed = (set_menu_table(&kMenus, &the_menu_state), true);
+
 }  // namespace
 
-const std::array<Menu, kMenuCount>& main_menus() { return kMenus; }
+const MenuTable& main_menus() { return kMenus; }
 
 bool find_alt_item(char letter, int& menu, int& item) {
-    const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    for (int m = 0; m < kMenuCount; ++m) {
-        for (std::size_t i = 0; i < kMenus[m].items.size(); ++i) {
-            if (wanted == 0 || kMenus[m].items[i].alt_key != wanted) continue;
-            menu = m + 1;
-            item = static_cast<int>(i) + 1;
-            return true;
-        }
-    }
-    return false;
+    return find_alt_item(kMenus, letter, menu, item);
 }
 
 MenuState& menu_state() { return the_menu_state; }

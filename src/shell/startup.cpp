@@ -5,6 +5,7 @@
 #include "books/shutdown.h"
 #include "calc/calculator.h"
 #include "lists/occasions_screen.h"
+#include "output/screen_print.h"
 #include "platform/termination.h"
 #include "register/frequent_payees.h"
 #include "register/ledger.h"
@@ -13,7 +14,6 @@
 #include "ui/keys.h"
 #include "ui/report_boxes.h"
 #include "ui/screen.h"
-#include "ui/screen_print.h"
 #include "values/preferences.h"
 #include "values/today.h"
 

@@ -54,13 +54,19 @@ struct Bar {
 
 Bar* open_bar = nullptr;
 
+const MenuTable* installed_menus = nullptr;
+MenuState* installed_state = nullptr;
+
+const MenuTable& shown_menus() { return *installed_menus; }
+MenuState& bar_state() { return *installed_state; }
+
 const MenuPlace& place_of(int menu) { return kPlaces[menu - 1]; }
 
-std::string_view title_of(int menu) { return main_menus()[menu - 1].title; }
+std::string_view title_of(int menu) { return shown_menus()[menu - 1].title; }
 
 std::vector<std::string> item_texts(int menu) {
     std::vector<std::string> texts;
-    for (const MenuItem& item : main_menus()[menu - 1].items)
+    for (const MenuItem& item : shown_menus()[menu - 1].items)
         texts.emplace_back(item.text);
     return texts;
 }
@@ -92,7 +98,7 @@ void draw_item(Bar& bar, int item) {
     int row = kFirstItemRow + item - 1;
     int column = pulldown_left(bar.shown_menu);
     int attr = role_attr(role::Field);
-    if (item == menu_state().item) attr = reversed_colours(attr);
+    if (item == bar_state().item) attr = reversed_colours(attr);
     std::string text = fit(bar.items[item - 1], place.width);
     put_str(row, column, attr, text);
     int hot = bar.keys.places[item - 1];
@@ -104,7 +110,7 @@ void draw_item(Bar& bar, int item) {
 bool on_item_click(const GadgetHit& hit) {
     if (!open_bar || hit.event != kGadgetMouseEvent) return false;
     open_bar->clicked = hit.from_top + 1;
-    open_bar->click = open_bar->clicked == menu_state().item ? Click::Choose : Click::Item;
+    open_bar->click = open_bar->clicked == bar_state().item ? Click::Choose : Click::Item;
     return true;
 }
 
@@ -134,7 +140,7 @@ void close_pulldown(Bar& bar) {
 }
 
 void open_pulldown(Bar& bar) {
-    MenuState& state = menu_state();
+    MenuState& state = bar_state();
     close_pulldown(bar);
     bar.shown_menu = state.menu;
     bar.items = item_texts(state.menu);
@@ -153,23 +159,23 @@ void open_pulldown(Bar& bar) {
 }
 
 void set_item(Bar& bar, int item) {
-    int old = menu_state().item;
-    menu_state().item = item;
+    int old = bar_state().item;
+    bar_state().item = item;
     if (bar.window == 0) return;
     draw_item(bar, old);
     draw_item(bar, item);
 }
 
 void set_menu(Bar& bar, int menu, int item) {
-    menu_state().menu = menu;
-    menu_state().item = item;
+    bar_state().menu = menu;
+    bar_state().item = item;
     open_pulldown(bar);
 }
 
 int wrap(int value, int count) { return (value - 1 + count) % count + 1; }
 
 void choose(Bar& bar, int menu, int item) {
-    menu_state() = MenuState{menu, item};
+    bar_state() = MenuState{menu, item};
     bar.chosen = true;
 }
 
@@ -181,13 +187,13 @@ void take_character(Bar& bar, char ch) {
     char key = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     std::size_t item = key == kNoHotKey ? std::string::npos : bar.keys.keys.find(key);
     if (item == std::string::npos) return beep();
-    choose(bar, menu_state().menu, static_cast<int>(item) + 1);
+    choose(bar, bar_state().menu, static_cast<int>(item) + 1);
 }
 
 void take_shortcut(Bar& bar, char letter) {
     int menu = 0;
     int item = 0;
-    if (bar.restricted || !find_alt_item(letter, menu, item)) return beep();
+    if (bar.restricted || !find_alt_item(shown_menus(), letter, menu, item)) return beep();
     choose(bar, menu, item);
 }
 
@@ -200,16 +206,16 @@ void take_click(Bar& bar) {
         case Click::Item:
             return set_item(bar, bar.clicked);
         case Click::Choose:
-            return choose(bar, menu_state().menu, menu_state().item);
+            return choose(bar, bar_state().menu, bar_state().item);
         case Click::None:
             return;
     }
 }
 
 void take_key(Bar& bar, const Key& key) {
-    MenuState& state = menu_state();
+    MenuState& state = bar_state();
     int count = static_cast<int>(bar.items.size());
-    int last_item = static_cast<int>(main_menus()[0].items.size());
+    int last_item = static_cast<int>(shown_menus()[0].items.size());
     switch (key.key_class) {
         case key::Char:
             return take_character(bar, static_cast<char>(key.ch));
@@ -247,6 +253,11 @@ void take_key(Bar& bar, const Key& key) {
 
 }  // namespace
 
+void set_menu_table(const MenuTable* menus, MenuState* state) {
+    installed_menus = menus;
+    installed_state = state;
+}
+
 MenuState menu_bar(bool restricted) {
     Bar bar;
     bar.restricted = restricted;
@@ -264,7 +275,7 @@ MenuState menu_bar(bool restricted) {
     if (bar_gadget) remove_gadget(bar_gadget, false);
     set_mouse_mode(mouse_was);
     open_bar = outer;
-    return menu_state();
+    return bar_state();
 }
 
 }  // namespace velkor

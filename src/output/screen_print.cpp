@@ -1,4 +1,4 @@
-#include "ui/screen_print.h"
+#include "output/screen_print.h"
 
 #include <cstdint>
 

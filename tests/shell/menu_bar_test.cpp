@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/menu_test_support.h"
 #include "shell/menu_table.h"
+#include "support/menu_test_support.h"
 #include "support/screen_harness.h"
 #include "ui/choice_keys.h"
 #include "ui/colours.h"
