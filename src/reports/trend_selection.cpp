@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "register/ledger.h"
+#include "register/name_lookup.h"
 #include "values/month_slots.h"
-#include "values/name_lookup.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -1,6 +1,7 @@
 #include "xacts/cell_editor.h"
 
 #include "register/ledger.h"
+#include "register/name_lookup.h"
 #include "register/record_io.h"
 #include "setup/accounts_editor.h"
 #include "setup/categories_editor.h"
@@ -13,7 +14,6 @@
 #include "ui/screen.h"
 #include "values/date_text.h"
 #include "values/money.h"
-#include "values/name_lookup.h"
 #include "values/report.h"
 #include "values/text.h"
 

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "register/ledger.h"
+#include "register/name_lookup.h"
 #include "register/posting.h"
 #include "ui/alerts.h"
 #include "ui/screen.h"
 #include "values/money.h"
-#include "values/name_lookup.h"
 #include "values/report.h"
 #include "values/text.h"
 #include "xacts/entry_focus.h"

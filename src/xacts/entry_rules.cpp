@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "register/ledger.h"
-#include "values/name_lookup.h"
+#include "register/name_lookup.h"
 #include "values/number_parse.h"
 #include "values/text.h"
 

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "register/ledger.h"
+#include "register/name_lookup.h"
 #include "values/money.h"
-#include "values/name_lookup.h"
 #include "values/report.h"
 #include "values/text.h"
 
