@@ -3,20 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace velkor {
+#include "xacts/entry_step.h"
 
-// The fields of a transaction line in the order the entry asks for them.
-enum class EntryStep {
-    Account = 1,
-    Date,
-    ConfirmQuestion,
-    Payee,
-    IncomeCategory,
-    ExpenseCategory,
-    CheckNumber,
-    Amount,
-    Comment,
-};
+namespace velkor {
 
 // Why the step machine returned.
 enum class EntryEnd {

@@ -1,16 +1,16 @@
 #include "xacts/entry_field.h"
 
 #include <optional>
+#include <string>
 
 #include "ui/colours.h"
-#include "ui/edit_levels.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
 #include "ui/screen.h"
 #include "values/text.h"
-#include "xacts/entry_focus.h"
+#include "xacts/paste_lists.h"
 
 namespace velkor {
 
@@ -19,30 +19,8 @@ namespace {
 constexpr int kPromptRow = 24;
 constexpr const char* kEditPrevious = "Edit previous transactions";
 
-std::optional<std::string> pending_search;
-
-// Ctrl-L inside a step's field: a queued payee search, or the step's list.
-bool list_key(int key_class) {
-    if (key_class != key::CtrlL) return false;
-    const EntryListHooks& hooks = entry_list_hooks();
-    if (pending_search) {
-        const std::string text = *pending_search;
-        pending_search.reset();
-        if (hooks.payee_search) hooks.payee_search(text);
-        return true;
-    }
-    if (!hooks.list_request) {
-        beep();
-        return true;
-    }
-    FieldState state;
-    current_field(false, state);
-    hooks.list_request(entry_focus().step, state.text);
-    return true;
-}
-
 int field_permissions(const StepField& field) {
-    int permissions = kRequestHelp | kRequestUpDown;
+    int permissions = kRequestHelp | kRequestUpDown | kRequestList;
     if (field.backup) permissions |= kRequestBackup;
     if (field.quit) permissions |= kRequestEscape;
     return permissions;
@@ -90,12 +68,18 @@ std::optional<StepAnswer> options(const StepField& field) {
 
 }  // namespace
 
-void search_payees_in_next_field(const std::string& text) {
-    pending_search = text;
-    push_key(key::CtrlL, 0);
+bool search_frequent_payees(EntryStep step, XactLine& line, const std::string& text,
+                            std::string& shown, std::string& accepted) {
+    const PasteAnswer answer = paste_payee_search(step, line, text);
+    if (answer.field == PasteAnswer::Field::Accepted) {
+        accepted = answer.text;
+        return true;
+    }
+    if (answer.field == PasteAnswer::Field::Filled) shown = answer.text;
+    return false;
 }
 
-StepAnswer ask_step(const StepField& field, bool adjusts) {
+StepAnswer ask_step(const StepField& field, bool adjusts, EntryStep step, XactLine& line) {
     std::string text = field.initial;
     bool untouched = true;
     for (;;) {
@@ -114,7 +98,6 @@ StepAnswer ask_step(const StepField& field, bool adjusts) {
         spec.text_field = !field.numeric;
         spec.width = field.width;
         spec.permissions = field_permissions(field);
-        spec.key_hook = list_key;
         int request = kRequestNone;
         edit_field(spec, text, request);
         untouched = false;
@@ -127,6 +110,15 @@ StepAnswer ask_step(const StepField& field, bool adjusts) {
         switch (request) {
             case kRequestNone:
                 return answer;
+            case kRequestList: {
+                const PasteAnswer pasted = paste_list_request(step, line, text);
+                if (pasted.field == PasteAnswer::Field::Accepted) {
+                    answer.text = pasted.text;
+                    return answer;
+                }
+                if (pasted.field == PasteAnswer::Field::Filled) text = pasted.text;
+                break;
+            }
             case kRequestHelp:
                 if (std::optional<StepAnswer> chosen = options(field)) {
                     chosen->text = text;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "register/xact_line.h"
 #include "xacts/entry_batch.h"
 
 namespace velkor {
@@ -37,15 +38,18 @@ struct StepAnswer {
     int choice = 0;
 };
 
-// Asks the field until the user accepts it or makes a request. With
-// `adjusts` Up and Down come back as Up and Down; otherwise Up leaves for
-// edit (when the field offers it) and Down beeps. F1 opens the options
-// window, whose choices act as if struck in the field; Ctrl-L goes to the
-// paste lists with the field still open.
-StepAnswer ask_step(const StepField& field, bool adjusts);
+// Asks the field of `step` on `line` until the user accepts it or makes a
+// request. With `adjusts` Up and Down come back as Up and Down; otherwise Up
+// leaves for edit (when the field offers it) and Down beeps. F1 opens the
+// options window, whose choices act as if struck in the field; the list
+// request (Ctrl-L or an entry button) opens the step's paste list, whose
+// pasted value fills the field or is accepted at once.
+StepAnswer ask_step(const StepField& field, bool adjusts, EntryStep step, XactLine& line);
 
-// Queues a frequent-payee search for `text`, made as soon as the next field
-// opens (so that a paste from the list lands in it).
-void search_payees_in_next_field(const std::string& text);
+// "text.." typed in `step`: the frequent payees opened at the best match for
+// `text`. Answers whether a paste accepted a value (in `accepted`); else
+// `shown` is what the field shows when it is asked again.
+bool search_frequent_payees(EntryStep step, XactLine& line, const std::string& text,
+                            std::string& shown, std::string& accepted);
 
 }  // namespace velkor

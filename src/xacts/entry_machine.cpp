@@ -10,8 +10,8 @@
 #include "values/money.h"
 #include "values/report.h"
 #include "values/text.h"
-#include "xacts/entry_focus.h"
 #include "xacts/entry_rules.h"
+#include "xacts/paste_lists.h"
 
 namespace velkor {
 
@@ -39,7 +39,7 @@ EntryEnd EntryMachine::run() {
             line.account = static_cast<std::int16_t>(batch_.default_account);
         batch_.in_split = is_part_line() || is_split_header(line.kind);
         show_split_status();
-        set_entry_focus({true, batch_.step, batch_.line, &line, batch_.in_split});
+        paste_step_changed(batch_.step);
         Outcome end;
         switch (batch_.step) {
             case EntryStep::Account:
@@ -71,7 +71,6 @@ EntryEnd EntryMachine::run() {
                 break;
         }
         if (end) {
-            set_entry_focus({});
             lines_.show_status({});
             return *end;
         }

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "register/records.h"
-#include "values/types.h"
 #include "register/xact_line.h"
+#include "values/types.h"
 
 namespace velkor {
 

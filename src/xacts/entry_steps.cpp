@@ -18,9 +18,9 @@
 #include "values/report.h"
 #include "values/text.h"
 #include "values/today.h"
-#include "xacts/entry_focus.h"
 #include "xacts/entry_machine.h"
 #include "xacts/entry_rules.h"
+#include "xacts/paste_lists.h"
 
 namespace velkor {
 
@@ -106,22 +106,20 @@ StepField EntryMachine::step_field(std::string prompt, std::string initial, int 
 // The accounts or categories editor on a new entry, with the paste lists'
 // buttons out of its way; the position it leaves selected, or 0.
 int EntryMachine::define_account() {
-    const EntryListHooks& hooks = entry_list_hooks();
-    if (hooks.hide_buttons) hooks.hide_buttons();
+    hide_paste_buttons();
     const int position =
         accounts_editor(kEditorTop, kEditorHeight, true, new_entry_position(NameTable::Accounts));
-    if (hooks.restore_buttons) hooks.restore_buttons();
+    restore_paste_buttons();
     return position > 0 ? account_at(position) : 0;
 }
 
 int EntryMachine::define_category(bool income) {
-    const EntryListHooks& hooks = entry_list_hooks();
-    if (hooks.hide_buttons) hooks.hide_buttons();
+    hide_paste_buttons();
     const Side side = income ? Side::Income : Side::Expense;
     const NameTable table = income ? NameTable::Incomes : NameTable::Expenses;
     const int position =
         categories_editor(side, kEditorTop, kEditorHeight, true, new_entry_position(table));
-    if (hooks.restore_buttons) hooks.restore_buttons();
+    restore_paste_buttons();
     return position > 0 ? category_at(side, position) : 0;
 }
 
@@ -150,7 +148,7 @@ EntryMachine::Outcome EntryMachine::account_step() {
     if (batch_.line >= 2) field.choices.push_back("Clone previous xact");
 
     for (;;) {
-        const StepAnswer answer = ask_step(field, false);
+        const StepAnswer answer = ask_step(field, false, batch_.step, current());
         switch (answer.request) {
             case StepRequest::Quit:
                 drop_current();
@@ -194,9 +192,11 @@ EntryMachine::Outcome EntryMachine::account_step() {
         if (is_ditto(text) && batch_.line >= 2) text = account_name(previous().account);
         std::string stem;
         if (is_search_text(text, stem)) {
-            search_payees_in_next_field(stem);
             field.initial.clear();
-            continue;
+            std::string pasted;
+            if (!search_frequent_payees(batch_.step, current(), stem, field.initial, pasted))
+                continue;
+            text = trim(pasted);
         }
         int account = 0;
         const int position = find_account(text, LookupContext::All, false, true);
@@ -215,7 +215,7 @@ EntryMachine::Outcome EntryMachine::account_step() {
         }
         XactLine& chosen = current();
         chosen.account = static_cast<std::int16_t>(account);
-        if (entry_list_hooks().tell_account) entry_list_hooks().tell_account(account);
+        tell_paste_account(account);
         draw(LineColumn::Account);
         if (batch_.standard_page()) {
             chosen.date = static_cast<DayDate>(-batch_.std_set);
@@ -243,7 +243,7 @@ EntryMachine::Outcome EntryMachine::date_step() {
                      "transaction.") +
                  kCursorHelp;
     for (;;) {
-        const StepAnswer answer = ask_step(field, true);
+        const StepAnswer answer = ask_step(field, true, batch_.step, current());
         const std::string text = trim(answer.text);
         switch (answer.request) {
             case StepRequest::Backup:
@@ -331,7 +331,7 @@ EntryMachine::Outcome EntryMachine::payee_step() {
         "'Deposit' for income; 'Payee..' for frequent-payee list; (') for previous payee; "
         "name or # of other account for transfer; otherwise payee's name";
     for (;;) {
-        const StepAnswer answer = ask_step(field, false);
+        const StepAnswer answer = ask_step(field, false, batch_.step, current());
         if (answer.request == StepRequest::LeaveForEdit) return EntryEnd::LeaveForEdit;
         if (answer.request == StepRequest::Backup) {
             if (batch_.in_split && batch_.line >= 2) {
@@ -348,13 +348,17 @@ EntryMachine::Outcome EntryMachine::payee_step() {
         if (answer.request != StepRequest::Accepted) continue;
         std::string text = trim(answer.text);
         if (is_ditto(text)) text = trim_right(previous().payee);
-        XactLine& line = current();
-        const PayeeReading reading = read_payee(text, line.account);
+        PayeeReading reading = read_payee(text, current().account);
         if (reading.meaning == PayeeMeaning::Search) {
-            search_payees_in_next_field(reading.text);
             field.initial = reading.text;
-            continue;
+            std::string pasted;
+            if (!search_frequent_payees(batch_.step, current(), reading.text, field.initial,
+                                        pasted))
+                continue;
+            text = trim(pasted);
+            reading = read_payee(text, current().account);
         }
+        XactLine& line = current();
         if (reading.meaning == PayeeMeaning::Deposit && batch_.in_split) {
             beep();
             field.initial = text;
@@ -415,7 +419,7 @@ EntryMachine::Outcome EntryMachine::category_step(bool income) {
     field.choices = {income ? "Define new incomes(s)" : "Define new expense(s)"};
 
     for (;;) {
-        const StepAnswer answer = ask_step(field, false);
+        const StepAnswer answer = ask_step(field, false, batch_.step, current());
         switch (answer.request) {
             case StepRequest::LeaveForEdit:
                 return EntryEnd::LeaveForEdit;
@@ -529,7 +533,7 @@ EntryMachine::Outcome EntryMachine::check_number_step() {
         kCursorHelp;
 
     for (;;) {
-        const StepAnswer answer = ask_step(field, true);
+        const StepAnswer answer = ask_step(field, true, batch_.step, current());
         std::string text = trim(answer.text);
         switch (answer.request) {
             case StepRequest::LeaveForEdit:
@@ -559,7 +563,8 @@ EntryMachine::Outcome EntryMachine::check_number_step() {
                     moved < 0 || moved > kLastCheckNumber) {
                     beep();
                 } else {
-                    field.initial = trim(pad_left(std::to_string(moved), 6));
+                    current().check_number = pad_left(std::to_string(moved), 6);
+                    field.initial = trim(current().check_number);
                 }
                 continue;
             }
@@ -619,7 +624,7 @@ EntryMachine::Outcome EntryMachine::amount_step() {
     field.numeric = true;
 
     for (;;) {
-        const StepAnswer answer = ask_step(field, false);
+        const StepAnswer answer = ask_step(field, false, batch_.step, current());
         if (answer.request == StepRequest::LeaveForEdit) return EntryEnd::LeaveForEdit;
         if (answer.request == StepRequest::Backup) {
             XactLine& line = current();
@@ -675,7 +680,7 @@ EntryMachine::Outcome EntryMachine::comment_step() {
         "Enter a comment or (') to repeat last comment or just strike <Enter> for no comment";
 
     for (;;) {
-        const StepAnswer answer = ask_step(field, false);
+        const StepAnswer answer = ask_step(field, false, batch_.step, current());
         if (answer.request == StepRequest::LeaveForEdit) return EntryEnd::LeaveForEdit;
         if (answer.request == StepRequest::Backup) {
             XactLine& line = current();

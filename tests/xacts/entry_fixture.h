@@ -16,7 +16,7 @@
 #include "values/calendar.h"
 #include "values/text.h"
 #include "values/today.h"
-#include "xacts/entry_focus.h"
+#include "xacts/entry_batch.h"
 #include "xacts/entry_lines.h"
 #include "xacts/entry_machine.h"
 

@@ -7,11 +7,11 @@
 
 #include "register/frequent_payees.h"
 #include "register/ledger.h"
+#include "register/xact_line.h"
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"
 #include "values/calendar.h"
 #include "values/text.h"
-#include "register/xact_line.h"
 
 namespace velkor {
 
