@@ -16,10 +16,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/attribute_map.h"
 #include "platform/cp437.h"
 #include "platform/keystrokes.h"
+#include "platform/size_notice.h"
 #include "platform/termination.h"
 
 #undef clear
@@ -31,13 +33,14 @@ namespace velkor {
 
 namespace {
 
-constexpr const char* kTooSmallNotice = "VELKOR needs a terminal of at least 80 x 25";
 // Button-event tracking, so that a held button reports where it is dragged.
 constexpr const char* kDragTrackingOn = "\033[?1002h";
 constexpr const char* kMouseTrackingOff = "\033[?1002l\033[?1006l\033[?1000l";
 constexpr int kWaitSlice = 200;      // ms; how often a long wait looks for a signal
 constexpr int kAltWait = 25;         // ms after Esc for the key of an Alt combination
 constexpr int kSteadyUnderline = 4;  // cursor shape number of the Ss capability
+constexpr int kGrowWait = 300;       // ms for a terminal to answer the window-size request
+constexpr int kGrowStep = 10;
 
 TerminalDisplay* active_display = nullptr;
 
@@ -157,8 +160,27 @@ bool TerminalDisplay::open(int in_fd, int out_fd, const char* term_type) {
     have_pending_release_ = false;
     image_ = nullptr;
     too_small_ = false;
+    ask_to_grow();
     check_size();
     return true;
+}
+
+// Most terminal windows open a row or a column short. An xterm-compatible
+// terminal grows its window when asked once (CSI 8 ; rows ; cols t); the
+// size is then read until it has grown or the terminal has had its time.
+void TerminalDisplay::ask_to_grow() {
+    if (LINES >= kScreenRows && COLS >= kScreenCols) return;
+    std::fprintf(out_, "\033[8;%d;%dt", std::max(LINES, kScreenRows), std::max(COLS, kScreenCols));
+    std::fflush(out_);
+    for (int waited = 0; waited < kGrowWait; waited += kGrowStep) {
+        struct winsize size {};
+        if (ioctl(fileno(out_), TIOCGWINSZ, &size) != 0) return;
+        if (size.ws_row >= kScreenRows && size.ws_col >= kScreenCols) {
+            resize_term(size.ws_row, size.ws_col);
+            return;
+        }
+        poll(nullptr, 0, kGrowStep);
+    }
 }
 
 void TerminalDisplay::close() {
@@ -264,7 +286,9 @@ void TerminalDisplay::bell() {
 void TerminalDisplay::redraw_all() {
     werase(stdscr);
     if (too_small_) {
-        mvwaddnstr(stdscr, 0, 0, kTooSmallNotice, std::max(COLS, 1));
+        const std::vector<std::string> notice = size_notice(LINES, COLS);
+        for (std::size_t line = 0; line < notice.size(); ++line)
+            mvwaddnstr(stdscr, static_cast<int>(line), 0, notice[line].c_str(), COLS);
         curs_set(0);
     } else if (image_) {
         for (int row = 1; row <= kScreenRows; ++row)
@@ -380,18 +404,21 @@ bool TerminalDisplay::decode(const RawInput& raw, InputEvent& event) {
 
 bool TerminalDisplay::next_input(InputEvent& event, int wait_ms) {
     if (!is_open()) return false;
-    if (have_pending_release_) {
+    if (have_pending_release_ && !too_small_) {
         have_pending_release_ = false;
         event = pending_release_;
         return true;
     }
+    have_pending_release_ = false;
     const long long deadline = now_ms() + std::max(wait_ms, 0);
     for (;;) {
         if (termination_signal() != 0) end_on_signal();
         const long long left = deadline - now_ms();
         const int slice = wait_ms < 0 ? kWaitSlice : static_cast<int>(std::clamp(left, 0LL, 200LL));
         const RawInput raw = read_raw(slice);
-        if (raw.status != ERR && decode(raw, event)) return true;
+        // While the notice hides the screen, keys and clicks act on nothing
+        // the user can see: they are dropped.
+        if (raw.status != ERR && decode(raw, event) && !too_small_) return true;
         if (raw.status == ERR && terminal_gone()) request_termination(SIGHUP);
         if (wait_ms >= 0 && now_ms() >= deadline) return false;
     }

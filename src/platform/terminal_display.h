@@ -44,6 +44,7 @@ class TerminalDisplay : public DisplayBackend {
     bool decode_mouse(InputEvent& event);
     void draw_span(int row, int first, int last);
     void redraw_all();
+    void ask_to_grow();
     void check_size();
     bool terminal_gone() const;
     void update_terminal();

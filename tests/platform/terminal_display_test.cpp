@@ -7,7 +7,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "platform/size_notice.h"
 #include "support/pseudo_terminal.h"
 #include "support/terminal_model.h"
 #include "ui/keys.h"
@@ -215,7 +218,7 @@ TEST_F(TerminalDisplayTest, ProgressDrawnThirtyThousandTimesCostsFewTerminalWrit
     EXPECT_EQ(shown().find_row("Record 30000 of 30000"), 12);
 }
 
-TEST_F(TerminalDisplayTest, SmallTerminalShowsANoticeAndResizeRedrawsTheScreen) {
+TEST_F(TerminalDisplayTest, SmallTerminalShowsANoticeHoldsNoKeysAndResizeRedrawsTheScreen) {
     open("C.UTF-8");
     put_str(5, 5, 0x07, "still here");
     flush_display();
@@ -223,13 +226,85 @@ TEST_F(TerminalDisplayTest, SmallTerminalShowsANoticeAndResizeRedrawsTheScreen) 
     pty.resize(20, 70);
     raise(SIGWINCH);
     EXPECT_FALSE(terminal.next_input(event, 300));
-    EXPECT_EQ(shown().find_row("VELKOR needs a terminal of at least 80 x 25"), 1);
+    EXPECT_EQ(shown().find_row("VELKOR needs a terminal of at least 80 x 25; this one is 70 x 20."),
+              1);
+    pty.send("55");  // typed at the notice: acts on nothing
+    EXPECT_FALSE(terminal.next_input(event, 300));
     pty.resize(25, 80);
     raise(SIGWINCH);
     EXPECT_FALSE(terminal.next_input(event, 300));
     const TerminalModel model = shown();
     EXPECT_EQ(model.find_row("VELKOR needs"), 0);
     EXPECT_EQ(model.find_row("still here"), 5);
+    pty.send("1");
+    ASSERT_TRUE(terminal.next_input(event, 1000));
+    EXPECT_EQ(event.key.ch, '1');
+    EXPECT_FALSE(terminal.next_input(event, 100));
+}
+
+TEST_F(TerminalDisplayTest, TheNoticeFitsATinyTerminal) {
+    open("C.UTF-8");
+    pty.settle(60);
+    const std::size_t before = pty.output_size();
+    pty.resize(10, 40);
+    raise(SIGWINCH);
+    InputEvent event;
+    EXPECT_FALSE(terminal.next_input(event, 300));
+    pty.settle(60);
+    TerminalModel model(10, 40);
+    model.feed(pty.output().substr(before));
+    std::string text;
+    for (int row = 1; row <= 10; ++row)
+        text += model.row_text(row) + " ";
+    std::string words;  // the rows' text with runs of blanks made single
+    for (char c : text)
+        if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+    EXPECT_NE(words.find("VELKOR needs a terminal of at least 80 x 25; this one is 40 x 10."),
+              std::string::npos)
+        << words;
+}
+
+TEST(SizeNotice, WrapsToTheWidthAndCutsToTheRows) {
+    const struct {
+        int rows, cols;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {24, 80, {"VELKOR needs a terminal of at least 80 x 25; this one is 80 x 24."}},
+        {10, 30, {"VELKOR needs a terminal of at", "least 80 x 25; this one is 30", "x 10."}},
+        {2, 30, {"VELKOR needs a terminal of at", "least 80 x 25; this one is 30"}},
+        {3, 5, {"VELKO", "R", "needs"}},
+        {0, 0, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(size_notice(c.rows, c.cols), c.lines) << c.rows << " x " << c.cols;
+}
+
+// A window one row short is asked once to grow; the notice shows only when
+// it did not, naming the size it has.
+TEST(TerminalStartTest, AShortTerminalIsAskedToGrow) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    for (const bool answers : {true, false}) {
+        PseudoTerminal pty(24, 80);
+        ASSERT_TRUE(pty.ok());
+        std::thread terminal_side([&] {
+            if (answers && pty.wait_until(
+                               [](const std::string& out) {
+                                   return out.find("\033[8;25;80t") != std::string::npos;
+                               },
+                               2000))
+                pty.resize(25, 80);
+        });
+        TerminalDisplay terminal;
+        ASSERT_TRUE(terminal.open(pty.slave(), pty.slave(), "xterm-256color"));
+        terminal_side.join();
+        pty.settle(60);
+        const std::string out = pty.output();
+        EXPECT_NE(out.find("\033[8;25;80t"), std::string::npos);
+        TerminalModel model(24, 80);
+        model.feed(out);
+        EXPECT_EQ(model.find_row("this one is 80 x 24."), answers ? 0 : 1) << answers;
+        terminal.close();
+    }
 }
 
 TEST_F(TerminalDisplayTest, CloseRestoresTheTerminal) {
