@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
+#include "output/check_layout.h"
 #include "register/records.h"
 
 namespace velkor {
@@ -9,5 +13,16 @@ namespace velkor {
 // is not a deposit, a part of a split, a transfer's receiving side or a
 // split transfer.
 bool check_qualifies(const Xact& xact);
+
+// Prints one check of the open run. When the account's format places the
+// address and the run has the names file, the payee's address is looked up
+// first, which may skip the check. Returns whether the run may go on.
+bool print_run_check(const CheckToPrint& check, std::int16_t& job_ok);
+
+// After transactions are recorded (their record numbers; entries below 1,
+// deleted or not yet recorded lines, are passed over): when any of them
+// qualifies, asks "Would you like to print checks?" once and prints the
+// qualifying ones in one run.
+void offer_checks(std::span<const std::int16_t> records);
 
 }  // namespace velkor
