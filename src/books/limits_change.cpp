@@ -13,6 +13,7 @@
 #include "register/register_save.h"
 #include "register/register_validation.h"
 #include "register/relocation.h"
+#include "register/wholesale_change.h"
 #include "ui/alerts.h"
 #include "ui/screen.h"
 #include "values/report.h"
@@ -160,6 +161,8 @@ bool settle_limits(int n, const RegisterLimits& minimum) {
 
 void change_limits() {
     Ledger& l = ledger();
+    // What is in memory is on the disk before the old layout is read back.
+    save_changes();
     const int minimum_n = largest_month_count();
     const RegisterLimits old_limits = l.header.limits;
     const std::int32_t old_record_area = record_area_offset();
@@ -175,6 +178,10 @@ void change_limits() {
     const RegisterLimits new_limits = l.header.limits;
     read_old_tables(old_limits);
     if (!grows(new_limits, old_limits) && !grows(old_limits, new_limits)) return;
+    // The new layout is built in a copy: VELKOR.REG keeps the old one until
+    // the copy is complete.
+    WholesaleChange change;
+    if (!change.begin()) return;
     resize_tables(old_limits, new_limits);
     if (record_area_offset() >= old_record_area) {
         relocate_records(old_record_area);
@@ -183,12 +190,17 @@ void change_limits() {
         relocate_month_indexes(old_limits.month_capacity);
         relocate_records(old_record_area);
     }
-    l.header_changed = true;
-    save_changes();
-    clear_screen();
-    validate_register(true);
-    if (!register_file().set_length(record_offset(l.header.record_count + 1)))
-        report_error("Could not set the length of VELKOR.REG.");
+    if (!wholesale_change_failed()) {
+        l.header_changed = true;
+        save_changes();
+    }
+    if (!wholesale_change_failed()) {
+        clear_screen();
+        rebuild_register(true);
+    }
+    if (!wholesale_change_failed()) set_register_length(record_offset(l.header.record_count + 1));
+    if (change.finish("The limits were not changed: VELKOR.REG is as it was."))
+        wait_after_validation();
 }
 
 }  // namespace velkor

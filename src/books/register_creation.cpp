@@ -4,13 +4,13 @@
 
 #include "books/creation_form.h"
 #include "books/limits_form.h"
-#include "platform/file_lock.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/new_register.h"
 #include "register/register_io.h"
 #include "register/register_save.h"
 #include "register/register_validation.h"
+#include "register/wholesale_change.h"
 #include "ui/alerts.h"
 #include "ui/busy.h"
 #include "ui/centred_text.h"
@@ -63,21 +63,17 @@ void forget_register() {
     l.register_read = false;
 }
 
-// Creates and sizes the file and makes it the register file; false when the
-// user gave up or it cannot be locked.
-bool take_new_file(std::string location, const RegisterLimits& limits) {
+// Creates and sizes the new file beside any old one and makes it the
+// register file; false when the user gave up.
+bool take_new_file(std::string location, const RegisterLimits& limits, WholesaleChange& change) {
     RegisterFileState& state = register_file_state();
     // An empty location is used as it stands: the current directory.
     if (location.empty()) location = " ";
-    File file = new_file_location(location, kRegisterName, record_area_offset(limits));
-    if (!file.is_open()) return false;
-    state.location = state.previous_location = location;
-    if (lock_for_writing(file.descriptor()) != LockResult::Held) {
-        report_warning("VELKOR.REG is in use by another VELKOR.");
+    if (!new_file_location(location, kRegisterName, record_area_offset(limits),
+                           change.replacement()))
         return false;
-    }
-    register_file() = std::move(file);
-    forget_failed_reads();
+    state.location = state.previous_location = location;
+    change.begin_new_file();
     Ledger& l = ledger();
     l.file_open = true;
     // Repeated write failures keep every register read-only for the rest of the run.
@@ -85,25 +81,30 @@ bool take_new_file(std::string location, const RegisterLimits& limits) {
     return true;
 }
 
-// Lays out the new register and rebuilds it. Without memory for the ledger
-// the file is closed and no register is loaded.
-void fill_new_register(const RegisterLimits& limits, const CreationChoice& choice) {
+// Lays out the new register and rebuilds it; it takes the place of any old
+// VELKOR.REG only when complete. Without memory for the ledger, or after a
+// failed transfer, the new file is removed and no register is loaded.
+void fill_new_register(const RegisterLimits& limits, const CreationChoice& choice,
+                       WholesaleChange& change) {
     busy_open("Creating new Register Data File", false);
     lay_out_new_register(limits, register_year_for(choice.year, choice.first_month),
                          choice.first_month - 1);
     busy_close();
     Ledger& l = ledger();
     if (l.accounts.empty()) {
-        register_file().close();
-        l.file_open = false;
+        change.abandon();
         return;
     }
     // Counted as read before the validation, which files and shows the
     // months by the new register's calendar.
     l.register_read = true;
-    clear_screen();
-    validate_register(true);
-    flush_register_file();
+    if (!wholesale_change_failed()) {
+        clear_screen();
+        rebuild_register(true);
+    }
+    if (!change.finish("VELKOR.REG was not created: any old file of that name is as it was."))
+        return;
+    wait_after_validation();
 }
 
 }  // namespace
@@ -115,8 +116,9 @@ void new_register() {
     RegisterLimits limits = default_limits();
     if (!limits_form(0, limits, true)) return;
     forget_register();
-    if (!take_new_file(choice.location, limits)) return;
-    fill_new_register(limits, choice);
+    WholesaleChange change;
+    if (!take_new_file(choice.location, limits, change)) return;
+    fill_new_register(limits, choice, change);
 }
 
 }  // namespace velkor

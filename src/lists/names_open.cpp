@@ -35,7 +35,7 @@ void add_first_entry() {
 
 bool create_names_file() {
     std::string location;  // always asked for
-    File file = new_file_location(location, kNamesFileName, kNamesHeaderRecords * kNameRecordSize);
+    File file = new_file_replacing(location, kNamesFileName, kNamesHeaderRecords * kNameRecordSize);
     if (!file.is_open() || !lock_new_list_file(file, kNamesFileName)) return false;
     if (!start_new_names_file(std::move(file))) {
         close_names_file();

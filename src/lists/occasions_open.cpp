@@ -15,8 +15,8 @@ constexpr std::string_view kLocationHelp =
 // "Create new file": asks where, creates it and writes empty tables.
 bool create_occasions_file() {
     std::string location;
-    File file = new_file_location(location, kOccasionsFileName,
-                                  std::int64_t{kFirstEventRecord - 1} * kEventRecordBytes);
+    File file = new_file_replacing(location, kOccasionsFileName,
+                                   std::int64_t{kFirstEventRecord - 1} * kEventRecordBytes);
     if (!file.is_open() || !lock_new_list_file(file, kOccasionsFileName)) return false;
     start_occasions_file(std::move(file), true);
     write_event_tables();

@@ -1,12 +1,16 @@
 #include "platform/file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <string>
 #include <utility>
+
+#include "platform/file_faults.h"
 
 namespace velkor {
 
@@ -35,6 +39,18 @@ bool File::create(const std::string& path) {
     return fd_ >= 0;
 }
 
+bool File::create_new(const std::string& path) {
+    close();
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return fd_ >= 0;
+}
+
+bool File::open_no_follow(const std::string& path) {
+    close();
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    return fd_ >= 0;
+}
+
 std::size_t File::read_at(std::int64_t offset, std::span<std::uint8_t> out) const {
     std::size_t done = 0;
     while (fd_ >= 0 && done < out.size()) {
@@ -47,8 +63,9 @@ std::size_t File::read_at(std::int64_t offset, std::span<std::uint8_t> out) cons
 }
 
 std::size_t File::write_at(std::int64_t offset, std::span<const std::uint8_t> data) const {
+    if (fd_ < 0 || file_change_fails()) return 0;
     std::size_t done = 0;
-    while (fd_ >= 0 && done < data.size()) {
+    while (done < data.size()) {
         ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done, offset + done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
@@ -68,10 +85,10 @@ std::int64_t File::length() const {
 }
 
 bool File::set_length(std::int64_t length) const {
-    return fd_ >= 0 && ::ftruncate(fd_, length) == 0;
+    return fd_ >= 0 && !file_change_fails() && ::ftruncate(fd_, length) == 0;
 }
 
-bool File::sync() const { return fd_ >= 0 && ::fsync(fd_) == 0; }
+bool File::sync() const { return fd_ >= 0 && !file_change_fails() && ::fsync(fd_) == 0; }
 
 bool File::close() {
     if (fd_ < 0) return true;
@@ -80,5 +97,27 @@ bool File::close() {
 }
 
 void let_oversized_writes_fail() { std::signal(SIGXFSZ, SIG_IGN); }
+namespace {
+
+std::string directory_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+}  // namespace
+
+bool replace_file(const std::string& from, const std::string& to) {
+    return !file_change_fails() && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool sync_directory_of(const std::string& path) {
+    const int fd = ::open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = !file_change_fails() && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+bool remove_file(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 }  // namespace velkor

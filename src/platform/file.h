@@ -9,7 +9,8 @@ namespace velkor {
 
 // A file read and written only at explicit positions (pread/pwrite). Reads
 // and writes loop until the whole range is transferred, the file ends or an
-// error occurs, and answer the number of bytes transferred.
+// error occurs, and answer the number of bytes transferred. Writes, flushes,
+// length changes and renames pass through the fault layer (file_faults.h).
 class File {
   public:
     enum class Mode { ReadWrite, ReadOnly };
@@ -27,6 +28,11 @@ class File {
     // owner only. An existing file is truncated in place; a symbolic link in
     // the last component is not followed.
     bool create(const std::string& path);
+    // Creates a file that must not exist yet, readable and writable by its
+    // owner only; a symbolic link in its place counts as existing.
+    bool create_new(const std::string& path);
+    // Opens an existing file for reading only, failing on a symbolic link.
+    bool open_no_follow(const std::string& path);
     bool is_open() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }
 
@@ -49,5 +55,14 @@ class File {
 // A write past the process's file-size limit then fails like any other
 // failed write (EFBIG) instead of ending the process with SIGXFSZ.
 void let_oversized_writes_fail();
+// Renames `from` to `to` in the same directory, replacing `to` in one step.
+// False when nothing was replaced.
+bool replace_file(const std::string& from, const std::string& to);
+// Flushes the directory that holds `path`, so that a name just given there
+// survives a power cut.
+bool sync_directory_of(const std::string& path);
+
+// Removes the name; false when it could not be removed (or was not there).
+bool remove_file(const std::string& path);
 
 }  // namespace velkor

@@ -264,7 +264,7 @@ void TerminalDisplay::update_terminal() {
 
 void TerminalDisplay::present(const ScreenImage& image, const ChangedSpans& changed) {
     if (!is_open()) return;
-    if (termination_signal() != 0) end_on_signal();
+    if (termination_due() != 0) end_on_signal();
     image_ = &image;
     if (too_small_) return;
     for (int row = 1; row <= kScreenRows; ++row) {
@@ -412,7 +412,14 @@ bool TerminalDisplay::next_input(InputEvent& event, int wait_ms) {
     have_pending_release_ = false;
     const long long deadline = now_ms() + std::max(wait_ms, 0);
     for (;;) {
-        if (termination_signal() != 0) end_on_signal();
+        if (termination_due() != 0) end_on_signal();
+        if (termination_signal() != 0) {
+            // Held: the operation under way is ended by the key, not the program.
+            event = InputEvent{};
+            event.kind = InputKind::Key;
+            event.key = keystroke_for_char(27);
+            return true;
+        }
         const long long left = deadline - now_ms();
         const int slice = wait_ms < 0 ? kWaitSlice : static_cast<int>(std::clamp(left, 0LL, 200LL));
         const RawInput raw = read_raw(slice);

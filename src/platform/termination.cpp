@@ -9,6 +9,7 @@ namespace {
 
 TerminationHook hook = nullptr;
 volatile std::sig_atomic_t pending_signal = 0;
+int holds = 0;
 void (*restore_in_handler)() = nullptr;
 
 constexpr int kEndingSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
@@ -64,6 +65,13 @@ void release_termination_signals() {
 }
 
 int termination_signal() { return pending_signal; }
+
+TerminationHold::TerminationHold() { ++holds; }
+TerminationHold::~TerminationHold() { --holds; }
+
+bool termination_held() { return holds > 0; }
+
+int termination_due() { return holds > 0 ? 0 : pending_signal; }
 
 void request_termination(int signal) { pending_signal = signal; }
 

@@ -18,6 +18,21 @@ void release_termination_signals();
 
 // The signal that asked the program to end, 0 when none did.
 int termination_signal();
+
+// While a hold lives, a termination is noted but not acted on, so that an
+// operation that rewrites the register finishes or is abandoned first. The
+// program acts on it at the first drawing or wait for a key after the last
+// hold has ended; a wait for a key under a hold meanwhile answers Escape.
+class TerminationHold {
+  public:
+    TerminationHold();
+    ~TerminationHold();
+    TerminationHold(const TerminationHold&) = delete;
+    TerminationHold& operator=(const TerminationHold&) = delete;
+};
+bool termination_held();
+// The signal to act on now: 0 when none arrived or a hold keeps it back.
+int termination_due();
 // Asks for the end as that signal would (the terminal went away unsignalled).
 void request_termination(int signal);
 

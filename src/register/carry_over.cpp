@@ -11,7 +11,9 @@
 #include "register/progress.h"
 #include "register/record_io.h"
 #include "register/register_io.h"
+#include "register/register_save.h"
 #include "register/register_validation.h"
+#include "register/wholesale_change.h"
 #include "values/month_slots.h"
 #include "values/report.h"
 #include "values/text.h"
@@ -57,7 +59,7 @@ void mark_carried_places(PlaceMap& places, int k, bool carry_standard) {
         register_progress().carry_over_pass(2, slot);
         if (read_month_index(slot, index) < 0) continue;
         CarriedXacts selector(carry_standard);
-        for (int i = 0; i < index.count; ++i) {
+        for (int i = 0; i < index.count && !wholesale_change_failed(); ++i) {
             const int c = index.records[i];
             XactLine line;
             if (!read_line(c, line)) {
@@ -100,7 +102,7 @@ void move_carried_records(PlaceMap& places, int k, bool carry_standard,
         register_progress().carry_over_pass(3, slot);
         if (read_month_index(slot, index) < 0) continue;
         CarriedXacts selector(carry_standard);
-        for (int i = 0; i < index.count; ++i) {
+        for (int i = 0; i < index.count && !wholesale_change_failed(); ++i) {
             int c = index.records[i];
             XactLine line;
             if ((in_packed_area(c, k) && places[c] != kPlaceTaken) || !read_line(c, line)) {
@@ -176,7 +178,7 @@ void pack_records(PlaceMap& places, int k, bool carry_standard) {
     mark_carried_places(places, k, carry_standard);
     std::array<MonthIndex, kSlotCount> filed;
     move_carried_records(places, k, carry_standard, filed);
-    for (int slot = 0; slot < kSlotCount; ++slot)
+    for (int slot = 0; slot < kSlotCount && !wholesale_change_failed(); ++slot)
         write_month_index(slot, filed[slot]);
 }
 
@@ -190,6 +192,11 @@ void set_new_year_budgets(BudgetChoice choice) {
 
 void carry_over_register(int new_year, BudgetChoice choice, bool carry_standard,
                          const CarryOverCounts& counts, PlaceMap& places) {
+    // The new year is built in a copy: VELKOR.REG keeps the old one until
+    // the copy is complete.
+    save_changes();
+    WholesaleChange change;
+    if (!change.begin()) return;
     int k = counts.to_carry;
     if (!carry_standard) {
         write_blank_std_sets();
@@ -201,11 +208,15 @@ void carry_over_register(int new_year, BudgetChoice choice, bool carry_standard,
     l.header.fiscal_year = static_cast<std::int16_t>(new_year);
     pack_records(places, k, carry_standard);
     l.header.record_count = static_cast<std::int16_t>(k + 1);
-    if (!register_file().set_length(record_area_offset() + std::int64_t{kRecordSize} * (k + 2)))
-        report_error("Could not set the length of VELKOR.REG.");
-    register_progress().carry_over_validating();
-    l.header_changed = true;
-    validate_register(false);
+    if (!wholesale_change_failed())
+        set_register_length(record_area_offset() + std::int64_t{kRecordSize} * (k + 2));
+    if (!wholesale_change_failed()) {
+        register_progress().carry_over_validating();
+        l.header_changed = true;
+        rebuild_register(false);
+    }
+    if (change.finish("The new year was not set up: VELKOR.REG is as it was."))
+        wait_after_validation();
 }
 
 }  // namespace velkor

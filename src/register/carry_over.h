@@ -42,6 +42,8 @@ void set_new_year_budgets(BudgetChoice choice);
 // The whole change, once every question is answered: the standard sets made
 // blank when they are not carried, the budgets set, the year changed, the
 // records packed, the file shortened and every figure rebuilt by validation.
+// It is made in a copy that replaces VELKOR.REG when complete; a failed
+// transfer stops it, leaves the file as it was and reads the ledger back.
 // `places` holds K + 1 bytes.
 void carry_over_register(int new_year, BudgetChoice choice, bool carry_standard,
                          const CarryOverCounts& counts, PlaceMap& places);

@@ -62,6 +62,7 @@ bool read_at(std::int32_t offset, std::span<std::uint8_t> buffer) {
     } else {
         std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
         failed_reads.insert(offset);
+        ++the_state.read_failures;
     }
     return whole;
 }
@@ -100,6 +101,13 @@ bool flush_register_file() {
 
 bool close_register_file() {
     if (the_register_file.close()) return true;
+    count_write_failure();
+    return false;
+}
+
+bool set_register_length(std::int64_t length) {
+    if (!ledger().read_only && the_register_file.set_length(length)) return true;
+    report_error("Could not set the length of VELKOR.REG.");
     count_write_failure();
     return false;
 }

@@ -19,6 +19,7 @@ struct RegisterFileState {
     bool reopening = false;          // an intermediate save: the ledger stays as it is
     std::int64_t last_position = 0;  // reached by the last positioning, for the reports
     int write_failures = 0;          // failed writes and flushes since start-up
+    int read_failures = 0;           // failed reads since start-up
 };
 RegisterFileState& register_file_state();
 
@@ -36,6 +37,9 @@ bool flush_register_file();
 // Closes the register file; the handle is gone either way. A failure counts
 // as a write failure, since what was written may not have reached the disk.
 bool close_register_file();
+// Sets the length of the register file; a failure is reported and counted
+// as a write failure.
+bool set_register_length(std::int64_t length);
 // Forgets the offsets of failed reads (a different register is opened).
 void forget_failed_reads();
 

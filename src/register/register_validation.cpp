@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/termination.h"
 #include "register/filing.h"
 #include "register/frequent_payees.h"
 #include "register/ledger.h"
@@ -16,6 +17,7 @@
 #include "register/register_save.h"
 #include "register/split_sums.h"
 #include "register/table_checks.h"
+#include "register/wholesale_change.h"
 #include "values/month_slots.h"
 #include "values/report.h"
 #include "values/today.h"
@@ -85,6 +87,7 @@ Counts validate_month(int slot, MonthIndex& index) {
         ++kept;
     };
     for (int i = 0; i < index.count; ++i) {
+        if (wholesale_change_failed()) return counts;
         // Reading the index dropped references outside the record area, so a
         // record that cannot be read is a failed read: its entry stays.
         const int record = index.records[i];
@@ -141,12 +144,14 @@ void record_summaries() {
 
 }  // namespace
 
-void validate_register(bool reset_payee_list) {
+bool rebuild_register(bool reset_payee_list) {
+    // Half-rebuilt figures are never saved: a termination waits for the end.
+    TerminationHold hold;
     Ledger& l = ledger();
     const int entries = std::max(l.header.limits.month_capacity, kStandardCapacity) + 1;
     if (!memory_allows(2 * entries * sizeof(std::int16_t))) {
         report_warning("Insufficient free memory to validate register file.");
-        return;
+        return false;
     }
     MonthIndex index;
     index.records.assign(entries, 0);
@@ -159,16 +164,36 @@ void validate_register(bool reset_payee_list) {
     register_progress().validation_started();
     Counts totals;
     for (int position = 0; position < kSlotCount; ++position) {
+        if (wholesale_change_failed()) break;
         const Counts month = validate_month(fiscal_to_slot(position), index);
         totals.transactions += month.transactions;
         totals.comments += month.comments;
     }
+    if (wholesale_change_failed()) return false;
     register_progress().validation_totals(totals.transactions, totals.comments);
 
     date_settled_accounts();
     recompute_totals(all_months());
     record_summaries();
-    register_progress().validation_finished();
+    return !wholesale_change_failed();
+}
+
+void wait_after_validation() { register_progress().validation_finished(); }
+
+void validate_register(bool reset_payee_list) {
+    if (rebuild_register(reset_payee_list)) wait_after_validation();
+}
+
+void validate_register_file() {
+    save_changes();
+    bool done = false;
+    {
+        WholesaleChange change;
+        if (!change.begin()) return;
+        rebuild_register(false);
+        done = change.finish("The register was not validated: VELKOR.REG is as it was.");
+    }
+    if (done) wait_after_validation();
 }
 
 }  // namespace velkor

@@ -7,6 +7,7 @@
 #include "register/month_index_io.h"
 #include "register/progress.h"
 #include "register/register_io.h"
+#include "register/wholesale_change.h"
 
 namespace velkor {
 
@@ -35,12 +36,12 @@ void relocate_records(std::int32_t old_offset) {
     progress.records_relocating();
     const auto place = [](std::int32_t area, int n) { return area + kRecordSize * (n - 1); };
     if (new_offset <= old_offset) {
-        for (int n = 1; n <= count; ++n) {
+        for (int n = 1; n <= count && !wholesale_change_failed(); ++n) {
             copy_record(place(old_offset, n), place(new_offset, n));
             progress.records_relocated(n - 1, count - n);
         }
     } else {
-        for (int n = count; n >= 1; --n) {
+        for (int n = count; n >= 1 && !wholesale_change_failed(); --n) {
             copy_record(place(old_offset, n), place(new_offset, n));
             progress.records_relocated(count - n + 1, n - 1);
         }
@@ -54,9 +55,9 @@ void relocate_month_indexes(int old_capacity) {
     const auto moves_up = [&](int slot) {
         return month_index_offset(slot) > month_index_offset(old_limits, slot);
     };
-    for (int slot = kLastMovedSlot; slot >= 0; --slot)
+    for (int slot = kLastMovedSlot; slot >= 0 && !wholesale_change_failed(); --slot)
         if (moves_up(slot)) move_month_slot(old_limits, slot);
-    for (int slot = 0; slot <= kLastMovedSlot; ++slot)
+    for (int slot = 0; slot <= kLastMovedSlot && !wholesale_change_failed(); ++slot)
         if (!moves_up(slot)) move_month_slot(old_limits, slot);
 }
 

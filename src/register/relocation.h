@@ -8,7 +8,8 @@
 namespace velkor {
 
 // Moving the regions of the open register when its limits change. The
-// ledger's header already holds the new limits.
+// ledger's header already holds the new limits. Both stop at the first
+// failed transfer of the wholesale change under way.
 
 // Copies every record from the record area at `old_offset` to where the
 // current limits put it, in an order that never overwrites a record still

@@ -24,7 +24,7 @@ void validate_register_command() {
         return;
     }
     clear_screen();
-    validate_register(false);
+    validate_register_file();
     intermediate_save(true);
 }
 

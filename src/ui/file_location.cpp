@@ -135,7 +135,8 @@ FoundFile find_file(std::string_view name, std::string& location, bool need_writ
     }
 }
 
-File new_file_location(std::string& location, std::string_view name, std::int64_t size) {
+bool new_file_location(std::string& location, std::string_view name, std::int64_t size,
+                       FileReplacement& replacement) {
     bool first = true;
     for (;;) {
         if (!first || location.empty()) {
@@ -143,7 +144,7 @@ File new_file_location(std::string& location, std::string_view name, std::int64_
                                   "Enter any legal, available (not write-protected) device (and "
                                   "directory) or just <Return> for current drive.",
                                   kLocationWidth, location)) {
-                return File{};
+                return false;
             }
         }
         first = false;
@@ -153,14 +154,31 @@ File new_file_location(std::string& location, std::string_view name, std::int64_
             !ask_yes_no(0, "File " + place_text(name, location), 0).yes) {
             continue;
         }
-        File file;
-        if (file.create(path) && file.set_length(size) && file.length() == size) return file;
+        const FileReplacement::Start start = replacement.begin(path);
+        if (start == FileReplacement::Start::InUse) {
+            show_warning(std::string(name) + " is in use by another VELKOR.");
+            continue;
+        }
+        File& file = replacement.file();
+        if (start == FileReplacement::Start::Ready && file.set_length(size) &&
+            file.length() == size)
+            return true;
+        replacement.abandon();
         show_error("Could not create file: " + path);
     }
 }
 
 bool take_write_lock(FoundFile& found, std::string_view name, const std::string& location) {
     return take_write_lock(found.file, found.read_only, name, location);
+}
+
+File new_file_replacing(std::string& location, std::string_view name, std::int64_t size) {
+    FileReplacement replacement;
+    while (new_file_location(location, name, size, replacement)) {
+        if (replacement.commit()) return std::move(replacement.file());
+        show_error("Could not create file: " + location + std::string(name));
+    }
+    return File{};
 }
 
 bool confirm_overwrite(std::string_view name) {

@@ -5,15 +5,24 @@
 #include <string_view>
 
 #include "platform/file.h"
+#include "platform/file_replacement.h"
 
 namespace velkor {
 
 // Asks where a new file `name` is to be created, beginning with the
-// suggested location (used unchanged the first time when not empty), asks
-// before an existing file there is destroyed, creates it and sets its length
-// to `size`. The location becomes where the file was made. Answers the open
-// file, or a closed one when the user escaped.
-File new_file_location(std::string& location, std::string_view name, std::int64_t size);
+// suggested location (used unchanged the first time when not empty), and
+// asks before an existing file there is destroyed. An existing file that
+// another VELKOR holds is never destroyed: the user is told and asked again.
+// Begins `replacement` of the file there and sets the new version's length
+// to `size`; the old file stays as it was until the caller commits. The
+// location becomes where the file is made. False when the user escaped.
+bool new_file_location(std::string& location, std::string_view name, std::int64_t size,
+                       FileReplacement& replacement);
+
+// new_file_location for files written record by record afterwards (the
+// lists): the new, sized file takes the old one's place at once. Answers it
+// open, or closed when the user escaped.
+File new_file_replacing(std::string& location, std::string_view name, std::int64_t size);
 
 // Choices find_file offers when the file is not found.
 constexpr int kOfferChoices = 1;     // "Look elsewhere" and "Retry"; without it the search ends

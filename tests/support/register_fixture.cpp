@@ -1,6 +1,7 @@
 #include "support/register_fixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -27,6 +28,10 @@ void name_at(std::vector<Category>& table, int index, std::string_view name) {
 RegisterBuilder::RegisterBuilder(const std::string& path, RegisterLimits limits, int year,
                                  int fiscal_offset) {
     close_test_register();
+    // Where the register was opened, as opening notes it: a change that
+    // replaces the file makes its new version there.
+    const std::filesystem::path place = std::filesystem::path(path).parent_path();
+    register_file_state().previous_location = place.empty() ? "" : place.string() + "/";
     File& file = register_file();
     EXPECT_TRUE(file.create(path)) << path;
     EXPECT_TRUE(file.set_length(record_area_offset(limits)));

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/file_lock.h"
 #include "support/files_fixture.h"
 #include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
@@ -125,7 +126,7 @@ TEST_F(FileLocationTest, NewFileIsCreatedPrivateAndSizedWhereTheUserSays) {
     std::string location;
     {
         ScreenAtWaits waits(screen_, "data\r");
-        File file = new_file_location(location, "VELKOR.NEW", 5000);
+        File file = new_file_replacing(location, "VELKOR.NEW", 5000);
         EXPECT_TRUE(file.is_open());
         EXPECT_GE(waits.first_wait_showing("Enter the drive and path for the new file: "), 0);
     }
@@ -133,6 +134,7 @@ TEST_F(FileLocationTest, NewFileIsCreatedPrivateAndSizedWhereTheUserSays) {
     EXPECT_EQ(fs::file_size("data/VELKOR.NEW"), 5000u);
     EXPECT_EQ(fs::status("data/VELKOR.NEW").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists("data/VELKOR.NEW.new"));
 }
 
 TEST_F(FileLocationTest, ExistingFileIsDestroyedOnlyAfterTheQuestion) {
@@ -142,27 +144,58 @@ TEST_F(FileLocationTest, ExistingFileIsDestroyedOnlyAfterTheQuestion) {
     {
         // No: asked for another place; Esc gives up.
         ScreenAtWaits waits(screen_, "n\x1b");
-        EXPECT_FALSE(new_file_location(location, "VELKOR.NEW", 100).is_open());
+        EXPECT_FALSE(new_file_replacing(location, "VELKOR.NEW", 100).is_open());
         EXPECT_EQ(waits.first_wait_showing("on data/. Destroy old one?"), 0);
     }
     EXPECT_EQ(text_file("data/VELKOR.NEW"), "old contents");
     {
         ScreenAtWaits waits(screen_, "y");
-        EXPECT_TRUE(new_file_location(location, "VELKOR.NEW", 100).is_open());
+        EXPECT_TRUE(new_file_replacing(location, "VELKOR.NEW", 100).is_open());
     }
     EXPECT_EQ(fs::file_size("data/VELKOR.NEW"), 100u);
 }
 
-TEST_F(FileLocationTest, LinkIsNeverFollowedWhenAnOldFileIsDestroyed) {
+TEST_F(FileLocationTest, OldFileStaysUntilTheNewVersionIsCommitted) {
+    write_text_file("VELKOR.NEW", "old contents");
+    std::string location = " ";
+    {
+        FileReplacement replacement;
+        ScreenAtWaits waits(screen_, "y");
+        ASSERT_TRUE(new_file_location(location, "VELKOR.NEW", 100, replacement));
+        EXPECT_EQ(fs::file_size("VELKOR.NEW.new"), 100u);
+        EXPECT_EQ(text_file("VELKOR.NEW"), "old contents");
+    }
+    // Not committed: the new version is gone, the old file as it was.
+    EXPECT_FALSE(fs::exists("VELKOR.NEW.new"));
+    EXPECT_EQ(text_file("VELKOR.NEW"), "old contents");
+}
+
+TEST_F(FileLocationTest, FileInUseByAnotherProgramIsNeverDestroyed) {
+    write_text_file("VELKOR.NEW", "old contents");
+    File other;
+    ASSERT_TRUE(other.open("VELKOR.NEW", File::Mode::ReadWrite));
+    ASSERT_EQ(lock_for_writing(other.descriptor()), LockResult::Held);
+    std::string location = " ";
+    // Destroy it: refused as in use, and the location asked again; Esc.
+    ScreenAtWaits waits(screen_, "y \x1b");
+    EXPECT_FALSE(new_file_replacing(location, "VELKOR.NEW", 100).is_open());
+    EXPECT_EQ(waits.first_wait_showing("VELKOR.NEW is in use by another"), 1);
+    EXPECT_GE(waits.first_wait_showing("Enter the drive and path for the new file: "), 2);
+    EXPECT_EQ(text_file("VELKOR.NEW"), "old contents");
+}
+
+TEST_F(FileLocationTest, LinkIsReplacedNeverFollowed) {
     write_text_file("elsewhere", "not ours");
     fs::create_symlink("elsewhere", "VELKOR.NEW");
+    // A stale new version that is a link is removed, not written through.
+    fs::create_symlink("elsewhere", "VELKOR.NEW.new");
     std::string location = " ";  // the current directory, unasked
-    // Destroy it: refused as a file that cannot be made; then Esc.
-    ScreenAtWaits waits(screen_, "y \x1b");
-    EXPECT_FALSE(new_file_location(location, "VELKOR.NEW", 100).is_open());
+    ScreenAtWaits waits(screen_, "y");
+    EXPECT_TRUE(new_file_replacing(location, "VELKOR.NEW", 100).is_open());
     EXPECT_EQ(waits.first_wait_showing("File VELKOR.NEW already exists."), 0);
-    EXPECT_EQ(waits.first_wait_showing("Could not create file:"), 1);
     EXPECT_EQ(text_file("elsewhere"), "not ours");
+    EXPECT_FALSE(fs::is_symlink("VELKOR.NEW"));
+    EXPECT_EQ(fs::file_size("VELKOR.NEW"), 100u);
 }
 
 TEST_F(FileLocationTest, OverwriteIsConfirmedByYes) {

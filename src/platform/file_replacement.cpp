@@ -1,0 +1,65 @@
+#include "platform/file_replacement.h"
+
+#include "platform/file_lock.h"
+
+namespace velkor {
+
+namespace {
+
+// A lock that another program holds on the file at `path`; a name that
+// cannot be opened (none there, or a symbolic link) holds none.
+bool locked_elsewhere(const std::string& path, File& holder) {
+    if (!holder.open_no_follow(path)) return false;
+    return lock_for_writing(holder.descriptor()) == LockResult::InUse;
+}
+
+}  // namespace
+
+FileReplacement::~FileReplacement() { abandon(); }
+
+FileReplacement::Start FileReplacement::begin(const std::string& path, TargetLock lock) {
+    abandon();
+    path_ = path;
+    new_version_path_ = path + ".new";
+    if (lock == TargetLock::Take && locked_elsewhere(path_, old_)) {
+        old_.close();
+        return Start::InUse;
+    }
+    File stale;
+    if (locked_elsewhere(new_version_path_, stale)) {
+        old_.close();
+        return Start::InUse;
+    }
+    remove_file(new_version_path_);
+    stale.close();
+    if (!new_version_.create_new(new_version_path_)) {
+        old_.close();
+        return Start::Failed;
+    }
+    active_ = true;
+    lock_for_writing(new_version_.descriptor());
+    return Start::Ready;
+}
+
+bool FileReplacement::commit() {
+    if (!active_) return false;
+    if (!new_version_.sync() || !replace_file(new_version_path_, path_)) {
+        abandon();
+        return false;
+    }
+    active_ = false;
+    old_.close();
+    directory_flushed_ = sync_directory_of(path_);
+    return true;
+}
+
+void FileReplacement::abandon() {
+    if (active_) {
+        new_version_.close();
+        remove_file(new_version_path_);
+        active_ = false;
+    }
+    old_.close();
+}
+
+}  // namespace velkor

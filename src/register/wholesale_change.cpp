@@ -1,0 +1,141 @@
+#include "register/wholesale_change.h"
+
+#include <array>
+#include <utility>
+
+#include "register/header_io.h"
+#include "register/ledger.h"
+#include "register/record_io.h"
+#include "register/register_io.h"
+#include "values/report.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr const char* kRegisterName = "VELKOR.REG";
+constexpr std::size_t kCopyBlock = 64 * 1024;
+
+// Failures counted when the change under way began; -1 when none is.
+int failures_at_begin = -1;
+
+bool copy_file(const File& from, const File& to) {
+    const std::int64_t length = from.length();
+    if (length < 0) return false;
+    std::array<std::uint8_t, kCopyBlock> block{};
+    for (std::int64_t at = 0; at < length; at += kCopyBlock) {
+        const std::size_t n =
+            static_cast<std::size_t>(std::min<std::int64_t>(kCopyBlock, length - at));
+        const std::span<std::uint8_t> part(block.data(), n);
+        if (from.read_at(at, part) != n || to.write_at(at, part) != n) return false;
+    }
+    return to.length() == length;
+}
+
+// The ledger as the register file holds it, after a change was abandoned.
+void read_ledger_back() {
+    Ledger& l = ledger();
+    forget_failed_reads();
+    if (read_header() != HeaderCheck::Accepted || !ledger_allocate(l.header.limits)) {
+        l.file_open = false;
+        register_file().close();
+        return;
+    }
+    ledger_allocate_payees();
+    read_tables();
+    if (l.payees_available() && !read_payees()) l.payees.reset();
+    reset_report_orders();
+    l.header_changed = false;
+}
+
+}  // namespace
+
+std::string register_path() { return register_file_state().previous_location + kRegisterName; }
+
+int register_transfer_failures() {
+    const RegisterFileState& state = register_file_state();
+    return state.write_failures + state.read_failures;
+}
+
+bool wholesale_change_failed() {
+    return failures_at_begin >= 0 &&
+           (register_transfer_failures() != failures_at_begin || ledger().read_only);
+}
+
+bool commit_register_file(FileReplacement& replacement) {
+    replacement.file() = std::move(register_file());
+    if (!replacement.commit()) {
+        report_error("VELKOR.REG could not be replaced by its new version " +
+                     replacement.new_version_path() + ".");
+        return false;
+    }
+    register_file() = std::move(replacement.file());
+    if (!replacement.directory_flushed())
+        report_warning("The new name of VELKOR.REG may not have reached the disk.");
+    return true;
+}
+
+WholesaleChange::~WholesaleChange() { abandon(); }
+
+bool WholesaleChange::begin() {
+    const FileReplacement::Start start =
+        replacement_.begin(register_path(), FileReplacement::TargetLock::AlreadyHeld);
+    if (start != FileReplacement::Start::Ready) {
+        report_error(start == FileReplacement::Start::InUse
+                         ? "VELKOR.REG is in use by another VELKOR."
+                         : "Could not create file: " + replacement_.new_version_path());
+        read_ledger_back();
+        return false;
+    }
+    if (!flush_register_file() || !copy_file(register_file(), replacement_.file())) {
+        replacement_.abandon();
+        report_error("Could not copy VELKOR.REG to " + replacement_.new_version_path() + ".");
+        read_ledger_back();
+        return false;
+    }
+    old_ = std::move(register_file());
+    begin_new_file();
+    new_file_ = false;
+    return true;
+}
+
+void WholesaleChange::begin_new_file() {
+    register_file() = std::move(replacement_.file());
+    forget_failed_reads();
+    failures_at_begin = register_transfer_failures();
+    active_ = true;
+    new_file_ = true;
+}
+
+bool WholesaleChange::finish(const std::string& not_done) {
+    if (!active_) return false;
+    if (wholesale_change_failed() || !commit_register_file(replacement_)) {
+        abandon();
+        report_error(not_done);
+        return false;
+    }
+    active_ = false;
+    failures_at_begin = -1;
+    old_.close();
+    return true;
+}
+
+void WholesaleChange::abandon() {
+    if (!active_) return;
+    replacement_.file() = std::move(register_file());
+    replacement_.abandon();
+    register_file() = std::move(old_);
+    active_ = false;
+    failures_at_begin = -1;
+    Ledger& l = ledger();
+    if (new_file_) {
+        l.file_open = false;
+        l.register_read = false;
+        return;
+    }
+    // The copy's failures are not the old file's: it may be written again.
+    l.read_only = register_file_state().write_failures >= 2;
+    read_ledger_back();
+}
+
+}  // namespace velkor
