@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "books/limits_change.h"
+#include "books/register_creation.h"
 #include "platform/file_faults.h"
 #include "register/carry_over.h"
 #include "register/layout.h"
 #include "register/ledger.h"
-#include "register/limits_change.h"
-#include "register/register_creation.h"
 #include "register/register_save.h"
 #include "register/register_validation.h"
 #include "support/files_fixture.h"
