@@ -18,6 +18,7 @@
 #include "register/register_validation.h"
 #include "support/files_fixture.h"
 #include "support/key_script.h"
+#include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
@@ -29,47 +30,6 @@ namespace velkor {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Answers the scripted keys in order and every further wait with Escape,
-// noting the screens seen, so that an operation cut short by a fault ends
-// wherever it ends.
-class LenientKeys {
-  public:
-    LenientKeys(testing::ScreenHarness& screen, const KeyScript& keys) {
-        pending() = std::deque<Keystroke>(keys.strokes.begin(), keys.strokes.end());
-        screens().clear();
-        screen.display().set_exhausted_hook(answer);
-    }
-    static bool showed(const std::string& text) {
-        for (const std::string& s : screens())
-            if (s.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-  private:
-    static InputEvent answer() {
-        std::string screen;
-        for (int r = 1; r <= kScreenRows; ++r)
-            screen += read_screen_text(r, 1, kScreenCols) + "\n";
-        screens().push_back(screen);
-        InputEvent event;
-        event.kind = InputKind::Key;
-        event.key = keystroke_for_char(27);
-        if (!pending().empty()) {
-            event.key = pending().front();
-            pending().pop_front();
-        }
-        return event;
-    }
-    static std::deque<Keystroke>& pending() {
-        static std::deque<Keystroke> keys;
-        return keys;
-    }
-    static std::vector<std::string>& screens() {
-        static std::vector<std::string> seen;
-        return seen;
-    }
-};
 
 struct Operation {
     const char* name;
@@ -144,22 +104,24 @@ class WholesaleFaultsTest : public FilesTest, public ::testing::WithParamInterfa
     // number of changes it made.
     long run(const Operation& op, long at) {
         build();
-        LenientKeys keys(screen_, op.keys);
+        ScreenAtWaits keys(screen_, op.keys.strokes, false);
         arm_file_fault(at);
         op.run();
         const long made = file_changes_counted();
         disarm_file_faults();
+        could_not_shown_ = keys.first_wait_showing("Could not") >= 0;
         return made;
     }
 
     bool failure_shown() const {
         for (const auto& [kind, text] : reports())
             if (kind != ReportKind::Message) return true;
-        return LenientKeys::showed("Could not");
+        return could_not_shown_;
     }
 
     testing::ScreenHarness screen_{false};
     TodaySource old_today_ = nullptr;
+    bool could_not_shown_ = false;
 };
 
 TEST_P(WholesaleFaultsTest, EveryFailedChangeLeavesTheOldRegisterOrTheWholeNewOne) {

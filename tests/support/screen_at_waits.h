@@ -26,12 +26,20 @@ class ScreenAtWaits {
         screen.display().set_exhausted_hook(answer);
     }
     // Keystrokes for answers that are no characters (Alt-letters, function keys).
-    ScreenAtWaits(testing::ScreenHarness& screen, std::vector<Keystroke> answers) {
+    // With `strict` false, an operation may end before the answers do, and
+    // waits past them are answered with Escape: for runs cut short by faults.
+    ScreenAtWaits(testing::ScreenHarness& screen, std::vector<Keystroke> answers,
+                  bool strict = true) {
         pending() = std::deque<Keystroke>(answers.begin(), answers.end());
         seen().clear();
+        strict_ = strict;
         screen.display().set_exhausted_hook(answer);
     }
-    ~ScreenAtWaits() { EXPECT_TRUE(pending().empty()) << "answers left unused"; }
+    ~ScreenAtWaits() {
+        if (strict_) {
+            EXPECT_TRUE(pending().empty()) << "answers left unused";
+        }
+    }
 
     // The screen at wait `wait` (from 0), row 1 to 25.
     const std::string& row(std::size_t wait, int row) const { return seen().at(wait).at(row); }
@@ -58,13 +66,14 @@ class ScreenAtWaits {
         if (pending().empty()) {
             // A loop that refuses Esc would wait for ever: give up on it.
             if (seen().size() > kMostWaits) std::abort();
-            ADD_FAILURE() << "the program waited for input the test did not script";
+            if (strict_) ADD_FAILURE() << "the program waited for input the test did not script";
         } else {
             event.key = pending().front();
             pending().pop_front();
         }
         return event;
     }
+    static inline bool strict_ = true;
     static std::deque<Keystroke>& pending() {
         static std::deque<Keystroke> keys;
         return keys;
