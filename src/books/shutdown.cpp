@@ -1,9 +1,9 @@
 #include "books/shutdown.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "output/print_job.h"
+#include "platform/process_exit.h"
 #include "register/ledger.h"
 #include "register/register_io.h"
 #include "register/register_save.h"
@@ -12,9 +12,6 @@
 namespace velkor {
 
 namespace {
-
-void exit_process(int status) { std::exit(status); }
-ExitHook exit_hook = exit_process;
 
 // A job still open is ended without finishing its output: the screen's wait
 // for a key and the printer's page eject do not belong on the way out.
@@ -25,12 +22,6 @@ void close_print_job() {
 }
 
 }  // namespace
-
-ExitHook set_exit_hook(ExitHook hook) {
-    ExitHook old = exit_hook;
-    exit_hook = hook ? hook : exit_process;
-    return old == exit_process ? nullptr : old;
-}
 
 void release_register() {
     Ledger& l = ledger();
@@ -44,7 +35,7 @@ void shutdown() {
     release_register();
     clear_screen();
     screen_stop();
-    exit_hook(0);
+    end_process(0);
 }
 
 }  // namespace velkor

@@ -6,11 +6,6 @@ namespace velkor {
 // ledger, restores the display and ends the process with status 0.
 void shutdown();
 
-// What ends the process; tests put their own in place. nullptr restores
-// std::exit.
-using ExitHook = void (*)(int status);
-ExitHook set_exit_hook(ExitHook hook);
-
 // Saves and closes the register file when one is open, closes a print job
 // still open without waiting for keys and releases the ledger: what must
 // happen however the program ends.

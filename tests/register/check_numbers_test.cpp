@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "books.h"
+#include "support/books.h"
 #include "register/ledger.h"
 #include "values/calendar.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "books.h"
+#include "support/books.h"
 #include "register/ledger.h"
 #include "register/line_validation.h"
 #include "register/month_index_io.h"

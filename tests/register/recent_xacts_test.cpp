@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "books.h"
+#include "support/books.h"
 #include "register/ledger.h"
 
 namespace velkor {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "books.h"
+#include "support/books.h"
 #include "register/byte_fields.h"
 #include "register/ledger.h"
 #include "register/posting.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "books.h"
+#include "support/books.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/line_sort.h"

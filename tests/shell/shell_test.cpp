@@ -7,6 +7,7 @@
 #include "books/shutdown.h"
 #include "output/print_job.h"
 #include "platform/keystrokes.h"
+#include "platform/process_exit.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/register_io.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "books/shutdown.h"
 #include "platform/clock.h"
+#include "platform/process_exit.h"
 #include "register/register_io.h"
 #include "support/register_fixture.h"
 

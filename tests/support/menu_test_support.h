@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "books/shutdown.h"
 #include "platform/display.h"
 #include "platform/keystrokes.h"
+#include "platform/process_exit.h"
 #include "support/screen_harness.h"
 #include "ui/calculator_hook.h"
 #include "ui/keys.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "books.h"
+#include "support/books.h"
 #include "platform/clock.h"
 #include "register/filing.h"
 #include "register/header_io.h"

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "register/xact_line.h"
 #include "support/register_fixture.h"
-#include "support/screen_harness.h"
+#include "values/report.h"
 
 namespace velkor {
 
@@ -32,7 +33,7 @@ class BooksTest : public RegisterTest {
     static std::vector<std::string> reported(ReportKind kind);
 };
 
-// A headless screen that notes what the busy window says when it closes.
+// Notes what the busy notices of the register core say.
 class BusyWatch {
   public:
     BusyWatch();
@@ -40,13 +41,15 @@ class BusyWatch {
     BusyWatch(const BusyWatch&) = delete;
     BusyWatch& operator=(const BusyWatch&) = delete;
 
-    // The message lines of the last busy window, joined by blanks.
+    // The text of the busy notice closed last.
     const std::string& message() const { return message_; }
 
   private:
-    static void note_screen(int milliseconds);
+    static void started(std::string_view text, bool warn);
+    static void done();
 
-    testing::ScreenHarness screen_{false};
+    BusyHooks old_hooks_;
+    std::vector<std::string> open_;
     std::string message_;
 };
 

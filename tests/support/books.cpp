@@ -1,4 +1,4 @@
-#include "books.h"
+#include "support/books.h"
 
 #include "platform/clock.h"
 #include "register/ledger.h"
@@ -57,26 +57,21 @@ void BooksTest::TearDown() {
     RegisterTest::TearDown();
 }
 
-BusyWatch::BusyWatch() {
+BusyWatch::BusyWatch() : old_hooks_(set_busy_hooks(BusyHooks{started, done})) {
     busy_watch = this;
-    set_pause_hook(note_screen);
 }
 
 BusyWatch::~BusyWatch() {
-    set_pause_hook(no_pause);
+    set_busy_hooks(old_hooks_);
     busy_watch = nullptr;
 }
 
-// The busy window pauses before it closes: its rows are still on the screen.
-void BusyWatch::note_screen(int) {
-    const testing::ScreenHarness& screen = busy_watch->screen_;
-    busy_watch->message_.clear();
-    const int top = screen.find_row("Please wait ...");
-    // Each message row starts with a blank; the frame follows the last.
-    for (int row = top + 1; top > 0 && row <= 25 && screen.text(row, 23, 1) == " "; ++row) {
-        if (!busy_watch->message_.empty()) busy_watch->message_ += ' ';
-        busy_watch->message_ += trim(screen.text(row, 23, 35));
-    }
+void BusyWatch::started(std::string_view text, bool) { busy_watch->open_.emplace_back(text); }
+
+void BusyWatch::done() {
+    if (busy_watch->open_.empty()) return;
+    busy_watch->message_ = busy_watch->open_.back();
+    busy_watch->open_.pop_back();
 }
 
 std::vector<std::string> BooksTest::reported(ReportKind kind) {

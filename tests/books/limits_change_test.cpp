@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "books/shutdown.h"
 #include "platform/clock.h"
+#include "platform/process_exit.h"
 #include "register/header_io.h"
 #include "register/layout.h"
 #include "register/ledger.h"
