@@ -5,7 +5,7 @@
 
 #include "fuzz_support.h"
 #include "setup/preference_file.h"
-#include "setup/preferences.h"
+#include "values/preferences.h"
 #include "values/text.h"
 
 namespace {

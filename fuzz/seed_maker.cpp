@@ -11,7 +11,7 @@
 #include "lists/names_index.h"
 #include "lists/occasions_file.h"
 #include "setup/preference_file.h"
-#include "setup/preferences.h"
+#include "values/preferences.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "books/register_change.h"
+#include "books/shutdown.h"
 #include "platform/file_lock.h"
 #include "platform/file_probe.h"
 #include "register/ledger.h"
