@@ -17,15 +17,12 @@ namespace {
 constexpr int kCheckWidth = 80;
 constexpr int kAddressLineCount = 4;
 
-// An item at its column; column 0 lies before the line, so the item's first
-// character falls off.
+// An item at its column; column 0 is taken as the first column, so that no
+// character of the item is lost.
+int print_column(int column) { return column == 0 ? 1 : column; }
+
 void place(std::string& line, int column, std::string_view text) {
-    if (column == 0) {
-        if (text.empty()) return;
-        text.remove_prefix(1);
-        column = 1;
-    }
-    overlay(line, column, text);
+    overlay(line, print_column(column), text);
 }
 
 std::string two_digit_year(int year) {
@@ -64,6 +61,12 @@ std::string address_line(const NameEntry* address, int k, bool test_mode) {
 }
 
 }  // namespace
+
+bool check_words_fit(const CheckFormat& format, Money amount) {
+    if (format.bytes[kCheckWordsLine] == 0) return true;
+    const int room = kCheckWidth - print_column(format.bytes[kCheckWordsColumn]) + 1;
+    return static_cast<int>(amount_in_words(amount).size()) <= room;
+}
 
 bool check_prints_address(const CheckFormat& format) {
     return format.bytes[kCheckAddressLine] != 0 && format.bytes[kCheckAddressColumn] != 0;

@@ -41,6 +41,10 @@ struct CheckToPrint {
     int comment_record = 0;    // record of the transaction's comment, 0 for none
 };
 
+// Whether the amount in words fits its line from the format's column (the
+// longest amounts take 91 characters); true when the format prints no words.
+bool check_words_fit(const CheckFormat& format, Money amount);
+
 // Whether the format places the payee's address (both its line and column set).
 bool check_prints_address(const CheckFormat& format);
 

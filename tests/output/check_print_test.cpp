@@ -1,6 +1,7 @@
 #include "output/check_print.h"
 
 #include "check_fixture.h"
+#include "support/screen_at_waits.h"
 #include "values/calendar.h"
 #include "values/date_text.h"
 
@@ -52,11 +53,34 @@ TEST_F(CheckTest, ChecksKeepTheirLengthAndNeedBothAddressValues) {
     Lines lines = printed_lines();
     ASSERT_EQ(lines.size(), 42u);
     for (int first : {0, 21}) {
-        EXPECT_EQ(lines[first], "0/100") << "column 0 loses the first character";
+        EXPECT_EQ(lines[first], "50/100") << "column 0 prints from the first column";
         EXPECT_EQ(lines[first + 1], trim_right(date_text(date_encode(1991, 1, 5), kDateStyleLong)));
         EXPECT_EQ(lines[first + 4], "") << "no address";
         EXPECT_EQ(lines[first + 20], "") << "no comment";
     }
+}
+
+TEST_F(CheckTest, ACheckWhoseWordsWouldBeCutIsPrintedOnlyWhenTheUserSays) {
+    // $7,777,777.77 takes 91 characters in words; from column 1 nothing fits.
+    format().bytes = {0, 0, 0, 1, 1, 0, 0, 2, 1, 0, 0, 0, 0, 0, 0, 2};
+    const CheckToPrint long_check{account_, date_encode(1991, 1, 5), "Acme", 777777777, "1002", 0};
+    const CheckToPrint short_check{account_, date_encode(1991, 1, 5), "Bolt", 100, "1003", 0};
+    std::int16_t job_ok = 0;
+    print_open(kPrintPrinterOnly, job_ok);
+    {
+        ScreenAtWaits waits(screen_, "ny");  // skip it; then print it anyway
+        EXPECT_TRUE(print_check(long_check, nullptr, false, job_ok));
+        EXPECT_TRUE(print_check(short_check, nullptr, false, job_ok));
+        EXPECT_TRUE(print_check(long_check, nullptr, false, job_ok));
+        EXPECT_EQ(waits.waits(), 2u) << "no question for words that fit";
+        EXPECT_GE(waits.first_wait_showing("Check 1002 to Acme for"), 0);
+    }
+    print_close(job_ok);
+    const Lines lines = printed_lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Bolt");
+    EXPECT_EQ(lines[2], "Acme");
+    EXPECT_EQ(lines[3].size(), 80u);
 }
 
 TEST_F(CheckTest, TestModePrintsSampleTexts) {
