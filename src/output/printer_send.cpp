@@ -1,3 +1,5 @@
+#include <string>
+
 #include "output/print_state.h"
 #include "platform/printer_port.h"
 #include "ui/colours.h"
@@ -19,9 +21,10 @@ bool continue_when_not_ready() {
     const int saved = scr_save(kFreedRow, kFreedRows, 1, kScreenCols);
     for (int row = kFreedRow; row < kFreedRow + kFreedRows; ++row)
         put_str(row, 1, role_attr(role::Normal), spaces(kScreenCols));
-    const OptionResult choice =
-        option_window(0, 0, "", kFreedRow, kCentred, "Printer is not ready.",
-                      {"Abort printing", "Continue printing"});
+    std::string problem = "Printer is not ready.";
+    if (!printer_port_open_failure().empty()) problem += " " + printer_port_open_failure();
+    const OptionResult choice = option_window(0, 0, "", kFreedRow, kCentred, problem,
+                                              {"Abort printing", "Continue printing"});
     if (saved != 0) restore_buffer(saved, true);
     return choice.item != 1;
 }

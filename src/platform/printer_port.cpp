@@ -24,6 +24,9 @@ struct PrinterSink {
 };
 
 PrinterSink sink;
+std::string open_failure;  // why the sink could not be opened last, empty after a write failed
+
+constexpr const char* kNamedBy = "; VELKOR_PRINTER names the printer.";
 
 bool is_command(std::string_view name) { return !name.empty() && name.front() == '|'; }
 
@@ -36,7 +39,10 @@ int open_path(const std::string& path) {
 // back to their defaults.
 bool start_command(std::string_view command) {
     std::vector<std::string> words = command_words(command);
-    if (words.empty()) return false;
+    if (words.empty()) {
+        open_failure = std::string("No printer command is given") + kNamedBy;
+        return false;
+    }
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return false;
 
@@ -69,6 +75,7 @@ bool start_command(std::string_view command) {
     ::close(ends[0]);
     if (error != 0) {
         ::close(ends[1]);
+        open_failure = "The printer command \"" + words[0] + "\" could not be started" + kNamedBy;
         return false;
     }
     sink.fd = ends[1];
@@ -78,9 +85,11 @@ bool start_command(std::string_view command) {
 
 bool open_sink() {
     if (sink.fd >= 0) return true;
+    open_failure.clear();
     const std::string name = printer_sink_name();
     if (is_command(name)) return start_command(std::string_view(name).substr(1));
     sink.fd = open_path(name);
+    if (sink.fd < 0) open_failure = "The printer \"" + name + "\" could not be opened" + kNamedBy;
     return sink.fd >= 0;
 }
 
@@ -158,5 +167,7 @@ std::size_t printer_port_send(std::string_view bytes) {
 }
 
 bool printer_port_finish() { return close_sink(); }
+
+const std::string& printer_port_open_failure() { return open_failure; }
 
 }  // namespace velkor

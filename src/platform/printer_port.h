@@ -26,6 +26,10 @@ std::size_t printer_port_send(std::string_view bytes);
 // may not have been printed.
 bool printer_port_finish();
 
+// Why the sink could not be opened at the last send that failed (naming the
+// command or path and VELKOR_PRINTER); empty when it opened and a write failed.
+const std::string& printer_port_open_failure();
+
 // The sink's name as VELKOR_PRINTER gives it, and a command split into its
 // words at blanks and tabs (no quoting: the text is never given to a shell).
 std::string printer_sink_name();

@@ -51,13 +51,47 @@ TEST_F(PrinterSinkTest, ACommandThatFailsIsReportedAndEndsTheJob) {
     EXPECT_EQ(waits.first_wait_showing("The printer command failed"), 0);
 }
 
+// The words of the screen at a wait, frames left out, so that a text the
+// window wrapped reads whole.
+std::string words_shown(const ScreenAtWaits& waits, std::size_t wait) {
+    std::string words;
+    for (int row = 1; row <= kScreenRows; ++row) {
+        for (unsigned char c : waits.row(wait, row) + " ") {
+            const bool blank = c == ' ' || c >= 0x80;  // frame characters count as blanks
+            if (!blank) {
+                words += static_cast<char>(c);
+            } else if (!words.empty() && words.back() != ' ') {
+                words += ' ';
+            }
+        }
+    }
+    return words;
+}
+
 TEST_F(PrinterSinkTest, NotReadyAbortEndsTheJob) {
-    for (const char* sink : {"|velkor-no-such-command", "/dev/full"}) {
+    const struct {
+        const char* sink;
+        const char* why;  // on the screen after "Printer is not ready.", empty for nothing
+    } cases[] = {
+        {"|velkor-no-such-command", "command \"velkor-no-such-command\" could not be started"},
+        {"no-such-dir/printer", "printer \"no-such-dir/printer\" could not be opened"},
+        {"/dev/full", ""},  // opened; the write failed
+    };
+    for (const auto& c : cases) {
+        const std::string sink = c.sink;
         set_printer(sink);
         put_str(24, 1, 0x07, "status row");
         ScreenAtWaits waits(screen_, "a");
         EXPECT_EQ(print_two_lines(), 0) << sink;
         EXPECT_EQ(waits.first_wait_showing("Printer is not ready."), 0);
+        const std::string shown = words_shown(waits, 0);
+        if (*c.why != '\0') {
+            EXPECT_NE(shown.find(std::string(c.why) + "; VELKOR_PRINTER names the printer."),
+                      std::string::npos)
+                << shown;
+        } else {
+            EXPECT_EQ(shown.find("VELKOR_PRINTER"), std::string::npos) << shown;
+        }
         EXPECT_EQ(waits.row(0, 24).find("status row"), std::string::npos);  // cleared for it
         EXPECT_EQ(screen_.text(24, 1, 10), "status row");
     }
