@@ -174,27 +174,42 @@ PasteAnswer paste_frequent(EntryStep step, XactLine& line, int start, std::strin
 
 PasteAnswer accepted(std::string text) { return {PasteAnswer::Field::Accepted, std::move(text)}; }
 
-// Opens one list for the step: in paste mode when it can paste there.
-// Answers whether a button asked for another list meanwhile.
-bool open_for_step(PasteListKind kind, EntryStep step, XactLine& line, PasteAnswer& answer) {
+// Opens one list: in paste mode when it can paste into the step being
+// entered (`line` its line) or the editor's cell, else for viewing. Answers
+// whether a button asked for another list meanwhile.
+bool open_list(PasteListKind kind, bool expense, EntryStep step, XactLine* line,
+               PasteAnswer& answer) {
     PasteState& s = paste_state();
     if (kind == PasteListKind::Recent && s.open == kind && s.recent_account == s.account)
         return false;  // already shown for this account
     close_paste_view();
+    if (kind == PasteListKind::FrequentPayees && !frequent_payees_available()) return false;
     if (!list_pastes_here(kind)) {
-        if (kind == PasteListKind::FrequentPayees && !frequent_payees_available()) return false;
         show_list(kind);
         return false;
     }
     if (kind == PasteListKind::FrequentPayees) {
-        if (!frequent_payees_available()) return false;
-        answer = paste_frequent(step, line, -1, {});
+        answer = paste_frequent(step, *line, -1, {});
     } else {
         if (kind == PasteListKind::Accounts) place_accounts();
-        if (kind == PasteListKind::Categories) place_categories(step == EntryStep::ExpenseCategory);
+        if (kind == PasteListKind::Categories) place_categories(expense);
         if (std::optional<std::string> name = run_pick(kind)) answer = accepted(*name);
     }
     return s.ask == ButtonAsk::OpenList;
+}
+
+// Opens the list asked for, and then each list a button asks for from the
+// list before.
+PasteAnswer open_lists(PasteListKind kind, bool expense, EntryStep step, XactLine* line) {
+    PasteState& s = paste_state();
+    PasteAnswer answer;
+    while (kind != PasteListKind::None) {
+        s.ask = ButtonAsk::Nothing;
+        if (!open_list(kind, expense, step, line, answer)) break;
+        kind = s.asked_list;
+    }
+    s.ask = ButtonAsk::Nothing;
+    return answer;
 }
 
 PasteListKind list_of_step(EntryStep step) {
@@ -239,14 +254,7 @@ PasteAnswer paste_list_request(EntryStep step, XactLine& line, std::string_view 
     } else if (step == EntryStep::Payee && !trim(typed).empty()) {
         return paste_payee_search(step, line, typed);
     }
-    PasteAnswer answer;
-    while (kind != PasteListKind::None) {
-        s.ask = ButtonAsk::Nothing;
-        if (!open_for_step(kind, step, line, answer)) break;
-        kind = s.asked_list;
-    }
-    s.ask = ButtonAsk::Nothing;
-    return answer;
+    return open_lists(kind, step == EntryStep::ExpenseCategory, step, &line);
 }
 
 PasteAnswer paste_payee_search(EntryStep step, XactLine& line, std::string_view text) {
@@ -267,17 +275,14 @@ PasteAnswer paste_payee_search(EntryStep step, XactLine& line, std::string_view 
 
 std::optional<std::string> paste_cell_request(int column, bool expense_side) {
     PasteState& s = paste_state();
-    close_paste_view();
     s.edit_column = column;
-    if (column == 1) {
-        place_accounts();
-        return run_pick(PasteListKind::Accounts);
-    }
-    if (column == 5) {
-        place_categories(expense_side);
-        return run_pick(PasteListKind::Categories);
-    }
-    return std::nullopt;
+    PasteListKind kind = column == 1   ? PasteListKind::Accounts
+                         : column == 5 ? PasteListKind::Categories
+                                       : PasteListKind::None;
+    if (s.ask == ButtonAsk::OpenList) kind = s.asked_list;
+    const PasteAnswer answer = open_lists(kind, expense_side, s.step, nullptr);
+    if (answer.field == PasteAnswer::Field::Unchanged) return std::nullopt;
+    return answer.text;
 }
 
 void tell_paste_account(int account) {

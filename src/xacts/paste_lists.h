@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "xacts/entry_step.h"
 #include "register/xact_line.h"
+#include "xacts/entry_step.h"
 
 namespace velkor {
 
@@ -58,9 +58,11 @@ PasteAnswer paste_list_request(EntryStep step, XactLine& line, std::string_view 
 // in paste mode on the best match.
 PasteAnswer paste_payee_search(EntryStep step, XactLine& line, std::string_view text);
 
-// The list request on a cell of the editor's Edit mode: column 1 opens the
+// The list request on a cell of the editor's Edit mode (the list key, or a
+// button that asked for a list, whose list comes first): column 1 opens the
 // Accounts list, column 5 the Categories list of the line's side, in paste
-// mode; answers the name chosen, to be applied as a type-over of the cell.
+// mode; other lists are shown for viewing. Answers the name chosen, to be
+// applied as a type-over of the cell.
 std::optional<std::string> paste_cell_request(int column, bool expense_side);
 
 // The list now on the screen.

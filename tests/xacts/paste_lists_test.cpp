@@ -103,6 +103,17 @@ TEST_F(PasteLists, TheAccountsListPastesTheAccountTyped) {
     EXPECT_TRUE(shows(waits, 0, "Checking"));
 }
 
+TEST_F(PasteLists, InEditModeTheCategoryCellTakesAnExpenseChosenFromTheList) {
+    set_paste_edit_mode(true);
+    paste_column_changed(5);
+    EXPECT_NE(screen_.row_text(11).find("Quit Edit "), std::string::npos);
+    ScreenAtWaits waits(screen_, KeyScript().press(key::Enter).strokes);
+    EXPECT_EQ(paste_cell_request(5, true), std::optional<std::string>("Food"));
+    EXPECT_TRUE(shows(waits, 0, " Categories "));
+    EXPECT_TRUE(shows(waits, 0, "Expenses"));
+    EXPECT_EQ(paste_cell_request(4, false), std::nullopt) << "the Payee column has no list";
+}
+
 TEST_F(PasteLists, ACategoryOfTheOtherSideIsRefusedAndTheListStaysOpen) {
     keep(xact(Payment, kChecking, kFood, 2500, "Grocer"));
     paste_step_changed(EntryStep::IncomeCategory);
