@@ -19,6 +19,7 @@
 #include "shell/quit.h"
 #include "ui/menu_bar.h"
 #include "ui/new_system_date.h"
+#include "xacts/enter_transactions.h"
 
 namespace velkor {
 
@@ -33,7 +34,7 @@ constexpr MenuItem kFileItems[] = {
 };
 
 constexpr MenuItem kTransactionItems[] = {
-    {"Enter New Transactions   Alt-E", 'E', 'E', Need::Write, nullptr},
+    {"Enter New Transactions   Alt-E", 'E', 'E', Need::Write, enter_new_transactions},
     {"Standard Transactions    Alt-S", 'S', 'S', Need::Write, nullptr},
     {"View/Edit Transactions   Alt-V", 'V', 'V', Need::Register, nullptr},
     {"Confirm With Statement   Alt-R", 'C', 'R', Need::Write, nullptr},

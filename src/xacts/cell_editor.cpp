@@ -16,6 +16,7 @@
 #include "values/money.h"
 #include "values/report.h"
 #include "values/text.h"
+#include "xacts/paste_lists.h"
 
 namespace velkor {
 
@@ -232,6 +233,12 @@ void pick_replacement(RegisterEditor& editor) {
     const std::string_view refusal = current_refusal(editor);
     if (!refusal.empty()) return report_warning(refusal);
     const XactLine& line = current_line(editor);
+    if (editor.from_entry) {
+        const std::optional<std::string> name =
+            paste_cell_request(column, !is_deposit_side(line.kind));
+        if (name) apply_cell(editor, editor.box.line, column, *name);
+        return;
+    }
     PickTarget target{&editor, editor.box.line, column};
     PickList list;
     list.kind = column == kAccountColumn     ? PickKind::Accounts

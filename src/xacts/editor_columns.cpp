@@ -84,6 +84,7 @@ std::string cell_text(const XactLine& line, int flags, int column, EditorMode mo
         case kAccountColumn:
             return fit(account_name(line.account), width);
         case kDateColumn:
+            if (line.date == 0) return spaces(width);
             return fit(date_text(line.date, kDateStyleNumeric), width);
         case kConfirmColumn:
             if (mode == EditorMode::PrintChecks) return print_state_text(flags);
@@ -95,6 +96,7 @@ std::string cell_text(const XactLine& line, int flags, int column, EditorMode mo
         case kCheckColumn:
             return fit(line.check_number, width);
         case kAmountColumn:
+            if (line.kind == EmptyXact && line.amount == 0) return spaces(width);
             return money_text(line.amount, "######.##");
         case kMemoColumn:
             return line.comment != 0 ? "Y" : " ";

@@ -112,7 +112,8 @@ void take_new_check_numbers(const std::vector<LineSlot*>& changed) {
 int write_back_lines(LineTable& table, int arriving) {
     std::vector<LineSlot*> changed;
     for (LineSlot* slot : held_in_order(table)) {
-        if (slot->flags & ~kLineCheckPrinted) changed.push_back(slot);
+        const bool entering = table.entry_line != 0 && slot->held >= table.entry_line;
+        if ((slot->flags & ~kLineCheckPrinted) && !entering) changed.push_back(slot);
     }
     if (changed.empty()) return 0;
 
@@ -186,11 +187,14 @@ std::int16_t line_entry(const LineTable& table, int line) {
 bool entry_marked_deleted(std::int16_t entry) { return entry < 0; }
 
 LineSlot& line_slot(LineTable& table, int line) {
-    LineSlot& slot = table.slots[line_slot_number(line)];
-    if (slot.held == line) return slot;
+    LineSlot& own = table.slots[line_slot_number(line)];
+    if (own.held == line) return own;
+    if (table.slots[0].held == line) return table.slots[0];
+    const bool entering = table.entry_line != 0 && own.held >= table.entry_line;
+    LineSlot& slot = entering ? table.slots[0] : own;
     if (is_new_deleted(slot)) {
         slot.flags &= kLineCheckPrinted;
-    } else if (slot.held != 0 && slot.flags != 0) {
+    } else if (slot.held != 0 && slot.flags != 0 && !entering) {
         write_back_lines(table, line);
     }
     const int printed = slot.flags & kLineCheckPrinted;
@@ -219,11 +223,6 @@ const LineSlot* held_slot(const LineTable& table, int line) {
     if (slot.held == line) return &slot;
     if (table.slots[0].held == line) return &table.slots[0];
     return nullptr;
-}
-
-void keep_in_spare(LineTable& table, int line) {
-    const LineSlot* slot = held_slot(table, line);
-    if (slot && slot != &table.slots[0]) table.slots[0] = *slot;
 }
 
 int add_line(LineTable& table) {

@@ -36,6 +36,9 @@ struct LineSlot {
 struct LineTable {
     std::vector<std::int16_t> list;                   // entry of line n at n - 1
     std::array<LineSlot, kLineSlots + 1> slots = {};  // slot 0: the spare
+    // The line being entered, 0 for none: it and the lines after it are not
+    // complete, so they are never written back.
+    int entry_line = 0;
 };
 
 // A table over the given list; nothing is read yet.
@@ -49,16 +52,13 @@ bool entry_marked_deleted(std::int16_t entry);
 // Line n (1 to the line count), read into memory when it is not there. When
 // its slot holds another line that carries any flag, the changed lines are
 // written back first. A line whose entry is kNoRecord starts as an empty new
-// line.
+// line. A line whose slot holds the line being entered is read into the spare
+// slot instead, for looking at.
 LineSlot& line_slot(LineTable& table, int line);
 XactLine& line_at(LineTable& table, int line);
 
 // The line as memory holds it, in its slot or the spare; nullptr otherwise.
 const LineSlot* held_slot(const LineTable& table, int line);
-// Copies a held line into the spare slot, so that it stays reachable after
-// its own slot is reused (the line before the first line of the next 20).
-void keep_in_spare(LineTable& table, int line);
-
 // Appends a new line (entry kNoRecord) and answers its number.
 int add_line(LineTable& table);
 

@@ -67,7 +67,7 @@ void move_down(RegisterEditor& editor) {
 void on_character(ScrollBox& box, int key_class, char ch) {
     RegisterEditor& editor = editor_of(box);
     if (key_class == key::Esc) {
-        if (editor.mode == EditorMode::Enter || editor_may_leave(editor)) *box.done = true;
+        if (editor.from_entry || editor_may_leave(editor)) *box.done = true;
         return;
     }
     if (key_class == key::Enter) {

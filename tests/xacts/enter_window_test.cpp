@@ -1,0 +1,90 @@
+#include "xacts/enter_window.h"
+
+#include <gtest/gtest.h>
+
+#include "register/ledger.h"
+#include "register/record_io.h"
+#include "support/key_script.h"
+#include "support/screen_at_waits.h"
+#include "ui/keys.h"
+#include "values/text.h"
+#include "values/today.h"
+#include "xact_books.h"
+#include "xacts/enter_transactions.h"
+#include "xacts/entry_batch.h"
+
+namespace velkor {
+namespace {
+
+using namespace xbooks;
+
+class EnterWindow : public XactBooksTest {
+  protected:
+    void SetUp() override {
+        XactBooksTest::SetUp();
+        set_program_today(day(3, 15));
+        entry_memory() = EntryMemory{};
+        for (int account : {kChecking, kSavings})
+            ledger().accounts[account].confirmed_date = day(1, 1);
+    }
+    void enter(const KeyScript& keys) {
+        waits_ = std::make_unique<ScreenAtWaits>(screen_, keys.strokes);
+        enter_new_transactions();
+    }
+    static Xact record(int number) {
+        Xact x;
+        EXPECT_TRUE(read_xact(number, x));
+        return x;
+    }
+    testing::ScreenHarness screen_{false};
+    std::unique_ptr<ScreenAtWaits> waits_;
+};
+
+KeyScript payment_line() { return KeyScript().type("Checking\r3/2\rGrocer\rFood\r\r12.50\r\r"); }
+
+TEST_F(EnterWindow, PaymentTransferAndSplitAreFiledWhenTheWindowCloses) {
+    enter(payment_line()
+              .type("\r3/4\rSavings\r\r50\r\r\r")  // the transfer and its counterpart
+              .type("\r3/6\rMarket\rsplit\r\r30\r\r")
+              .type("Food\r20\r\r")
+              .type("Rent\r\r\ry")  // the 10.00 offered; the split ends
+              .press(key::Esc));
+    const int shown = waits_->first_wait_showing("Market               Rent");
+    ASSERT_GE(shown, 0);
+    EXPECT_NE(waits_->row(shown, 13).find(" Enter Transactions "), std::string::npos);
+    EXPECT_EQ(waits_->row(shown, 16).substr(1, 77),
+              "Checking   3/4/91          Savings              Xfer Out              50.00  ");
+
+    EXPECT_EQ(month_records(3), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    const int kinds[] = {Payment,          TransferOut,     TransferIn, ExpenseSplitHeader,
+                         ExpenseSplitPart, ExpenseSplitPart};
+    const std::int32_t amounts[] = {1250, 5000, 5000, 3000, 2000, 1000};
+    for (int r = 1; r <= 6; ++r) {
+        EXPECT_EQ(record(r).kind, kinds[r - 1]) << r;
+        EXPECT_EQ(record(r).amount, amounts[r - 1]) << r;
+    }
+    EXPECT_EQ(record(3).account, kSavings);
+    EXPECT_EQ(figures(), rebuilt_figures());
+    EXPECT_EQ(ledger().accounts[kChecking].recent[0], 1);
+}
+
+TEST_F(EnterWindow, LinesDeletedInEditModeLeaveTheBatch) {
+    enter(payment_line()
+              .press(key::Up)  // off the entry line: Edit mode on line 1
+              .press(key::Del)
+              .press(key::Esc)  // back to the entry, on line 1 again
+              .press(key::Esc));
+    const int editing = waits_->first_wait_showing(" Edit  Transactions ");
+    ASSERT_GE(editing, 0);
+    EXPECT_NE(waits_->row(editing + 1, 15).find("This transaction deleted."), std::string::npos);
+    const std::size_t last = waits_->waits() - 1;
+    EXPECT_NE(waits_->row(last, 13).find(" Enter Transactions "), std::string::npos);
+    EXPECT_EQ(waits_->row(last, 15).find("Grocer"), std::string::npos);
+    EXPECT_EQ(waits_->row(last, 15).find("deleted"), std::string::npos);
+    EXPECT_EQ(ledger().header.record_count, 0);
+    EXPECT_TRUE(month_records(3).empty());
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
+}  // namespace
+}  // namespace velkor
