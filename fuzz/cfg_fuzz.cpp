@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "fuzz_support.h"
-#include "setup/preference_file.h"
+#include "settings/preference_file.h"
 #include "values/preferences.h"
 #include "values/text.h"
 

@@ -10,7 +10,7 @@
 #include "lists/names_file.h"
 #include "lists/names_index.h"
 #include "lists/occasions_file.h"
-#include "setup/preference_file.h"
+#include "settings/preference_file.h"
 #include "values/preferences.h"
 #include "values/text.h"
 

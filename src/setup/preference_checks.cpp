@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "setup/preference_items.h"
+#include "settings/preference_items.h"
 #include "ui/colours.h"
 #include "values/number_parse.h"
 #include "values/report.h"

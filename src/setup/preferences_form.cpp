@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "settings/preference_file.h"
+#include "settings/preference_items.h"
 #include "setup/preference_checks.h"
-#include "setup/preference_file.h"
-#include "setup/preference_items.h"
 #include "setup/printer_test.h"
 #include "ui/alerts.h"
 #include "ui/colours.h"

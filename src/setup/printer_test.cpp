@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "output/print_job.h"
-#include "setup/preference_items.h"
+#include "settings/preference_items.h"
 #include "ui/alerts.h"
 #include "values/preferences.h"
 

@@ -9,7 +9,7 @@
 #include "platform/termination.h"
 #include "register/frequent_payees.h"
 #include "register/ledger.h"
-#include "setup/preference_file.h"
+#include "settings/preference_file.h"
 #include "shell/system_date.h"
 #include "ui/keys.h"
 #include "ui/report_boxes.h"

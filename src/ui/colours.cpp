@@ -1,5 +1,7 @@
 #include "ui/colours.h"
 
+#include "settings/preference_items.h"
+
 namespace velkor {
 
 namespace {
@@ -30,6 +32,10 @@ ColourState& state() {
     }();
     return colours;
 }
+
+// The preferences' colour choice takes effect wherever the screens are part
+// of the program.
+[[maybe_unused]] const ColourSetHook colour_hook_installed = set_colour_set_hook(apply_colour_set);
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "setup/preference_file.h"
+#include "settings/preference_file.h"
 #include "values/preferences.h"
 #include "values/report.h"
 

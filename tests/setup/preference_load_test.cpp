@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "preference_fixture.h"
-#include "setup/preference_items.h"
+#include "settings/preference_items.h"
 #include "ui/colours.h"
 
 namespace velkor {

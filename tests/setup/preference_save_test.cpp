@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "preference_fixture.h"
-#include "setup/preference_items.h"
+#include "settings/preference_items.h"
 
 namespace velkor {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/clock.h"
 #include "preference_fixture.h"
-#include "setup/preference_items.h"
+#include "settings/preference_items.h"
 #include "shell/quit.h"
 #include "support/menu_test_support.h"
 #include "support/screen_harness.h"

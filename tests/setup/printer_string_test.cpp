@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "setup/printer_strings.h"
+#include "settings/printer_strings.h"
 
 namespace velkor {
 namespace {

@@ -1,10 +1,9 @@
-#include "setup/preference_items.h"
+#include "settings/preference_items.h"
 
 #include <algorithm>
 #include <string>
 
-#include "setup/printer_strings.h"
-#include "ui/colours.h"
+#include "settings/printer_strings.h"
 #include "values/number_parse.h"
 #include "values/preferences.h"
 #include "values/report.h"
@@ -286,6 +285,18 @@ void set_item_from_text(int item, std::string_view text) {
     }
 }
 
+namespace {
+
+ColourSetHook colour_set_hook = nullptr;
+
+}  // namespace
+
+ColourSetHook set_colour_set_hook(ColourSetHook hook) {
+    ColourSetHook old = colour_set_hook;
+    colour_set_hook = hook;
+    return old;
+}
+
 void apply_preferences() {
     Preferences& p = preferences();
     apply_printer_type();
@@ -294,7 +305,7 @@ void apply_preferences() {
     p.register_location = trim(p.register_location);
     p.tax_location = trim(p.tax_location);
     p.list_location = trim(p.list_location);
-    apply_colour_set(p.color_choice);
+    if (colour_set_hook) colour_set_hook(p.color_choice);
 }
 
 }  // namespace velkor

@@ -1,4 +1,4 @@
-#include "setup/printer_strings.h"
+#include "settings/printer_strings.h"
 
 #include "values/number_parse.h"
 #include "values/preferences.h"

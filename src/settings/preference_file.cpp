@@ -1,4 +1,4 @@
-#include "setup/preference_file.h"
+#include "settings/preference_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "setup/preference_items.h"
+#include "settings/preference_items.h"
 #include "values/preferences.h"
 #include "values/report.h"
 #include "values/text.h"
