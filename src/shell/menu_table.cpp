@@ -13,6 +13,7 @@
 #include "reports/budget_editor.h"
 #include "reports/cash_flow_summary.h"
 #include "reports/category_sort.h"
+#include "reports/category_summary.h"
 #include "reports/trend_plot.h"
 #include "setup/preferences_form.h"
 #include "shell/menu_commands.h"
@@ -42,7 +43,7 @@ constexpr MenuItem kTransactionItems[] = {
 
 constexpr MenuItem kReportItems[] = {
     {"view Account Summary    Alt-A", 'A', 'A', Need::Register, view_account_summary},
-    {"view Cash-flow Summary  Alt-C", 'C', 'C', Need::Register, nullptr},
+    {"view Cash-flow Summary  Alt-C", 'C', 'C', Need::Register, view_cash_flow_summary},
     {"Print Account Summary", 'P', 0, Need::Register, print_account_summary},
     {"print cash-Flow summary", 'F', 0, Need::Register, print_cash_flow_summary},
     {"Sort/Unsort Categories", 'S', 0, Need::Register, sort_categories_command},
