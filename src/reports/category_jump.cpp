@@ -5,6 +5,7 @@
 #include "ui/alerts.h"
 #include "values/calendar.h"
 #include "values/month_slots.h"
+#include "values/report.h"
 
 namespace velkor {
 
@@ -48,7 +49,7 @@ ListingRequest listing_request(ItemKind kind, int position) {
 
 void jump_from_amount(ItemKind kind, int position, bool budget) {
     if (!report_item(kind, position).defined) {
-        show_message(0, "You cannot view an undefined item.");
+        report_message("You cannot view an undefined item.");
         return;
     }
     if (budget) {
@@ -65,7 +66,7 @@ void jump_from_amount(ItemKind kind, int position, bool budget) {
     } else if (listing_hook) {
         listing_hook(listing_request(kind, position));
     } else {
-        show_message(0, "The transaction listing is not available yet.");
+        report_message("The transaction listing is not available yet.");
     }
     recompute_report_totals();
 }

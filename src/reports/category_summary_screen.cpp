@@ -7,6 +7,7 @@
 #include "reports/comparison_lines.h"
 #include "reports/report_period.h"
 #include "ui/alerts.h"
+#include "ui/calculator_hook.h"
 #include "ui/colours.h"
 #include "ui/gadgets.h"
 #include "ui/keys.h"
@@ -16,6 +17,7 @@
 #include "ui/windows.h"
 #include "values/date_text.h"
 #include "values/money.h"
+#include "values/report.h"
 #include "values/text.h"
 #include "values/today.h"
 
@@ -322,7 +324,7 @@ void summary_block(int window, int row, int base) {
 // The Summary window, until one of its buttons or Esc.
 void run_summary(SummaryScreen& screen) {
     clear_screen();
-    const int window = open_window(2, 21, 19, 38, true);
+    const int window = open_window(3, 19, 20, 36, true);
     if (window == 0) {
         screen.action = Action::Quit;
         return;
@@ -340,6 +342,8 @@ void run_summary(SummaryScreen& screen) {
         const Key key = get_key(true);
         if (key.key_class == key::Esc)
             screen.action = Action::Quit;
+        else if (key.key_class == key::F2)
+            run_calculator();
         else if (key.key_class != key::Button)
             beep();
     }

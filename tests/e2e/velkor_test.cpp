@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/pseudo_terminal.h"
+#include "support/screen_shows.h"
 #include "support/terminal_model.h"
 
 namespace velkor {
@@ -43,13 +44,7 @@ class VelkorRun : public ::testing::Test {
     }
     // Waits until the screen shows the text.
     bool shows(const std::string& text, int timeout_ms = 5000) {
-        return pty_.wait_until(
-            [&](const std::string& out) {
-                TerminalModel model;
-                model.feed(out);
-                return model.find_row(text) != 0;
-            },
-            timeout_ms);
+        return testing::screen_shows(pty_, text, timeout_ms);
     }
     // Started without a register: abandons the search for it and goes on
     // without one.

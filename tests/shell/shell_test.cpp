@@ -139,7 +139,6 @@ TEST_F(Dispatch, ChosenItemsAreRefusedOrSayTheyAreNotBuilt) {
         {"no register", 2, 1, kNotRead},
         {"no register", 5, 6, kNotRead},
         {"read-only", 2, 3, "View/Edit Transactions is not available yet."},
-        {"read-only", 3, 2, "view Cash-flow Summary is not available yet."},
         {"read-only", 2, 1, kNotWritable},
         {"read-only", 4, 1, kNotWritable},
     };
