@@ -4,8 +4,6 @@
 
 #include "register/ledger.h"
 #include "values/number_parse.h"
-#include "values/report.h"
-#include "values/text.h"
 
 namespace velkor {
 
@@ -21,19 +19,6 @@ int last_account_in_use() {
 
 bool is_check_number_value(std::string_view text) {
     return is_numeric_text(text) && text.find_first_of("0123456789") != std::string_view::npos;
-}
-
-std::string take_next_check_number(Account& account) {
-    if (account.last_check_number == 0) return spaces(6);
-    if (account.last_check_number >= kHighestCheckNumber) {
-        report_warning("Check number " + std::to_string(kHighestCheckNumber) +
-                       " is the highest; check numbers are no longer counted on automatically.");
-        return spaces(6);
-    }
-    ++account.last_check_number;
-    account.check_text = pad_left(std::to_string(account.last_check_number), 6);
-    account.changed = true;
-    return account.check_text;
 }
 
 void save_check_numbers() {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/books.h"
 #include "register/ledger.h"
+#include "support/books.h"
 #include "values/calendar.h"
 
 namespace velkor {
@@ -76,32 +76,6 @@ TEST_F(CheckNumbers, TakenInLineOrderOverTheRangeGiven) {
     EXPECT_EQ(checking().last_check_number, 1002);
     take_check_numbers(lines, 2, 1);
     EXPECT_EQ(checking().last_check_number, 1002);
-}
-
-TEST_F(CheckNumbers, TheNextAutomaticNumberStopsAtTheHighestSixCharactersHold) {
-    struct Case {
-        std::int32_t last;
-        const char* expected_text;
-        std::int32_t expected_last;
-        bool warned;
-    };
-    const Case cases[] = {
-        {1005, "  1006", 1006, false},
-        {999998, "999999", 999999, false},
-        {999999, "      ", 999999, true},
-        {0, "      ", 0, false},  // the account does not number its checks
-    };
-    for (const Case& c : cases) {
-        reports().clear();
-        set_numbering(c.last, "  ATM ");
-        checking().changed = false;
-        EXPECT_EQ(take_next_check_number(checking()), c.expected_text) << c.last;
-        EXPECT_EQ(checking().last_check_number, c.expected_last) << c.last;
-        EXPECT_EQ(checking().check_text,
-                  c.expected_text == std::string("      ") ? "  ATM " : c.expected_text);
-        EXPECT_EQ(checking().changed, c.expected_last != c.last);
-        EXPECT_EQ(reported(ReportKind::Warning).size(), c.warned ? 1u : 0u) << c.last;
-    }
 }
 
 }  // namespace
