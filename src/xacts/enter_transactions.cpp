@@ -1,7 +1,9 @@
 #include "xacts/enter_transactions.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "output/check_offer.h"
 #include "xacts/enter_window.h"
 
 namespace velkor {
@@ -20,6 +22,17 @@ std::vector<std::int16_t> carried_lines(const std::vector<std::int16_t>& list) {
     return carried;
 }
 
+// What a batch added to the lines it was given.
+std::vector<std::int16_t> added_lines(const std::vector<std::int16_t>& list,
+                                      const std::vector<std::int16_t>& carried) {
+    std::vector<std::int16_t> added;
+    for (std::int16_t entry : list) {
+        if (std::find(carried.begin(), carried.end(), entry) == carried.end())
+            added.push_back(entry);
+    }
+    return added;
+}
+
 }  // namespace
 
 void enter_new_transactions() {
@@ -28,6 +41,7 @@ void enter_new_transactions() {
         EntryBatch batch;
         batch.line = static_cast<int>(carried.size()) + 1;
         const EnteredBatch entered = run_entry_window(batch, carried);
+        offer_checks(added_lines(entered.list, carried));
         if (entered.end != EntryEnd::Full) return;
         carried = carried_lines(entered.list);
     }
