@@ -17,11 +17,17 @@ int record_lines(std::span<XactLine> lines, int first, int last) {
     for (int i = first; i <= last; ++i)
         run.push_back(&lines[i]);
 
+    const std::vector<bool> refused = record_each(run);
+    return static_cast<int>(std::count(refused.begin(), refused.end(), true));
+}
+
+std::vector<bool> record_each(std::span<XactLine* const> lines) {
+    if (lines.empty()) return {};
     busy_start("Please wait while the disk is updated.");
-    const std::vector<bool> refused = file_lines(run);
+    const std::vector<bool> refused = file_lines(lines);
     save_changes();
     busy_done();
-    return static_cast<int>(std::count(refused.begin(), refused.end(), true));
+    return refused;
 }
 
 }  // namespace velkor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "register/xact_line.h"
 
@@ -10,5 +11,9 @@ namespace velkor {
 // changed ledger records. Nothing happens when last < first or last < 0.
 // Answers the number of lines refused for want of room in their month.
 int record_lines(std::span<XactLine> lines, int first, int last);
+
+// Files lines gathered from anywhere behind one busy notice and saves once;
+// answers, line by line, whether it was refused for want of room.
+std::vector<bool> record_each(std::span<XactLine* const> lines);
 
 }  // namespace velkor

@@ -50,14 +50,18 @@ void reset_payees(bool start_empty) {
     }
 }
 
-// Files a transaction found in another month's index into the month of its
-// date. The frequent payees are counted by validation itself, so filing does
-// not count it too. False when its month has no room (reported).
-bool move_to_own_month(XactLine& line) {
+// Files the transactions found in another month's index into the months of
+// their dates, all at once. The frequent payees are counted by validation
+// itself, so filing does not count them too. Answers, line by line, whether
+// the line's month had no room (reported).
+std::vector<bool> move_to_own_months(std::vector<XactLine>& lines) {
+    std::vector<XactLine*> run;
+    for (XactLine& line : lines)
+        run.push_back(&line);
     const FrequentPayeeHook hook = set_frequent_payee_hook(nullptr);
-    const int refused = record_lines(std::span<XactLine>(&line, 1), 0, 0);
+    std::vector<bool> refused = record_each(run);
     set_frequent_payee_hook(hook);
-    return refused == 0;
+    return refused;
 }
 
 // A comment reference outside the record area is dropped from its record.
@@ -73,6 +77,9 @@ void check_comment(XactLine& line, Counts& counts) {
 
 // Rebuilds from one month slot's transactions, read into `index` (validation's
 // own arrays: moving a transaction uses the working month index).
+// Transactions dated in another month are moved there together after the
+// pass; a month that comes later in the fiscal order counts them in its own
+// turn, and those that find no room stay here.
 Counts validate_month(int slot, MonthIndex& index) {
     const int position = slot_to_fiscal(slot);
     Counts counts;
@@ -86,6 +93,18 @@ Counts validate_month(int slot, MonthIndex& index) {
         index.dates[kept] = date;
         ++kept;
     };
+    auto count_here = [&](XactLine& line) {
+        post_line(+1, line);
+        if (slot != kSlotStandard) {
+            keep_frequent_payee(line);
+            if (!is_split_part(line.kind)) remember_recent(line.account, line.number);
+        }
+        check_comment(line, counts);
+        ++counts.transactions;
+        register_progress().month_counted(position, counts.transactions, counts.comments);
+        if (slot >= 1 && slot <= 12) splits.add(line);
+    };
+    std::vector<XactLine> misfiled;
     for (int i = 0; i < index.count; ++i) {
         if (wholesale_change_failed()) return counts;
         // Reading the index dropped references outside the record area, so a
@@ -97,25 +116,22 @@ Counts validate_month(int slot, MonthIndex& index) {
             continue;
         }
         if (line.kind < 1 || line.kind == VoidXact) continue;
-
-        post_line(+1, line);
-        const int own_slot = date_month_slot(line.date);
-        bool moved = false;
-        if (own_slot != slot && !ledger().read_only) moved = move_to_own_month(line);
-        if (moved && slot_to_fiscal(own_slot) > position) {
-            post_line(-1, line);  // its own month's turn posts it again
+        if (date_month_slot(line.date) != slot && !ledger().read_only) {
+            misfiled.push_back(line);
             continue;
         }
-        if (!moved) keep(record, line.date);
-
-        if (slot != kSlotStandard) {
-            keep_frequent_payee(line);
-            if (!is_split_part(line.kind)) remember_recent(line.account, record);
+        keep(record, line.date);
+        count_here(line);
+    }
+    const std::vector<bool> refused = move_to_own_months(misfiled);
+    for (std::size_t m = 0; m < misfiled.size(); ++m) {
+        XactLine& line = misfiled[m];
+        if (refused[m]) {
+            keep(line.number, line.date);
+        } else if (slot_to_fiscal(date_month_slot(line.date)) > position) {
+            continue;  // its own month's turn counts it
         }
-        check_comment(line, counts);
-        ++counts.transactions;
-        register_progress().month_counted(position, counts.transactions, counts.comments);
-        if (slot >= 1 && slot <= 12) splits.add(line);
+        count_here(line);
     }
     splits.close();
     index.count = kept;

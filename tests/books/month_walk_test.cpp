@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "register/record_io.h"
 #include "validation_fixture.h"
 #include "values/date_text.h"
@@ -50,6 +52,29 @@ TEST_F(MonthWalkTest, TransactionsFiledInTheWrongMonthMoveToTheirOwn) {
     EXPECT_EQ(counts(rows, 4), "0/0");
     EXPECT_EQ(counts(rows, 6), "3/0");
     EXPECT_EQ(counts(rows, 19), "3/0");
+}
+
+int paused_ms = 0;
+
+// However many transactions a month holds for other months, they move
+// together: the pauses of the busy notices do not grow with their number.
+TEST_F(MonthWalkTest, MisfiledTransactionsMoveTogetherBehindOneNotice) {
+    const PauseHook old_pause = set_pause_hook([](int ms) { paused_ms += ms; });
+    std::map<int, int> paused;  // by the number misfiled
+    for (const int misfiled : {1, 6}) {
+        for (int i = 0; i < misfiled; ++i)
+            redate(add(line(Payment, kChecking, kFood, 100, day(1, 5))), day(3 + i % 2, 2));
+        paused_ms = 0;
+        validate();
+        paused[misfiled] = paused_ms;
+    }
+    set_pause_hook(old_pause);
+    EXPECT_GT(paused[1], 0);
+    EXPECT_EQ(paused[6], paused[1]);
+    EXPECT_EQ(filed(1).size(), 0u);
+    EXPECT_EQ(filed(3).size() + filed(4).size(), 7u);
+    EXPECT_EQ(ledger().expenses[kFood].posted_count, 7);
+    EXPECT_EQ(ledger().expenses[kFood].amounts[3] + ledger().expenses[kFood].amounts[4], 700);
 }
 
 TEST_F(MonthWalkTest, AMoveIntoAFullMonthLeavesTheTransactionWhereItWas) {
