@@ -86,5 +86,26 @@ TEST_F(EnterWindow, LinesDeletedInEditModeLeaveTheBatch) {
     EXPECT_EQ(figures(), rebuilt_figures());
 }
 
+TEST_F(EnterWindow, AFullBatchIsFollowedByOneStartingWithItsLastTenLines) {
+    store({}, 200);
+    for (int account : {kChecking, kSavings})
+        ledger().accounts[account].confirmed_date = day(1, 1);
+    KeyScript keys = KeyScript().type("Checking");  // then the default for the rest
+    for (int n = 1; n <= 98; ++n)
+        keys.type("\r\rPayee " + std::to_string(n) + "\rFood\r\r1\r\r");
+    keys.press(key::Esc);  // line 11 of the second batch
+    enter(keys);
+    EXPECT_EQ(ledger().header.record_count, 98);
+    EXPECT_EQ(month_records(3).size(), 98u);
+    const std::size_t last = waits_->waits() - 1;
+    // The second batch: lines 1 to 10 are payees 89 to 98 (the last six
+    // shown), the entry on line 11.
+    EXPECT_NE(waits_->row(last, 15).find("Payee 93"), std::string::npos);
+    EXPECT_NE(waits_->row(last, 20).find("Payee 98"), std::string::npos);
+    EXPECT_EQ(waits_->row(last, 21).substr(1, 78), spaces(78));
+    EXPECT_NE(waits_->row(last, 24).find("Account:"), std::string::npos);
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
 }  // namespace
 }  // namespace velkor
