@@ -189,5 +189,49 @@ TEST_F(TrendPlotTest, FromTheDialogToThePlotAndTheTable) {
     EXPECT_EQ(SnapshotOnF2::row(1, 15).substr(44, 36), "  $1020.00     $4200.00  -$3180.00  ");
 }
 
+// Stepping from Rent: on to Food, Tab back to Rent, Esc to the dialog.
+TEST_F(TrendPlotTest, SteppingThroughTheCategoriesFromAChosenOne) {
+    SnapshotOnF2 snapshot;
+    keys.alt('s');   // "Special..."
+    keys.type("s");  // "Step thru categories"
+    keys.type("Rent");
+    keys.press(key::Enter);
+    keys.press(key::F2);
+    keys.type("x");  // the next category
+    keys.press(key::F2);
+    keys.press(key::Tab);  // back
+    keys.press(key::F2);
+    keys.press(key::Esc);  // stepping ends: the dialog again
+    keys.press(key::F2);
+    keys.press(key::Esc);
+    plot_trend_vs_budget();
+    ASSERT_EQ(SnapshotOnF2::count(), 4);
+    EXPECT_EQ(SnapshotOnF2::row(0, 2).substr(0, 6), "+Rent ");
+    EXPECT_EQ(SnapshotOnF2::row(1, 2).substr(0, 6), "+Food ");
+    EXPECT_EQ(SnapshotOnF2::row(2, 2).substr(0, 6), "+Rent ");
+    EXPECT_EQ(SnapshotOnF2::row(3, 19).substr(0, 12), "Categories: ");
+}
+
+TEST_F(TrendPlotTest, PickAppendsNamesAndRangeAddsAColon) {
+    SnapshotOnF2 snapshot;
+    keys.type("Rent");
+    keys.alt('p');  // "Pick "
+    keys.press(key::F2);
+    keys.press(key::Enter);  // pastes the highlighted category
+    keys.press(key::Esc);    // "Quit Paste"
+    keys.alt('r');           // "Range :"
+    keys.press(key::F2);
+    keys.alt('c');  // "Clear"
+    keys.press(key::F2);
+    keys.press(key::Esc);
+    plot_trend_vs_budget();
+    ASSERT_EQ(SnapshotOnF2::count(), 3);
+    EXPECT_NE(SnapshotOnF2::row(0, 22).find("Paste"), std::string::npos);
+    EXPECT_NE(SnapshotOnF2::row(0, 22).find("Quit Paste"), std::string::npos);
+    EXPECT_EQ(SnapshotOnF2::row(1, 19).substr(0, 26), "Categories: Rent, Salary: ");
+    EXPECT_NE(SnapshotOnF2::row(1, 22).find("Quit Plot"), std::string::npos);
+    EXPECT_EQ(SnapshotOnF2::row(2, 19), "Categories:" + std::string(69, ' '));
+}
+
 }  // namespace
 }  // namespace velkor
