@@ -169,6 +169,7 @@ bool write_sibling_area() {
 
 bool read_tables() {
     Ledger& l = ledger();
+    const BlockReads blocks;  // every table entry is read, one after the other
     bool ok = true;
     for (std::size_t slot = 1; slot < l.accounts.size(); ++slot) {
         ok = read_account(static_cast<int>(slot)) && ok;

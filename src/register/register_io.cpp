@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "register/ledger.h"
 #include "values/report.h"
@@ -15,6 +17,57 @@ namespace {
 File the_register_file;
 RegisterFileState the_state;
 std::set<std::int32_t> failed_reads;
+
+// The blocks of the file read while BlockReads live, by block number; an
+// empty block has not been read (or the file ends before it).
+constexpr std::int32_t kBlockSize = 256 * 1024;
+struct FileBlocks {
+    int users = 0;
+    std::map<std::int32_t, std::vector<std::uint8_t>> blocks;
+};
+FileBlocks file_blocks;
+
+// Copies the span from the blocks, reading those not yet read; false when
+// the file ends before the span does (the caller reads it directly).
+bool read_from_blocks(std::int32_t offset, std::span<std::uint8_t> buffer) {
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        const std::int64_t at = static_cast<std::int64_t>(offset) + static_cast<std::int64_t>(done);
+        const std::int32_t number = static_cast<std::int32_t>(at / kBlockSize);
+        auto [place, fresh] = file_blocks.blocks.try_emplace(number);
+        std::vector<std::uint8_t>& block = place->second;
+        if (fresh) {
+            block.resize(kBlockSize);
+            block.resize(
+                the_register_file.read_at(static_cast<std::int64_t>(number) * kBlockSize, block));
+        }
+        const std::size_t within = static_cast<std::size_t>(at % kBlockSize);
+        if (within >= block.size()) return false;
+        const std::size_t take = std::min(block.size() - within, buffer.size() - done);
+        std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(within), take,
+                    buffer.begin() + static_cast<std::ptrdiff_t>(done));
+        done += take;
+        if (done < buffer.size() && block.size() < static_cast<std::size_t>(kBlockSize))
+            return false;
+    }
+    return true;
+}
+
+// Brings the blocks already read up to date with bytes just written.
+void write_to_blocks(std::int32_t offset, std::span<const std::uint8_t> data) {
+    for (auto& [number, block] : file_blocks.blocks) {
+        const std::int64_t start = static_cast<std::int64_t>(number) * kBlockSize;
+        const std::int64_t end = start + static_cast<std::int64_t>(block.size());
+        const std::int64_t first = std::max<std::int64_t>(start, offset);
+        const std::int64_t last =
+            std::min<std::int64_t>(end, offset + static_cast<std::int64_t>(data.size()));
+        if (first >= last) continue;
+        std::copy(data.begin() + (first - offset), data.begin() + (last - offset),
+                  block.begin() + (first - start));
+    }
+}
+
+void drop_blocks() { file_blocks.blocks.clear(); }
 
 std::string format_report(const char* format, long long a, long long b, long long c = 0) {
     char text[120];
@@ -45,9 +98,14 @@ RegisterFileState& register_file_state() { return the_state; }
 
 bool read_at(std::int32_t offset, std::span<std::uint8_t> buffer) {
     bool whole = false;
-    if (!position_at(offset)) {
+    // A positioned read needs no seek; an offset no seek could reach is
+    // reported as the seek would have failed.
+    the_state.last_position = offset < 0 ? -1 : offset;
+    if (offset < 0) {
         report_internal_error(format_report("LSEEK on read failed. Sought=%lld  found=%lld", offset,
                                             the_state.last_position));
+    } else if (file_blocks.users > 0 && read_from_blocks(offset, buffer)) {
+        whole = true;
     } else {
         const std::size_t got = the_register_file.read_at(offset, buffer);
         whole = got == buffer.size();
@@ -86,9 +144,11 @@ bool write_at(std::int32_t offset, std::span<const std::uint8_t> buffer) {
         report_internal_error(format_report(
             "Incomplete write: num requested=%lld num written=%lld offset=%lld",
             static_cast<long long>(buffer.size()), static_cast<long long>(put), offset));
+        drop_blocks();  // some of the bytes may have reached the file
         count_write_failure();
         return false;
     }
+    write_to_blocks(offset, buffer);
     return true;
 }
 
@@ -100,12 +160,14 @@ bool flush_register_file() {
 }
 
 bool close_register_file() {
+    drop_blocks();
     if (the_register_file.close()) return true;
     count_write_failure();
     return false;
 }
 
 bool set_register_length(std::int64_t length) {
+    drop_blocks();
     if (!ledger().read_only && the_register_file.set_length(length)) return true;
     report_error("Could not set the length of VELKOR.REG.");
     count_write_failure();
@@ -113,5 +175,11 @@ bool set_register_length(std::int64_t length) {
 }
 
 void forget_failed_reads() { failed_reads.clear(); }
+
+BlockReads::BlockReads() { ++file_blocks.users; }
+
+BlockReads::~BlockReads() {
+    if (--file_blocks.users == 0) drop_blocks();
+}
 
 }  // namespace velkor

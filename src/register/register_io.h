@@ -43,4 +43,16 @@ bool set_register_length(std::int64_t length);
 // Forgets the offsets of failed reads (a different register is opened).
 void forget_failed_reads();
 
+// While one lives, reads of the register file are served from blocks of it
+// read whole when first reached, for the passes that read every table entry
+// or every transaction; writes keep the blocks current. Closing the file or
+// setting its length drops them.
+class BlockReads {
+  public:
+    BlockReads();
+    ~BlockReads();
+    BlockReads(const BlockReads&) = delete;
+    BlockReads& operator=(const BlockReads&) = delete;
+};
+
 }  // namespace velkor

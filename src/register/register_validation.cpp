@@ -14,6 +14,7 @@
 #include "register/recent_xacts.h"
 #include "register/record_io.h"
 #include "register/record_lines.h"
+#include "register/register_io.h"
 #include "register/register_save.h"
 #include "register/split_sums.h"
 #include "register/table_checks.h"
@@ -179,6 +180,8 @@ bool rebuild_register(bool reset_payee_list) {
 
     register_progress().validation_started();
     Counts totals;
+    // Every transaction is read: the record area comes in large blocks.
+    const BlockReads blocks;
     for (int position = 0; position < kSlotCount; ++position) {
         if (wholesale_change_failed()) break;
         const Counts month = validate_month(fiscal_to_slot(position), index);

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "support/files_fixture.h"
 #include "register/ledger.h"
+#include "support/files_fixture.h"
 
 namespace velkor {
 namespace {
@@ -93,6 +93,31 @@ TEST_F(RegisterIoTest, FailedReadLeavesNothingToWriteBack) {
     std::array<std::uint8_t, 3> tail{};
     EXPECT_TRUE(read_at(7, tail));
     EXPECT_TRUE(write_at(7, tail));
+}
+
+// Reads served from blocks answer as direct reads do: the bytes written
+// meanwhile, and a read past the end fails with its report.
+TEST_F(RegisterIoTest, BlockReadsSeeWritesAndTheFilesEnd) {
+    std::string text(300000, '.');  // longer than one block
+    text.replace(262140, 8, "ABCDEFGH");
+    write_text_file("VELKOR.REG", text);
+    open_file("VELKOR.REG");
+    std::array<std::uint8_t, 8> got{};
+    {
+        const BlockReads blocks;
+        ASSERT_TRUE(read_at(262140, got));  // across two blocks
+        EXPECT_EQ(std::string(got.begin(), got.end()), "ABCDEFGH");
+        ASSERT_TRUE(write_at(262142, bytes_));
+        ASSERT_TRUE(read_at(262140, got));
+        EXPECT_EQ(std::string(got.begin(), got.end()), "ABabcdGH");
+        EXPECT_FALSE(read_at(299996, got));
+        EXPECT_THAT(report_texts(),
+                    ElementsAre("Incomplete read: num requested=8 num read=4 offset=299996"));
+    }
+    // Once they end, reads go to the file again.
+    write_text_file("VELKOR.REG", std::string(300000, '-'));
+    ASSERT_TRUE(read_at(262140, got));
+    EXPECT_EQ(std::string(got.begin(), got.end()), "--------");
 }
 
 }  // namespace
