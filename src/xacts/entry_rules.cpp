@@ -1,7 +1,6 @@
 #include "xacts/entry_rules.h"
 
-#include <algorithm>
-
+#include "register/check_numbers.h"
 #include "register/ledger.h"
 #include "register/name_lookup.h"
 #include "values/number_parse.h"
@@ -81,11 +80,6 @@ CategoryWord category_word(std::string_view typed) {
     return CategoryWord::None;
 }
 
-bool is_check_number_text(std::string_view text) {
-    return is_numeric_text(text) &&
-           std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool check_numbers_exhausted(std::int32_t last) { return last >= kLastCheckNumber; }
 
 std::string next_check_number(std::int32_t last) {
@@ -95,7 +89,7 @@ std::string next_check_number(std::int32_t last) {
 
 bool doubtful_check_number(std::string_view text, bool automatic_numbering) {
     if (automatic_numbering) return text.find('.') != std::string_view::npos;
-    return is_check_number_text(text);
+    return is_check_number_value(text);
 }
 
 bool takes_automatic_number(const XactLine& line) {

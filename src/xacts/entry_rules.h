@@ -45,10 +45,6 @@ CategoryWord category_word(std::string_view typed);
 
 constexpr std::int32_t kLastCheckNumber = 999999;
 
-// Numeric in the sense of a check number: what is_numeric_text accepts with
-// at least one digit among it ("-" or "$" alone is no number).
-bool is_check_number_text(std::string_view text);
-
 // The next automatic check number of an account whose last one is `last`:
 // N+1 right-aligned in 6 characters; empty when `last` is 0 (no automatic
 // numbering) or the next number would not fit (see check_numbers_exhausted).

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "register/check_numbers.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/name_lookup.h"
@@ -523,6 +524,7 @@ EntryMachine::Outcome EntryMachine::check_number_step() {
             start.check_number = next_check_number(account.last_check_number);
             account.last_check_number += 1;
             account.check_text = start.check_number;
+            account.changed = true;
             draw(LineColumn::ChkNum);
         }
     }
@@ -559,7 +561,7 @@ EntryMachine::Outcome EntryMachine::check_number_step() {
             case StepRequest::Down: {
                 const long value = whole_number_parse(text);
                 const long moved = value + (answer.request == StepRequest::Up ? 1 : -1);
-                if (!is_check_number_text(text) || text.find('.') != std::string::npos ||
+                if (!is_check_number_value(text) || text.find('.') != std::string::npos ||
                     moved < 0 || moved > kLastCheckNumber) {
                     beep();
                 } else {
@@ -578,7 +580,7 @@ EntryMachine::Outcome EntryMachine::check_number_step() {
                 field.initial = text;
                 continue;
             }
-            if (is_check_number_text(text)) {
+            if (is_check_number_value(text)) {
                 current().amount = money_parse(text);
                 draw(LineColumn::Amount);
                 field.initial.clear();
@@ -591,7 +593,7 @@ EntryMachine::Outcome EntryMachine::check_number_step() {
         // A number accepted as offered keeps its right-aligned form.
         if (text != trim(line.check_number)) line.check_number = fit(text, 6);
         Account& owner = ledger().accounts[line.account];
-        if (is_check_number_text(text)) {
+        if (is_check_number_value(text)) {
             const long value = whole_number_parse(text);
             if (text.find('.') == std::string::npos && is_payment_side(line.kind) && value > 0)
                 owner.last_check_number = static_cast<std::int32_t>(value);
@@ -599,6 +601,7 @@ EntryMachine::Outcome EntryMachine::check_number_step() {
             owner.last_check_number = batch_.saved_check_number;
         }
         owner.check_text = line.check_number;
+        owner.changed = true;
         draw(LineColumn::ChkNum);
         batch_.step = EntryStep::Amount;
         return std::nullopt;
