@@ -23,19 +23,17 @@
 #include <string>
 #include <thread>
 
-#include "books/shutdown.h"
 #include "platform/clock.h"
 #include "platform/headless_display.h"
 #include "platform/keystrokes.h"
+#include "platform/process_exit.h"
 #include "register/ledger.h"
-#include "register/progress.h"
 #include "register/register_adoption.h"
 #include "register/register_io.h"
 #include "register/register_save.h"
 #include "register/register_validation.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
-#include "shell/menu_table.h"
 #include "shell/startup.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
@@ -48,10 +46,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRandomSteps = 10000;  // keys and clicks per seed
-// After the random steps, Esc, Esc and "y" over and over lead back to the
-// bar and through Quit; this many more without the program ending is a
-// loop that cannot be left.
-constexpr int kMostQuittingSteps = 3000;
+// After the random steps, keys that lead out of every screen and through
+// Quit; this many more without the program ending is a loop that cannot be
+// left.
+constexpr int kMostQuittingSteps = 5000;
 // Without a key asked for in this long the program is stuck (the sanitizers
 // make a step slow, but never this slow).
 constexpr auto kStuckAfter = std::chrono::seconds(30);
@@ -137,7 +135,9 @@ InputEvent random_event() {
 }
 
 // The way out: mostly Esc, with "y" for the questions on the way (discard
-// the changes, restore the field, exit) and now and then Enter.
+// the changes, restore the field, exit), Tab back to a field that takes Esc,
+// Backspace and Enter for a field that refuses it, and the Quit buttons by
+// their keys and by clicks.
 InputEvent quitting_event(int step) {
     if (step >= kMostQuittingSteps) {
         std::fprintf(stderr, "the program does not come back to Quit after %d more keys:\n", step);
@@ -145,10 +145,15 @@ InputEvent quitting_event(int step) {
             std::fprintf(stderr, "%s\n", read_screen_text(row, 1, kScreenCols).c_str());
         std::abort();
     }
-    const int roll = pick(10);
-    if (roll < 7) return class_event(key::Esc);
-    if (roll < 9) return char_event('y');
-    return class_event(key::Enter);
+    const int roll = pick(20);
+    if (roll < 10) return class_event(key::Esc);
+    if (roll < 12) return char_event('y');
+    if (roll < 14) return class_event(key::Tab);
+    if (roll < 15) return class_event(key::Backspace);
+    if (roll < 16) return class_event(key::Enter);
+    if (roll < 17) return char_event('q');
+    if (roll < 18) return key_event(alt_keystroke_for_char('Q'));
+    return click_event();
 }
 
 InputEvent next_event() {
