@@ -12,6 +12,7 @@
 #include "ui/gadgets.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
+#include "ui/scroll_bar.h"
 #include "ui/scroll_box.h"
 #include "ui/scroll_registry.h"
 #include "ui/windows.h"
@@ -297,6 +298,8 @@ void run_list(SummaryScreen& screen) {
     box.active = screen.amounts_mode;
     box.mode = screen.amounts_mode ? ScrollMode::Cell : ScrollMode::Line;
     scroll_draw(box);
+    if (box.lines > box.visible)
+        scroll_bar_add(box, box.top + 1, box.visible, box.left + box.width + 1);
     show_buttons(screen);
     show_prompt(screen);
     bool done = false;
@@ -304,6 +307,7 @@ void run_list(SummaryScreen& screen) {
     scroll_run(box, done);
     place = {box.first, box.line, box.column};
     remove_buttons(screen);
+    scroll_bar_remove(box);
     scroll_drop(box);
     box.done = nullptr;
 }
