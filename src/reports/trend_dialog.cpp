@@ -5,7 +5,6 @@
 #include "reports/budget_item.h"
 #include "reports/trend_plot.h"
 #include "ui/alerts.h"
-#include "ui/centred_text.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"
 #include "ui/gadgets.h"
@@ -15,6 +14,7 @@
 #include "ui/prompts.h"
 #include "ui/requests.h"
 #include "ui/screen.h"
+#include "ui/windows.h"
 #include "values/text.h"
 
 namespace velkor {
@@ -60,7 +60,7 @@ TrendDialog& dialog() {
     static TrendDialog state = [] {
         TrendDialog fresh;
         fresh.list.kind = PickKind::Categories;
-        fresh.list.title = " Categories ";
+        fresh.list.title = " Plot Categories ";
         fresh.list.top = 3;
         fresh.list.rows = 13;
         fresh.list.columns = 2;
@@ -165,7 +165,7 @@ std::vector<TrendEntry> ask_selection(bool& stepping) {
     stepping = false;
     std::string start;
     clear_screen();
-    put_centred(1, role_attr(role::Highlight), " Plot Categories ");
+    const int list_window = show_pick_list(state.list);
     show_buttons(state);
     std::vector<TrendEntry> chosen;
     for (;;) {
@@ -194,6 +194,7 @@ std::vector<TrendEntry> ask_selection(bool& stepping) {
         break;
     }
     remove_buttons(state);
+    if (list_window) close_window(list_window, false);
     return chosen;
 }
 

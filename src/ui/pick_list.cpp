@@ -217,13 +217,17 @@ bool pick_match_name(PickList& list, std::string_view text, int& row, int& colum
     return look_up_pick_entry(list.grid, text, row, column);
 }
 
-bool pick_list(PickList& list) {
+namespace {
+
+// Opens the list's window and draws the entries from the remembered place;
+// false when no window could be opened.
+bool open_pick_window(PickList& list) {
     list.grid = build_pick_grid(list.kind, list.columns);
     list.search.clear();
     int heading_rows = has_headings(list) ? 1 : 0;
     list.window =
         open_window(list.top + 1, list.rows + heading_rows, list.left + 1, list.width - 2, true);
-    if (list.window == 0) return true;
+    if (list.window == 0) return false;
     set_up_box(list);
     ScrollBox& box = list.box;
     if (heading_rows) show_headings(list);
@@ -235,6 +239,24 @@ bool pick_list(PickList& list) {
     box.line = list.row;
     box.column = list.column;
     scroll_draw(box);
+    return true;
+}
+
+}  // namespace
+
+int show_pick_list(PickList& list) {
+    if (!open_pick_window(list)) return 0;
+    list.box.active = false;
+    scroll_draw(list.box);
+    show_title(list);
+    const int window = list.window;
+    list.window = 0;
+    return window;
+}
+
+bool pick_list(PickList& list) {
+    if (!open_pick_window(list)) return true;
+    ScrollBox& box = list.box;
     scroll_set_current(box, list.row, list.column);
 
     open_lists.push_back(&list);

@@ -45,6 +45,12 @@ struct PickList {
 // with Esc, false when the paste callback closed it.
 bool pick_list(PickList& list);
 
+// Draws the list where pick_list shows it, without a current entry and
+// without taking keys, and answers its window (0 when none could be opened),
+// which the caller closes: a screen can keep the list in view while the user
+// types, and pick_list opens over it.
+int show_pick_list(PickList& list);
+
 // The built-in type-ahead: for categories the entries now shown whose names
 // agree with the text, case ignored; then, and for accounts at once, the
 // entry that the account and category lookup finds by number or name.
