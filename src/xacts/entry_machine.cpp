@@ -176,8 +176,6 @@ EntryMachine::Outcome EntryMachine::finish_line() {
             current().account = static_cast<std::int16_t>(batch_.transfer_account);
             return std::nullopt;
         case SplitTransferIn:
-            current().account = static_cast<std::int16_t>(batch_.transfer_account);
-            return continue_split();
         case IncomeSplitHeader:
         case IncomeSplitPart:
         case ExpenseSplitHeader:
@@ -187,6 +185,8 @@ EntryMachine::Outcome EntryMachine::finish_line() {
                 --batch_.line;
                 return EntryEnd::Full;
             }
+            if (done.kind == SplitTransferIn)
+                current().account = static_cast<std::int16_t>(batch_.transfer_account);
             current().date = done.date;
             return continue_split();
         default:

@@ -130,6 +130,21 @@ TEST_F(EntryTest, BatchEndsBeforeLine99AndNeverBetweenATransferAndItsCounterpart
     EXPECT_FALSE(batch.quit);
 }
 
+TEST_F(EntryTest, SplitAtTheBatchsEndStopsAfterATransferPartsCounterpart) {
+    for (int n = 1; n <= 95; ++n)
+        list.lines.push_back(payment_line(checking));
+    batch.line = 96;
+    KeyScript keys;
+    keys.press(kEnter).type("3/10").press(kEnter).type("Market").press(kEnter);
+    keys.type("split").press(kEnter).press(kEnter).type("80").press(kEnter).press(kEnter);
+    keys.type("xfer").press(kEnter).type("sav").press(kEnter).type("30").press(kEnter);
+    keys.press(kEnter).press(kEnter);  // the part's comment, the counterpart's
+    EXPECT_EQ(enter(keys), EntryEnd::Full);
+    ASSERT_EQ(list.count(), 98);
+    EXPECT_EQ(line(97).kind, SplitTransferOut);
+    EXPECT_EQ(line(98).kind, SplitTransferIn);
+}
+
 TEST_F(EntryTest, StandardPageDatesLinesByTheSetAndWarnsNearItsLimit) {
     batch.std_set = 3;
     batch.line_limit = 2;
