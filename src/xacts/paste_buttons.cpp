@@ -154,13 +154,22 @@ void set_paste_edit_mode(bool edit_mode) {
     update_paste_buttons();
 }
 
+// A list that a button asked for and nobody opened is not opened later, for
+// another field.
+void forget_unanswered_ask() {
+    PasteState& s = paste_state();
+    if (!s.paste_mode) s.ask = ButtonAsk::Nothing;
+}
+
 void paste_step_changed(EntryStep step) {
     paste_state().step = step;
+    forget_unanswered_ask();
     update_paste_buttons();
 }
 
 void paste_column_changed(int column) {
     paste_state().edit_column = column;
+    forget_unanswered_ask();
     update_paste_buttons();
 }
 

@@ -88,6 +88,34 @@ TEST_F(EntryPasteTest, FastPasteFromTheAccountStepStopsAtTheAmountWithEveryField
     }
 }
 
+TEST_F(EntryPasteTest, AListOpenedForViewingStaysWhileTypingAndPickPastesFromItLater) {
+    KeyScript keys;
+    keys.press(key::Enter);                    // Checking
+    keys.alt('a');                             // Date step: the Accounts list, for viewing
+    keys.press(key::Enter);                    // the date taken under it
+    keys.alt('p');                             // Payee step: Pick reopens the list for pasting
+    keys.press(key::Right).press(key::Enter);  // Savings
+    keys.press(key::Enter).type("5").press(key::Enter);  // check number, amount
+    keys.press(key::Enter, 2).press(key::Esc);           // both comments
+    EXPECT_EQ(enter(keys), EntryEnd::Quit);
+
+    std::size_t viewing = 0;  // the first wait with the list's title on row 1
+    while (viewing < waits->waits() &&
+           waits->row(viewing, 1).find(" Accounts ") == std::string::npos)
+        ++viewing;
+    ASSERT_LT(viewing + 1, waits->waits());
+    EXPECT_TRUE(waits->row(viewing, 24).starts_with("Date: ")) << "the Date field is asked again";
+    EXPECT_EQ(waits->row(viewing, 11).find("Paste"), std::string::npos);
+    const std::string& payee_step = waits->row(viewing + 1, 24);
+    EXPECT_TRUE(payee_step.starts_with("Payee: ")) << payee_step;
+    EXPECT_NE(waits->row(viewing + 1, 1).find(" Accounts "), std::string::npos)
+        << "still shown after the date was taken";
+    ASSERT_GE(list.count(), 1);
+    EXPECT_EQ(line(1).kind, TransferOut);
+    EXPECT_EQ(payee(line(1)), "Savings");
+    EXPECT_EQ(line(1).date, date_encode(1991, 3, 15));
+}
+
 TEST_F(EntryPasteTest, ANewPayeeEnteredIntoAFullListOfUnusedEntriesTakesTheNextPlace) {
     // As validation leaves a full list whose payees no transaction uses.
     FrequentPayeeList& payees = *ledger().payees;
