@@ -76,10 +76,12 @@ void load_register(bool start_up) {
     Ledger& l = ledger();
     if (!l.file_open) open_register(start_up ? OpenMode::StartUp : OpenMode::Later);
     show_title_screen(start_up);
-    if (!l.file_open) return;
-    show_title_year();
-    flush_display();  // the label is seen while the tables load
-    read_register_contents();
+    if (l.file_open) {
+        show_title_year();
+        flush_display();  // the label is seen while the tables load
+    }
+    if (start_up) hold_title_screen();
+    if (l.file_open) read_register_contents();
 }
 
 }  // namespace velkor

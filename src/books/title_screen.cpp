@@ -8,6 +8,7 @@
 #include "ui/centred_text.h"
 #include "ui/colours.h"
 #include "ui/frames.h"
+#include "ui/keys.h"
 #include "ui/screen.h"
 #include "values/text.h"
 
@@ -18,6 +19,20 @@ namespace {
 constexpr std::string_view kSpacedName = "  V   E   L   K   O   R  ";
 constexpr int kNameRow = 9;
 constexpr int kSlidePauseMs = 40;
+constexpr int kHoldMs = 1000;  // the finished title stays this long unless a key comes
+constexpr int kHoldStepMs = 20;
+
+// Set when a key skipped the slide: the user has seen the title.
+bool title_skipped = false;
+
+// A key struck during the title skips it and is taken, so that it acts on
+// nothing else.
+bool take_skipping_key() {
+    if (!key_available()) return false;
+    flush_keys();
+    title_skipped = true;
+    return true;
+}
 
 // Each line is centred on its row with a blank at each end.
 constexpr std::string_view kSubtitle[] = {
@@ -55,6 +70,7 @@ void put_clipped(int row, int start, int from, int to, std::string_view text) {
 // half, until both stand at column 28 and the name is whole.
 void slide_name() {
     for (int step = 8; step <= 22; ++step) {
+        if (take_skipping_key()) return;
         put_str(kNameRow, 19, role_attr(role::Normal), spaces(44));
         put_clipped(kNameRow, step + 6, 19, 40, kSpacedName);
         put_clipped(kNameRow, 50 - step, 41, 62, kSpacedName);
@@ -66,6 +82,7 @@ void slide_name() {
 }  // namespace
 
 void show_title_screen(bool slide) {
+    title_skipped = false;
     clear_screen();
     draw_box(1, 13, 25, 68, kBoxStyles[2], role_attr(role::TitleFrame));
     draw_box(2, 15, 24, 66, kBoxStyles[1], role_attr(role::TitleFrame2));
@@ -78,6 +95,13 @@ void show_title_screen(bool slide) {
         put_centred(12 + line, role_attr(role::TitleText), kSubtitle[line]);
     put_centred(18, role_attr(role::TitleHeading), kVersionLine);
     flush_display();
+}
+
+void hold_title_screen() {
+    for (int waited = 0; waited < kHoldMs && !title_skipped; waited += kHoldStepMs) {
+        if (take_skipping_key()) return;
+        pause_ms(kHoldStepMs);
+    }
 }
 
 void show_title_year() { put_centred(16, role_attr(role::TitleText), fiscal_year_label()); }

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"
+#include "ui/keys.h"
 #include "ui/screen.h"
 
 namespace velkor {
@@ -45,6 +46,48 @@ TEST(TitleScreen, NameSlidesInFromBothHalvesAndTheVersionStandsOnRow18) {
         std::string line = screen.text(row, 18, 46);
         EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << row;
     }
+}
+
+ScreenHarness* harness = nullptr;
+int pauses = 0;
+int paused_ms = 0;
+int key_at_pause = 0;  // the pause at which a key is struck, 0 for none
+void strike_key_at_pause(int ms) {
+    ++pauses;
+    paused_ms += ms;
+    if (pauses == key_at_pause) harness->type("x");
+}
+
+// A key skips what is left of the slide and of the hold, and is taken; without
+// one the finished title stays about a second.
+TEST(TitleScreen, AKeySkipsTheSlideAndTheHold) {
+    ScreenHarness screen;
+    harness = &screen;
+    PauseHook before = set_pause_hook(strike_key_at_pause);
+    const struct {
+        int key_at_pause;
+        int slide_pauses;
+        int hold_ms;
+    } cases[] = {{0, 15, 1000}, {3, 3, 0}, {1, 1, 0}};
+    for (const auto& c : cases) {
+        pauses = paused_ms = 0;
+        key_at_pause = c.key_at_pause;
+        show_title_screen(true);
+        EXPECT_EQ(pauses, c.slide_pauses) << c.key_at_pause;
+        EXPECT_EQ(screen.text(9, 28, 25), "  V   E   L   K   O   R  ");
+        paused_ms = 0;
+        hold_title_screen();
+        EXPECT_EQ(paused_ms, c.hold_ms) << c.key_at_pause;
+        EXPECT_FALSE(key_available()) << "the key is taken";
+    }
+    // A key struck while the finished title is held ends the hold.
+    show_title_screen(false);
+    pauses = paused_ms = 0;
+    key_at_pause = 10;
+    hold_title_screen();
+    EXPECT_EQ(paused_ms, 200);
+    EXPECT_FALSE(key_available());
+    set_pause_hook(before);
 }
 
 class TitleYearTest : public RegisterTest {};

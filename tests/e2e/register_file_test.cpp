@@ -7,6 +7,7 @@
 
 #include "support/pseudo_terminal.h"
 #include "support/register_fixture.h"
+#include "support/screen_shows.h"
 #include "support/terminal_model.h"
 
 namespace velkor {
@@ -46,7 +47,7 @@ class RegisterFileRun : public ::testing::Test {
         return row;
     }
     void quit() {
-        ASSERT_NE(row_showing("Transactions"), 0);
+        ASSERT_TRUE(testing::menu_bar_shown(pty_));
         pty_.send("1");
         ASSERT_NE(row_showing("Quit"), 0);
         pty_.send("q");
@@ -73,7 +74,7 @@ TEST_F(RegisterFileRun, RegisterInTheDirectoryIsShownSavedAndClosedUnchanged) {
             return out.find("July 1990 - June 1991") != std::string::npos;
         },
         5000));
-    ASSERT_NE(row_showing("Transactions"), 0);
+    ASSERT_TRUE(testing::menu_bar_shown(pty_));
     pty_.send("1");
     ASSERT_NE(row_showing("Save register file"), 0);
     pty_.send("s");
@@ -95,8 +96,7 @@ TEST_F(RegisterFileRun, TerminationSignalClosesTheRegisterAndEndsTheProgram) {
     }
     const std::vector<std::uint8_t> before = file_bytes(register_path());
     start();
-    ASSERT_NE(row_showing("Transactions"), 0);
-    pty_.settle(60);
+    ASSERT_TRUE(testing::menu_bar_shown(pty_));
     kill(pty_.child(), SIGTERM);
     EXPECT_EQ(pty_.wait_exit(10000), 128 + SIGTERM);
     EXPECT_EQ(file_bytes(register_path()), before);
@@ -151,21 +151,19 @@ TEST_F(RegisterFileRun, EmptyDirectoryCanCreateANewRegisterAtStartUp) {
     ASSERT_NE(row_showing("Cannot find: VELKOR.REG on"), 0);
     pty_.send("c");
     ASSERT_NE(row_showing("Create Register File"), 0);
-    // Each answer once the screen has taken the one before.
-    for (const char* keys : {"1990\r", "jul\r", "\x1bg"}) {
-        pty_.settle(60);
-        pty_.send(keys);
-    }
+    // Each answer once the screen shows that the one before was taken.
+    pty_.send("1990\r");
+    ASSERT_NE(row_showing("Year: 1990"), 0);
+    pty_.send("jul\r");
+    ASSERT_NE(row_showing("First Month of Accounting Period: July"), 0);
+    pty_.send("\x1bg");
     ASSERT_NE(row_showing("file for July 1990 - June 1991?"), 0);
     pty_.send("y");
     ASSERT_NE(row_showing("Register File Limits"), 0);
-    pty_.settle(60);
     pty_.send("\x1bg");
     ASSERT_NE(row_showing("Transactions       Comments"), 0);
-    pty_.settle(60);
     pty_.send(" ");
-    pty_.settle(100);  // the periods table gives way to the menu bar
-    quit();
+    quit();  // once the periods table has given way to the menu bar
     ASSERT_TRUE(std::filesystem::exists(register_path()));
     EXPECT_EQ(std::filesystem::file_size(register_path()), 34636u);
     EXPECT_EQ(std::filesystem::status(register_path()).permissions() & std::filesystem::perms::all,

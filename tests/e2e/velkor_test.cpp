@@ -56,7 +56,7 @@ class VelkorRun : public ::testing::Test {
     }
     // Quits through the File menu ("1" opens it, "q" is the hot key of Quit).
     void quit() {
-        ASSERT_TRUE(shows("Transactions"));
+        ASSERT_TRUE(testing::menu_bar_shown(pty_));
         pty_.send("1");
         ASSERT_TRUE(shows("Quit"));
         pty_.send("q");
@@ -67,7 +67,7 @@ class VelkorRun : public ::testing::Test {
         return model;
     }
     void expect_terminal_restored() {
-        pty_.settle(60);
+        EXPECT_TRUE(testing::terminal_restored(pty_));
         const TerminalModel model = shown();
         EXPECT_FALSE(model.alternate_screen());
         EXPECT_TRUE(model.cursor_visible());
@@ -83,7 +83,6 @@ class VelkorRun : public ::testing::Test {
     void expect_signal_ends_program(int signal) {
         start({"G"});
         ASSERT_TRUE(output_holds("VGA card."));
-        pty_.settle(60);
         kill(pty_.child(), signal);
         EXPECT_EQ(pty_.wait_exit(10000), 128 + signal);
         expect_terminal_restored();
@@ -107,13 +106,11 @@ TEST_F(VelkorRun, TitleScreenThenTheMenuBarWhoseEscTwiceQuits) {
     proceed_without_register();  // the title screen follows the search for the register
     EXPECT_TRUE(output_holds("V   E   L   K   O   R"));
     EXPECT_TRUE(output_holds("Version  4.01"));
-    ASSERT_TRUE(shows("Transactions"));
+    ASSERT_TRUE(testing::menu_bar_shown(pty_));
     pty_.send("3");
     EXPECT_TRUE(shows("print cash-Flow summary"));
-    pty_.settle(60);
     pty_.send("\x1b");  // onto Quit in the File menu
     EXPECT_TRUE(shows("change system Date"));
-    pty_.settle(60);
     pty_.send("\x1b");  // chooses it
     EXPECT_EQ(pty_.wait_exit(10000), 0);
     expect_terminal_restored();
@@ -132,15 +129,15 @@ TEST_F(VelkorRun, AutomaticOccasionsShowTheCalendarAtStartUpAndTheListsMenuRunsI
     proceed_without_register();
     ASSERT_TRUE(shows("Ann's birthday"));
     EXPECT_TRUE(shows(" Today is "));
-    pty_.settle(60);
     pty_.send("\x1b");
-    ASSERT_TRUE(shows("Transactions"));
+    ASSERT_TRUE(testing::screen_drops(pty_, " Today is "));
+    ASSERT_TRUE(testing::menu_bar_shown(pty_));
     pty_.send("6");
     ASSERT_TRUE(shows("view/edit Special Occasions"));
     pty_.send("s");
     ASSERT_TRUE(shows("Beginning date for display:"));
-    pty_.settle(60);
     pty_.send("\x1b");
+    ASSERT_TRUE(testing::screen_drops(pty_, "Beginning date for display:"));
     quit();
     EXPECT_EQ(pty_.wait_exit(10000), 0);
 }
@@ -167,14 +164,13 @@ TEST_F(VelkorRun, GraphicsRequestWarnsAndGoesOnInTextMode) {
 TEST_F(VelkorRun, F2OnTheMenuBarOpensTheCalculator) {
     start();
     proceed_without_register();
-    ASSERT_TRUE(shows("Transactions"));
+    ASSERT_TRUE(testing::menu_bar_shown(pty_));
     pty_.send("\x1bOQ");  // F2
     ASSERT_TRUE(shows("EXPRSN:"));
     pty_.send("2+3*4\r");
     EXPECT_TRUE(shows("RSLT:     14.00"));
-    pty_.settle(60);
     pty_.send("\x1b");
-    pty_.settle(60);
+    ASSERT_TRUE(testing::screen_drops(pty_, "EXPRSN:"));
     quit();
     EXPECT_EQ(pty_.wait_exit(10000), 0);
 }
