@@ -11,6 +11,7 @@
 #include "register/records.h"
 #include "support/pseudo_terminal.h"
 #include "support/register_fixture.h"
+#include "support/screen_shows.h"
 #include "support/terminal_model.h"
 
 namespace velkor {
@@ -183,6 +184,23 @@ TEST_F(EntryRun, PaymentTransferAndSplitTypedInReachTheRegisterFile) {
     EXPECT_EQ(expense_on_disk(bytes, limits, "Rent").amounts[kMarch],
               expense_on_disk(before, limits, "Rent").amounts[kMarch] + 4000);
     EXPECT_EQ(std::string(filed[2].payee, 0, 18), "Payment (Checking)");
+
+    // Started again, the account summary shows the three new payments.
+    PseudoTerminal again;
+    ASSERT_TRUE(again.spawn({VELKOR_BINARY},
+                            {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_}, dir_));
+    ASSERT_TRUE(testing::screen_shows(again, "Analysis"));
+    again.send(
+        "\x1b"
+        "a");  // Alt-A
+    ASSERT_TRUE(testing::screen_shows(again, "Account Summary"));
+    EXPECT_TRUE(testing::screen_shows(again, "$162.50 (  3)"));
+    again.send("\x1b");
+    ASSERT_TRUE(testing::screen_shows(again, "Analysis"));
+    again.send("1");
+    ASSERT_TRUE(testing::screen_shows(again, "Save register file"));
+    again.send("q");
+    EXPECT_EQ(again.wait_exit(10000), 0);
 }
 
 }  // namespace
