@@ -59,6 +59,22 @@ TEST_F(CashFlowPrintTest, BothHalvesOfAJulyYearAreSeparateReports) {
               std::string::npos);
 }
 
+// In 132-column mode the whole year fits: no question of halves.
+TEST_F(CashFlowPrintTest, WideMonthlyGridHoldsTheWholeYear) {
+    small_book();
+    preferences().wide_mode = true;
+    const std::string text = print("amy");
+    EXPECT_NE(text.find("\n" + std::string(16, ' ') +
+                        "Jan      Feb      Mar      Apr      May      Jun      Jul      "
+                        "Aug      Sep      Oct      Nov      Dec     Yr-to-Dt \n"),
+              std::string::npos);
+    EXPECT_NE(
+        text.find("\nHobby     *   60.00    60.00    60.00" + std::string(87, ' ') + "$180.00 \n"),
+        std::string::npos);
+    EXPECT_NE(text.find("\nCash Flow   1735.25  1710.50  1685.75"), std::string::npos);
+    EXPECT_EQ(text.find("<< FORM FEED >>"), std::string::npos);
+}
+
 TEST_F(CashFlowPrintTest, CancellingAQuestionPrintsNothing) {
     small_book();
     keys.press(key::Esc);  // the style question
