@@ -134,10 +134,10 @@ InputEvent random_event() {
     return click_event();
 }
 
-// The way out: mostly Esc, with "y" for the questions on the way (discard
-// the changes, restore the field, exit), Tab back to a field that takes Esc,
-// Backspace and Enter for a field that refuses it, and the Quit buttons by
-// their keys and by clicks.
+// The way out: mostly Esc, with the space bar for the notices that only it
+// closes, "y" for the questions on the way (discard the changes, restore the
+// field, exit), Tab back to a field that takes Esc, Backspace and Enter for a
+// field that refuses it, and the Quit buttons by their keys and by clicks.
 InputEvent quitting_event(int step) {
     if (step >= kMostQuittingSteps) {
         std::fprintf(stderr, "the program does not come back to Quit after %d more keys:\n", step);
@@ -146,7 +146,8 @@ InputEvent quitting_event(int step) {
         std::abort();
     }
     const int roll = pick(20);
-    if (roll < 10) return class_event(key::Esc);
+    if (roll < 9) return class_event(key::Esc);
+    if (roll < 10) return char_event(' ');
     if (roll < 12) return char_event('y');
     if (roll < 14) return class_event(key::Tab);
     if (roll < 15) return class_event(key::Backspace);
