@@ -111,6 +111,27 @@ TEST_F(EntryTest, SplitOffersTheRemainderAndAsksToEndWhenItIsUsedUp) {
     EXPECT_EQ(ledger().expenses[rent].amounts[3], 4000);
 }
 
+TEST_F(EntryTest, DepositSplitTakesIncomePartsWithoutCheckNumbers) {
+    KeyScript keys = start_line("dep");
+    keys.type("multi").press(kEnter).press(kEnter);  // header, no check number offered
+    keys.type("30").press(kEnter).press(kEnter);
+    keys.type("sal").press(kEnter).type("25").press(kEnter).press(kEnter);
+    keys.press(kEnter).press(kEnter).press(kEnter).type("y");  // 5.00 to "Incom Misc"
+    keys.press(kEsc);
+    EXPECT_EQ(enter(keys), EntryEnd::Quit);
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(line(1).kind, IncomeSplitHeader);
+    EXPECT_EQ(line(1).check_number, "      ");
+    EXPECT_EQ(line(2).kind, IncomeSplitPart);
+    EXPECT_EQ(category(line(2)), "Salary");
+    EXPECT_EQ(line(3).kind, IncomeSplitPart);
+    EXPECT_EQ(category(line(3)), "Incom Misc");
+    EXPECT_EQ(line(3).amount, 500);
+    EXPECT_EQ(list.status, "Multiple Incomes");
+    EXPECT_EQ(account_balance(checking), 3000);
+    EXPECT_EQ(ledger().accounts[checking].last_check_number, 1005);
+}
+
 TEST_F(EntryTest, QuitInAPartEndsTheSplitAndWarnsOfTheShortfall) {
     KeyScript keys = start_line("Safeway");
     keys.type("split").press(kEnter).press(kEnter).type("100").press(kEnter).press(kEnter);
