@@ -32,6 +32,14 @@ bool names_an_account(const std::string& payee) {
     return !match_name(NameTable::Accounts, trim(payee), LookupContext::All).candidates.empty();
 }
 
+// The name of the entry's account; blank for an index outside the table
+// (a damaged list).
+std::string account_name(const FrequentPayee& entry) {
+    const std::vector<Account>& accounts = ledger().accounts;
+    if (entry.account < 1 || entry.account >= static_cast<int>(accounts.size())) return {};
+    return trim_right(accounts[entry.account].name);
+}
+
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 // The amount, and unless the payee names an account the check number too.
@@ -101,7 +109,7 @@ PayeePaste paste_payee(const FrequentPayee& entry, EntryStep step, XactLine& lin
             preset_category(entry, line);
             preset_number_and_amount(entry, line, account_payee);
             paste.field = PayeePaste::Field::Filled;
-            paste.text = trim_right(ledger().accounts[entry.account].name);
+            paste.text = account_name(entry);
             paste.fast_enters = account_payee ? 4 : 5;
             break;
         case EntryStep::Date:

@@ -100,6 +100,16 @@ TEST_F(PastePayees, EachStepTakesItsFieldAndPresetsTheSteps) {
     }
 }
 
+TEST_F(PastePayees, AnEntryOfAnAccountOutsideTheTablePastesNoName) {
+    keep(xact(Payment, kChecking, kFood, 2500, "Grocer"));
+    FrequentPayee damaged = ledger().payees->entries[0];
+    damaged.account = 99;
+    XactLine line = empty_line();
+    const PayeePaste paste = paste_payee(damaged, EntryStep::Account, line);
+    EXPECT_EQ(paste.field, PayeePaste::Field::Filled);
+    EXPECT_EQ(paste.text, "");
+}
+
 TEST_F(PastePayees, ACategoryOfTheOtherSideIsRefused) {
     keep(xact(Payment, kChecking, kFood, 2500, "Grocer"));
     keep(xact(Deposit, kSavings, kSalary, 9000, "...Deposit..."));
