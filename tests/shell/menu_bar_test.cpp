@@ -39,12 +39,43 @@ struct MenuBarTest : ::testing::Test {
 const int kTitleColumns[kMenuCount] = {4, 14, 32, 44, 58, 69};
 const int kPulldownColumns[kMenuCount] = {5, 15, 33, 45, 56, 53};
 
+// The menus as the user must see them, written out here rather than taken
+// from the program's table, so that a slip in the table is caught.
+struct ShownMenu {
+    const char* title;
+    std::vector<std::string> items;
+    const char* hot_keys;
+};
+const ShownMenu kShownMenus[kMenuCount] = {
+    {"  File  ",
+     {"change system Date", "Save register file", "Validate register file", "Change register file",
+      "Quit"},
+     "DSVCQ"},
+    {"  Transactions  ",
+     {"Enter New Transactions   Alt-E", "Standard Transactions    Alt-S",
+      "View/Edit Transactions   Alt-V", "Confirm With Statement   Alt-R"},
+     "ESVC"},
+    {"  Reports  ",
+     {"view Account Summary    Alt-A", "view Cash-flow Summary  Alt-C", "Print Account Summary",
+      "print cash-Flow summary", "Sort/Unsort Categories"},
+     "ACPFS"},
+    {"  Analysis  ", {"View/Edit Budget", "Plot Trend vs. Budget"}, "VP"},
+    {"  Setup  ",
+     {"User Preferences", "Accounts", "Expenses", "Incomes", "Check Printing", "Limits",
+      "New Year Carry Over", "create new Register File"},
+     "UAEICLNR"},
+    {"  Lists  ",
+     {"View/Edit Names & Addresses", "Print Names & Addresses", "print Telephone Directory",
+      "view/edit Special Occasions", "print special Occasions"},
+     "VPTSO"},
+};
+
 TEST_F(MenuBarTest, TitlesStandOnRowThreeUnderTheirNumbers) {
     keys.press(key::F2);
     keys.press(key::Enter);
     EXPECT_EQ(run(), std::make_pair(2, 1));  // the first use starts on Transactions
     for (int m = 0; m < kMenuCount; ++m) {
-        std::string_view title = main_menus()[m].title;
+        const std::string title = kShownMenus[m].title;
         const std::string& row3 = SnapshotOnF2::row(0, 3);
         EXPECT_EQ(row3.substr(kTitleColumns[m] - 1, title.size()), title);
         int middle = kTitleColumns[m] + (static_cast<int>(title.size()) - 1) / 2;
@@ -61,18 +92,23 @@ TEST_F(MenuBarTest, EachPulldownListsItsItemsWithTheTablesHotKeys) {
     run();
     ASSERT_EQ(SnapshotOnF2::count(), kMenuCount);
     for (int m = 1; m <= kMenuCount; ++m) {
+        const ShownMenu& shown = kShownMenus[m - 1];
         const Menu& menu = main_menus()[m - 1];
-        std::vector<std::string> texts;
         std::string table_keys;
-        for (const MenuItem& item : menu.items) {
-            texts.emplace_back(item.text);
+        for (const MenuItem& item : menu.items)
             table_keys += item.hot_key;
-        }
-        EXPECT_EQ(choose_choice_keys(texts).keys, table_keys) << menu.title;
+        EXPECT_EQ(menu.items.size(), shown.items.size()) << shown.title;
+        EXPECT_EQ(table_keys, shown.hot_keys) << shown.title;
+        EXPECT_EQ(choose_choice_keys(shown.items).keys, shown.hot_keys) << shown.title;
+        const std::vector<std::string>& texts = shown.items;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const std::string& row = SnapshotOnF2::row(m - 1, 5 + static_cast<int>(i));
             EXPECT_EQ(row.substr(kPulldownColumns[m - 1] - 1, texts[i].size()), texts[i]);
         }
+        // Nothing more below the last item than the pull-down's frame.
+        const std::string& below = SnapshotOnF2::row(m - 1, 5 + static_cast<int>(texts.size()));
+        EXPECT_EQ(below.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos)
+            << shown.title;
     }
     // On the Lists menu the 'T' of "print Telephone Directory" stands out in
     // the current-field role; the current item is shown reversed.
