@@ -143,5 +143,102 @@ TEST_F(EditorScreen, APrintCheckOfADeletedLineIsRefused) {
     EXPECT_NE(waits_->row(0, 1).find(" Print Checks "), std::string::npos);
 }
 
+MoneySum confirmed_sum = 0;
+int statement_draws = 0;
+std::string statement_text() { return "Mar 31"; }
+void count_confirmed(const XactLine& line, int sign) { confirmed_sum += sign * line.amount; }
+void draw_statement() { ++statement_draws; }
+bool print_check(const XactLine&) { return true; }
+
+TEST_F(EditorScreen, ConfirmModeConfirmsWithOneKeyAndKeepsTheReconciledTotals) {
+    confirmed_sum = 0;
+    statement_draws = 0;
+    waits_ = std::make_unique<ScreenAtWaits>(
+        screen_, KeyScript().press(key::Enter).press(key::Enter).press(key::Esc).strokes);
+    EditorRequest request;
+    request.mode = EditorMode::Confirm;
+    request.list = {1, 2, 3};
+    request.confirm = {kChecking, statement_text, count_confirmed, draw_statement};
+    run_register_editor(request);
+    EXPECT_NE(waits_->row(0, 1).find(" Confirm Transactions "), std::string::npos);
+    // Enter on the Confrm cell confirms the line at once and moves down.
+    EXPECT_EQ(shown(2, 1).substr(21, 6), "Mar 31");
+    EXPECT_EQ(shown(2, 1).substr(66, 1), "*");
+    EXPECT_EQ(shown(2, 3).substr(66, 1), " ");
+    EXPECT_EQ(record(1).confirmation, "Mar 31");
+    EXPECT_EQ(record(2).confirmation, "Mar 31");
+    EXPECT_EQ(record(3).confirmation, spaces(6));
+    EXPECT_EQ(confirmed_sum, 1250 + 5000);
+    EXPECT_GE(statement_draws, 3);
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
+TEST_F(EditorScreen, PrintChecksModeMarksAPrintedCheckDone) {
+    waits_ = std::make_unique<ScreenAtWaits>(screen_,
+                                             KeyScript().press(key::Enter).press(key::Esc).strokes);
+    EditorRequest request;
+    request.mode = EditorMode::PrintChecks;
+    request.list = {1, 2};
+    request.print_check = print_check;
+    run_register_editor(request);
+    EXPECT_EQ(waits_->row(0, 2).substr(21, 6), "Print ");
+    EXPECT_EQ(shown(1, 1).substr(21, 6), " DONE ");
+    EXPECT_EQ(shown(1, 2).substr(21, 6), spaces(6));
+}
+
+// The household register made outside the program: September 1990 holds the
+// salary, the rent check, the card payment at the market, a transfer of
+// 200.00 to Savings with its counterpart and a split over Utilities and
+// Medical.
+class FixtureEditor : public XactBooksTest {
+  protected:
+    void SetUp() override {
+        XactBooksTest::SetUp();
+        open_fixture("household-1991.reg");
+        september_ = month_records(9);
+    }
+    int line_of(const char* payee, int kind) const {
+        for (std::size_t n = 0; n < september_.size(); ++n) {
+            Xact x;
+            EXPECT_TRUE(read_xact(september_[n], x));
+            if (x.kind == kind && trim(x.payee).starts_with(payee)) return static_cast<int>(n) + 1;
+        }
+        ADD_FAILURE() << "no " << payee;
+        return 0;
+    }
+    void edit(const KeyScript& keys) {
+        waits_ = std::make_unique<ScreenAtWaits>(screen_, keys.strokes);
+        EditorRequest request;
+        request.list.assign(september_.begin(), september_.end());
+        run_register_editor(request);
+    }
+    static Xact at(const std::vector<int>& records, int line) {
+        Xact x;
+        EXPECT_TRUE(read_xact(records[line - 1], x));
+        return x;
+    }
+
+    std::vector<int> september_;
+    testing::ScreenHarness screen_{false};
+    std::unique_ptr<ScreenAtWaits> waits_;
+};
+
+TEST_F(FixtureEditor, ATransfersAmountAndASplitPartsAmountKeepTheirLinesInStep) {
+    const int transfer = line_of("Savings", TransferOut);
+    const int header = line_of("City Services", ExpenseSplitHeader);
+    ASSERT_EQ(at(september_, transfer + 1).kind, TransferIn);
+    KeyScript keys;
+    keys.press(key::Down, transfer - 1).press(key::Right, 6).type("75\r");
+    keys.press(key::Down, header + 2 - transfer).type("150\ry").press(key::Esc);
+    edit(keys);
+
+    EXPECT_EQ(at(september_, transfer).amount, 7500);
+    EXPECT_EQ(at(september_, transfer + 1).amount, 7500);
+    EXPECT_EQ(at(september_, header + 2).amount, 15000);
+    EXPECT_EQ(at(september_, header).amount, 33000);
+    EXPECT_EQ(month_records(9), september_);
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
 }  // namespace
 }  // namespace velkor

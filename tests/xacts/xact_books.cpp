@@ -1,10 +1,16 @@
 #include "xact_books.h"
 
+#include <filesystem>
+
 #include "platform/clock.h"
+#include "platform/file.h"
+#include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/line_validation.h"
 #include "register/month_index_io.h"
 #include "register/posting.h"
+#include "register/record_io.h"
+#include "register/register_io.h"
 #include "values/calendar.h"
 #include "values/month_names.h"
 #include "values/text.h"
@@ -58,6 +64,26 @@ void XactBooksTest::SetUp() {
 void XactBooksTest::TearDown() {
     set_pause_hook(nullptr);
     RegisterTest::TearDown();
+}
+
+void XactBooksTest::open_fixture(const std::string& name) {
+    close_test_register();
+    const std::filesystem::path fixture =
+        std::filesystem::path(VELKOR_SHARED_DIR) / "fixtures" / name;
+    std::filesystem::copy_file(fixture, path(), std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    ASSERT_TRUE(register_file().open(path(), File::Mode::ReadWrite));
+    ASSERT_EQ(read_header(), HeaderCheck::Accepted);
+    Ledger& led = ledger();
+    ASSERT_TRUE(ledger_allocate(led.header.limits));
+    ASSERT_TRUE(ledger_allocate_payees());
+    led.file_open = true;
+    led.register_read = true;
+    ASSERT_TRUE(read_tables());
+    ASSERT_TRUE(read_payees());
+    post_filed(+1);
+    reports().clear();
 }
 
 void XactBooksTest::store(const std::vector<Xact>& xacts, int month_capacity) {
