@@ -1,5 +1,6 @@
 #include "output/screen_print.h"
 
+#include <array>
 #include <cstdint>
 
 #include "output/print_job.h"
@@ -35,10 +36,30 @@ bool settle_line_drawing(bool& with_line_drawing) {
     return true;
 }
 
+// The characters cells print as, 0 for the one shown; by row and column from 1.
+using PrintedCells = std::array<std::array<unsigned char, kScreenCols + 1>, kScreenRows + 1>;
+PrintedCells& printed_cells() {
+    static PrintedCells cells{};
+    return cells;
+}
+
 }  // namespace
+
+void print_cell_as(int row, int col, unsigned char ch) {
+    if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols) return;
+    printed_cells()[row][col] = ch;
+}
+
+void forget_printed_cells() { printed_cells() = PrintedCells{}; }
 
 std::string printed_screen_row(int row, bool with_line_drawing) {
     std::string text = read_screen_text(row, 1, kScreenCols);
+    if (row >= 1 && row <= kScreenRows) {
+        for (int col = 1; col <= kScreenCols; ++col) {
+            if (const unsigned char ch = printed_cells()[row][col])
+                text[static_cast<std::size_t>(col - 1)] = static_cast<char>(ch);
+        }
+    }
     if (with_line_drawing) return text;
     for (char& c : text) {
         const unsigned char byte = static_cast<unsigned char>(c);

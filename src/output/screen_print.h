@@ -12,6 +12,12 @@ void print_screen();
 // line drawing gets "*" for every character below 32 or from 123 up.
 std::string printed_screen_row(int row, bool line_drawing);
 
+// A cell that prints as another character than the screen shows (the trend
+// plot's bars print in the plotting symbol of the preferences), until the
+// screen forgets its printed cells.
+void print_cell_as(int row, int col, unsigned char ch);
+void forget_printed_cells();
+
 // Forgets the remembered line-drawing answer (a new run).
 void forget_line_drawing_answer();
 

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "output/screen_print.h"
 #include "register/ledger.h"
 #include "reports/budget_item.h"
 #include "reports/trend_plot.h"
@@ -164,6 +165,7 @@ std::vector<TrendEntry> ask_selection(bool& stepping) {
     TrendDialog& state = dialog();
     stepping = false;
     std::string start;
+    forget_printed_cells();
     clear_screen();
     const int list_window = show_pick_list(state.list);
     show_buttons(state);
@@ -249,6 +251,7 @@ void plot_trend_vs_budget() {
             again = plot_and_table(entries);
     }
     set_mouse_mode(mouse_mode);
+    forget_printed_cells();
     clear_screen();
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "output/screen_print.h"
 #include "register/ledger.h"
 #include "reports/report_line.h"
 #include "reports/trend_plot.h"
@@ -28,10 +29,14 @@ int bar_attr() { return role_attr(role::TrendPlot); }
 int budget_attr() { return role_attr(role::Highlight); }
 int normal_attr() { return role_attr(role::Normal); }
 
-// Bars are drawn in the plotting symbol of the preferences, so that the
-// screen print shows the same character as the screen.
-std::string bar_text(int width) {
-    return std::string(width, static_cast<char>(preferences().plotting_char));
+constexpr unsigned char kBarCharacter = 178;
+
+// A bar's cells: shown in the bar character, printed by the screen print in
+// the plotting symbol of the preferences.
+void put_bar(int row, int column) {
+    put_str(row, column, bar_attr(), std::string(kBarWidth, static_cast<char>(kBarCharacter)));
+    for (int i = 0; i < kBarWidth; ++i)
+        print_cell_as(row, column + i, preferences().plotting_char);
 }
 
 int bar_column(int position) { return 5 * position + 17; }
@@ -73,7 +78,7 @@ void draw_bar(const TrendScale& scale, int position, MoneySum amount) {
     for (int i = 0; i < rows; ++i) {
         const int row = amount >= 0 ? scale.zero_row - i : scale.zero_row + 1 + i;
         if (row < kPlotTopRow || row > kPlotBottomRow) break;
-        put_str(row, bar_column(position), bar_attr(), bar_text(kBarWidth));
+        put_bar(row, bar_column(position));
     }
 }
 
@@ -90,7 +95,7 @@ int blank_run(int from) {
 void draw_legend() {
     const int actual = blank_run(1);
     if (actual == 0) return;
-    put_str(1, actual + 2, bar_attr(), bar_text(kBarWidth));
+    put_bar(1, actual + 2);
     put_str(1, actual + 2 + kBarWidth, normal_attr(), " Actual ");
     const int budget = blank_run(actual + 2 + kBarWidth + 8);
     if (budget) put_str(1, budget + 2, budget_attr(), "--- Budget");
@@ -100,6 +105,7 @@ void draw_legend() {
 
 void draw_trend_plot(const std::vector<TrendEntry>& entries, const TrendSeries& series) {
     clear_screen();
+    forget_printed_cells();
     const TrendScale scale = trend_scale(series);
     draw_panel(entries);
     draw_axis(scale);
@@ -113,6 +119,7 @@ void draw_trend_plot(const std::vector<TrendEntry>& entries, const TrendSeries& 
 
 void draw_trend_table(const TrendSeries& series) {
     clear_screen();
+    forget_printed_cells();
     put_str(1, 1, normal_attr(),
             "                 Month-by-Month                          Cumulative             ");
     put_str(2, 1, normal_attr(),

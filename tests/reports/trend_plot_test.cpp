@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cash_flow_fixture.h"
+#include "output/screen_print.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
 
@@ -151,6 +152,20 @@ TEST_F(TrendPlotTest, ThePlotShowsBarsMarkersAxisAndLegend) {
     EXPECT_EQ(row(7).substr(20, 15), " \xB2\xB2\xB2  \xB2\xB2\xB2  \xB2\xB2\xB2 ");
     EXPECT_EQ(row(5).substr(35, 10), "__________");  // April and May: budget only
     EXPECT_EQ(row(20).substr(35, 10), "          ");
+}
+
+// The screen print holds the plotting symbol where the screen shows bars.
+TEST_F(TrendPlotTest, TheScreenPrintHasThePlottingSymbolInTheBars) {
+    preferences().plotting_char = '#';
+    std::string error;
+    const std::vector<TrendEntry> entries = read_trend_selection("Food").entries;
+    const TrendSeries series = trend_series(entries, error);
+    draw_trend_plot(entries, series);
+    EXPECT_EQ(screen_.text(21, 22, 3), "\xB2\xB2\xB2");
+    EXPECT_EQ(printed_screen_row(21, true).substr(19, 10), "|_###__###");
+    EXPECT_EQ(printed_screen_row(1, false).substr(20, 10), "### Actual");
+    draw_trend_table(series);
+    EXPECT_EQ(printed_screen_row(21, true), std::string(80, ' '));
 }
 
 // Hobby less Food is a loss every month: zero on the top row, bars downward.
