@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "register/layout.h"
+#include "register/record_codec.h"
+#include "register/records.h"
+#include "support/pseudo_terminal.h"
+#include "support/register_fixture.h"
+#include "support/terminal_model.h"
+
+namespace velkor {
+namespace {
+
+using testing::PseudoTerminal;
+using testing::TerminalModel;
+
+// The real program over a copy of the shared 2026 register: a payee typed in
+// one run is offered by the frequent-payee list in the next.
+class PasteRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/velkor-e2e-paste-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        const std::filesystem::path fixture =
+            std::filesystem::path(VELKOR_SHARED_DIR) / "fixtures" / "calendar-2026.reg";
+        std::filesystem::copy_file(fixture, dir_ + "/VELKOR.REG");
+        std::filesystem::permissions(dir_ + "/VELKOR.REG", std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    static bool shows(PseudoTerminal& pty, std::initializer_list<std::string> texts) {
+        return pty.wait_until(
+            [&](const std::string& out) {
+                TerminalModel model;
+                model.feed(out);
+                for (const std::string& text : texts)
+                    if (model.find_row(text) == 0) return false;
+                return true;
+            },
+            5000);
+    }
+    static void answer(PseudoTerminal& pty, std::initializer_list<std::string> screen,
+                       const std::string& keys) {
+        ASSERT_TRUE(shows(pty, screen)) << *screen.begin();
+        pty.send(keys + "\r");
+    }
+
+    // Starts the program, opens Alt-E and leaves it at the Payee step of
+    // a line on Checking dated 10 March.
+    void start_entry(PseudoTerminal& pty) {
+        ASSERT_TRUE(pty.spawn({VELKOR_BINARY},
+                              {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_}, dir_));
+        ASSERT_TRUE(shows(pty, {"Analysis"}));
+        pty.send(
+            "\x1b"
+            "e");  // Alt-E
+        answer(pty, {" Enter Transactions ", "Account: Checking"}, "");
+        answer(pty, {"Date: "}, "3/10");
+        ASSERT_TRUE(shows(pty, {"Payee: ", "Frequent"}));
+    }
+    // Leaves the entry at the next Account step, and the program.
+    static void quit(PseudoTerminal& pty) {
+        ASSERT_TRUE(shows(pty, {"Corner Market", "Account: Checking"}));
+        pty.send("\x1b");
+        ASSERT_TRUE(shows(pty, {"Analysis"}));
+        pty.send("1");
+        ASSERT_TRUE(shows(pty, {"Save register file"}));
+        pty.send("q");
+        ASSERT_EQ(pty.wait_exit(10000), 0);
+    }
+
+    std::vector<FrequentPayee> payees_on_disk() const {
+        const std::vector<std::uint8_t> bytes = file_bytes(dir_ + "/VELKOR.REG");
+        const int count = bytes[kPayeeHeaderOffset] | (bytes[kPayeeHeaderOffset + 1] << 8);
+        std::vector<FrequentPayee> payees;
+        for (int p = 0; p < count; ++p)
+            payees.push_back(decode_payee(ConstBytes(
+                bytes.data() + kPayeeEntriesOffset + p * kPayeeEntrySize, kPayeeEntrySize)));
+        return payees;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(PasteRun, APayeeTypedInOneRunIsPastedFromTheFrequentListInTheNext) {
+    PseudoTerminal first;
+    ASSERT_TRUE(first.ok());
+    start_entry(first);
+    first.send("Corner Market\r");
+    answer(first, {"Expense Category: "}, "gro");
+    answer(first, {"Check Number: "}, "");
+    answer(first, {"Amount: $"}, "12.50");
+    answer(first, {"Comment: "}, "");
+    quit(first);
+
+    std::vector<FrequentPayee> payees = payees_on_disk();
+    ASSERT_EQ(payees.size(), 1u);
+    EXPECT_EQ(payees[0].payee, "Corner Market       ");
+    EXPECT_EQ(payees[0].use_count, 1);
+    EXPECT_EQ(payees[0].amount, 1250);
+
+    PseudoTerminal again;
+    ASSERT_TRUE(again.ok());
+    start_entry(again);
+    again.send("cor..\r");  // the frequent payees, opened on the best match
+    ASSERT_TRUE(
+        shows(again, {" Frequent Payees ", "Corner Market         Groceries", "Quit Paste"}));
+    again.send("\r");  // pasted: the category and the amount follow as defaults
+    answer(again, {"Expense Category: Groceries"}, "");
+    answer(again, {"Check Number: "}, "");
+    answer(again, {"Amount: $12.50"}, "");
+    answer(again, {"Comment: "}, "");
+    quit(again);
+
+    payees = payees_on_disk();
+    ASSERT_EQ(payees.size(), 1u);
+    EXPECT_EQ(payees[0].use_count, 2);
+}
+
+}  // namespace
+}  // namespace velkor
