@@ -93,6 +93,30 @@ TEST_F(CategorySummaryTest, AccountsAndTheSummaryWindowOfTheYear) {
     EXPECT_NE(SnapshotOnF2::find_row(1, "Period..."), 0);
 }
 
+// Act/Bud keeps the period; Period keeps the amounts.
+TEST_F(CategorySummaryTest, AmountsAndPeriodAreAskedAgainFromTheButtons) {
+    small_book();
+    SnapshotOnF2 snapshot;
+    keys.type("a");
+    keys.type("t");
+    keys.alt('b');   // "Act/Bud..."
+    keys.type("c");  // "Comparison"
+    keys.press(key::F2);
+    keys.alt('p');   // "Period... "
+    keys.type("1");  // "1st quarter"
+    keys.press(key::F2);
+    keys.press(key::Esc);
+    keys.press(key::Esc);
+    view_cash_flow_summary();
+    ASSERT_EQ(SnapshotOnF2::count(), 2);
+    EXPECT_TRUE(shows(0, 7, " Expenses for Total for Year "));
+    EXPECT_EQ(SnapshotOnF2::row(0, 9).substr(1, 59),
+              "Rent          2700.00 (69.2)   10800.00 (69.2)     8100.00 ");
+    EXPECT_TRUE(shows(1, 7, " Expenses for 1st Quarter "));
+    EXPECT_EQ(SnapshotOnF2::row(1, 9).substr(1, 59),
+              "Rent          2700.00 (69.2)    2700.00 (69.2)        0.00 ");
+}
+
 TEST_F(CategorySummaryTest, JumpsToTheBudgetAndToTheTransactions) {
     small_book();
     SnapshotOnF2 snapshot;
