@@ -11,13 +11,13 @@
 #include "register/records.h"
 #include "support/pseudo_terminal.h"
 #include "support/register_fixture.h"
-#include "support/terminal_model.h"
+#include "support/screen_shows.h"
+#include "support/shared_fixtures.h"
 
 namespace velkor {
 namespace {
 
 using testing::PseudoTerminal;
-using testing::TerminalModel;
 
 // The real program over a copy of the shared 2026 register: a payee typed in
 // one run is offered by the frequent-payee list in the next.
@@ -27,24 +27,12 @@ class PasteRun : public ::testing::Test {
         char pattern[] = "/tmp/velkor-e2e-paste-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
-        const std::filesystem::path fixture =
-            std::filesystem::path(VELKOR_SHARED_DIR) / "fixtures" / "calendar-2026.reg";
-        std::filesystem::copy_file(fixture, dir_ + "/VELKOR.REG");
-        std::filesystem::permissions(dir_ + "/VELKOR.REG", std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::add);
+        testing::copy_shared_fixture("calendar-2026.reg", dir_ + "/VELKOR.REG");
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     static bool shows(PseudoTerminal& pty, std::initializer_list<std::string> texts) {
-        return pty.wait_until(
-            [&](const std::string& out) {
-                TerminalModel model;
-                model.feed(out);
-                for (const std::string& text : texts)
-                    if (model.find_row(text) == 0) return false;
-                return true;
-            },
-            5000);
+        return testing::screen_shows_all(pty, texts);
     }
     static void answer(PseudoTerminal& pty, std::initializer_list<std::string> screen,
                        const std::string& keys) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "support/pseudo_terminal.h"
@@ -16,6 +17,20 @@ inline bool screen_shows(const PseudoTerminal& pty, const std::string& text,
             TerminalModel model;
             model.feed(out);
             return model.find_row(text) != 0;
+        },
+        timeout_ms);
+}
+
+// Waits until the screen shows every one of the texts at once.
+inline bool screen_shows_all(const PseudoTerminal& pty, std::initializer_list<std::string> texts,
+                             int timeout_ms = 5000) {
+    return pty.wait_until(
+        [&](const std::string& out) {
+            TerminalModel model;
+            model.feed(out);
+            for (const std::string& text : texts)
+                if (model.find_row(text) == 0) return false;
+            return true;
         },
         timeout_ms);
 }
