@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/clock.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int kMostEscapesInARow = 10000;
 
 HeadlessDisplay display;
+std::string scratch;  // the scratch directory, removed at exit
 int reports = 0;
 int escapes = 0;
 
@@ -47,6 +49,11 @@ void set_up() {
     pattern += "/velkor-fuzz-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0)
         fault("no scratch directory");
+    scratch = pattern;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+    });
     setenv("VELKOR_PRINTER", "/dev/null", 1);
     set_today_source([] { return CivilDate{2026, 3, 15}; });
     set_pause_hook([](int) {});
