@@ -41,6 +41,10 @@ void draw_heading(const RegisterEditor& editor) {
 
 void draw_list_line(ScrollBox& box, int line, int row, int screen_column, int attr) {
     RegisterEditor& editor = editor_of(box);
+    if (line > line_count(editor.table)) {
+        put_str(row, screen_column, static_cast<std::uint8_t>(attr), spaces(kWidth));
+        return;
+    }
     const LineSlot& slot = line_slot(editor.table, line);
     const std::string text = fit(line_text(slot.line, slot.flags, editor.mode), kWidth);
     put_str(row, screen_column, static_cast<std::uint8_t>(attr), text);

@@ -143,6 +143,35 @@ TEST_F(EditorScreen, APrintCheckOfADeletedLineIsRefused) {
     EXPECT_NE(waits_->row(0, 1).find(" Print Checks "), std::string::npos);
 }
 
+TEST_F(EditorScreen, TheOptionsOfACellOfferEditingAndDeletion) {
+    edit(KeyScript()
+             .press(key::Right, 3)
+             .press(key::Help)  // on Grocer's payee
+             .type("d")         // D-delete transaction
+             .press(key::Up)
+             .press(key::Help)  // on the deleted line
+             .type(" ")
+             .press(key::Esc)
+             .press(key::Enter));  // delete the transactions
+    const int options = waits_->first_wait_showing("<Enter> character-edit mode");
+    ASSERT_GE(options, 0);
+    EXPECT_EQ(waits_->first_wait_showing("your records; <ENTER> to edit; or"), options);
+    EXPECT_EQ(waits_->first_wait_showing("delete transaction    <Del>"), options);
+    const int deleted = waits_->first_wait_showing("A deleted transaction cannot be");
+    EXPECT_GT(deleted, options);
+    EXPECT_EQ(waits_->first_wait_showing("undelete transaction  <Ins>"), deleted);
+    EXPECT_EQ(record(1).kind, -Payment);
+    EXPECT_EQ(month_records(3), (std::vector<int>{2, 3, 4, 5, 6}));
+}
+
+TEST_F(EditorScreen, AnEmptyListShowsNoLineAndFilesNothing) {
+    waits_ = std::make_unique<ScreenAtWaits>(screen_, KeyScript().press(key::Esc).strokes);
+    EditorRequest request;
+    run_register_editor(request);
+    EXPECT_EQ(shown(0, 1).substr(1, 78), spaces(78));
+    EXPECT_EQ(ledger().header.record_count, 6);
+}
+
 MoneySum confirmed_sum = 0;
 int statement_draws = 0;
 std::string statement_text() { return "Mar 31"; }
