@@ -95,6 +95,7 @@ void edit_previous_lines(RegisterEditor& editor, EntryBatch& batch, EditorEntryL
     lines.show_status({});
     const int first = std::min(box.first, batch.line - 1);
     scroll_set_current(box, first, kAccountColumn);
+    paste_column_changed(kAccountColumn);
     editor.done = false;
     scroll_run(box, editor.done);
     if (deleted_line_count(editor.table) > 0) {

@@ -15,6 +15,7 @@
 #include "values/report.h"
 #include "values/text.h"
 #include "xacts/cell_editor.h"
+#include "xacts/paste_lists.h"
 
 namespace velkor {
 
@@ -82,8 +83,47 @@ void on_character(ScrollBox& box, int key_class, char ch) {
     edit_current_cell(editor, ch);
 }
 
+// The paste lists of the entry window follow the cell under the cursor.
+void tell_paste_lists(RegisterEditor& editor) {
+    paste_column_changed(editor.box.column);
+    tell_paste_account(line_at(editor.table, editor.box.line).account);
+}
+
+// In the entry window's Edit mode the cursor moves here, so that the paste
+// lists hear of each move.
+bool move_in_entry_window(RegisterEditor& editor, int key_class) {
+    ScrollBox& box = editor.box;
+    int step = 0;
+    switch (key_class) {
+        case key::Up:
+        case key::Down:
+            scroll_move(box, key_class);
+            tell_paste_lists(editor);
+            return true;
+        case key::Tab:
+        case key::Right:
+            step = 1;
+            break;
+        case key::ShiftTab:
+        case key::Left:
+            step = -1;
+            break;
+        default:
+            return false;
+    }
+    const int column = box.column + step;
+    if (column < 1 || column > kEditorColumns) {
+        beep();
+    } else {
+        scroll_set_current(box, box.line, column);
+        tell_paste_lists(editor);
+    }
+    return true;
+}
+
 bool on_key(ScrollBox& box, int key_class) {
     RegisterEditor& editor = editor_of(box);
+    if (editor.from_entry && move_in_entry_window(editor, key_class)) return false;
     switch (key_class) {
         case key::Del:
             if (delete_editor_line(editor, box.line)) move_down(editor);
