@@ -118,6 +118,7 @@ void set_active(int button, bool active) {
 
 void open_paste_buttons(bool edit_mode) {
     PasteState& s = paste_state();
+    close_paste_buttons();  // a row left open is replaced, not doubled
     s.buttons_open = true;
     s.hidden = false;
     s.edit_mode = edit_mode;
