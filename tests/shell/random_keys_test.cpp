@@ -225,6 +225,9 @@ int start_once() {
     }
 }
 
+CivilDate march_1991() { return {1991, 3, 15}; }
+CivilDate september_2026() { return {2026, 9, 30}; }
+
 class RandomKeys : public ::testing::TestWithParam<unsigned> {
   protected:
     void SetUp() override {
@@ -234,13 +237,18 @@ class RandomKeys : public ::testing::TestWithParam<unsigned> {
         top_ = pattern;
         // One level down, so that a location typed as ".." stays inside.
         fs::create_directory(top_ / "work");
-        fs::copy_file(fs::path(VELKOR_SHARED_DIR) / "fixtures/household-1991.reg",
+        // Odd seeds run over the household register (a fiscal year from
+        // July), even seeds over the calendar-year one, each with a today
+        // inside its year.
+        const bool household = GetParam() % 2 == 1;
+        fs::copy_file(fs::path(VELKOR_SHARED_DIR) / "fixtures" /
+                          (household ? "household-1991.reg" : "calendar-2026.reg"),
                       top_ / "work" / "VELKOR.REG");
         fs::permissions(top_ / "work" / "VELKOR.REG",
                         fs::perms::owner_read | fs::perms::owner_write);
         fs::current_path(top_ / "work");
         setenv("VELKOR_PRINTER", "/dev/null", 1);
-        old_today_ = set_today_source([] { return CivilDate{1991, 3, 15}; });
+        old_today_ = set_today_source(household ? march_1991 : september_2026);
         old_pause_ = set_pause_hook([](int) {});
         void* shared = mmap(nullptr, sizeof(KeyRun), PROT_READ | PROT_WRITE,
                             MAP_SHARED | MAP_ANONYMOUS, -1, 0);
