@@ -167,6 +167,7 @@ bool delete_editor_line(RegisterEditor& editor, int line) {
     slot.flags |= kLineChanged;
     editor.changed = true;
     editor_draw_line(editor, line);
+    keep_split_after_deletion(editor, line);
     return true;
 }
 
@@ -181,6 +182,7 @@ bool undelete_editor_line(RegisterEditor& editor, int line) {
     slot.flags |= kLineChanged;
     editor.changed = true;
     editor_draw_line(editor, line);
+    keep_split_after_deletion(editor, line);
     return true;
 }
 

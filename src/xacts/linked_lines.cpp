@@ -1,5 +1,7 @@
 #include "xacts/linked_lines.h"
 
+#include <cstdlib>
+
 #include "register/posting.h"
 #include "ui/alerts.h"
 #include "ui/screen.h"
@@ -62,13 +64,15 @@ struct SplitGroup {
     int last = 0;  // the last part
 };
 
-bool is_part_of(int header_kind, int kind) {
+// Parts marked for deletion still belong to their split.
+bool is_part_of(int header_kind, int marked_kind) {
+    const int kind = std::abs(marked_kind);
     const int part = header_kind == IncomeSplitHeader ? IncomeSplitPart : ExpenseSplitPart;
     return kind == part || kind == SplitTransferOut || kind == SplitTransferIn;
 }
 
 SplitGroup split_group(RegisterEditor& editor, int n) {
-    const int kind = line_at(editor.table, n).kind;
+    const int kind = std::abs(line_at(editor.table, n).kind);
     const int header_kind = kind == IncomeSplitHeader || kind == IncomeSplitPart
                                 ? IncomeSplitHeader
                                 : ExpenseSplitHeader;
@@ -84,14 +88,19 @@ SplitGroup split_group(RegisterEditor& editor, int n) {
     return group;
 }
 
-// The parts' amounts, the edited line counted at `edited_amount`.
+// The parts' amounts, the edited line counted at `edited_amount`; parts
+// marked for deletion count nothing.
 MoneySum parts_sum(RegisterEditor& editor, const SplitGroup& group, int edited,
                    Money edited_amount) {
     MoneySum sum = 0;
     for (int k = group.header + 1; k <= group.last; ++k) {
         const XactLine& part = line_at(editor.table, k);
-        if (part.kind == SplitTransferIn) continue;
-        sum += k == edited ? edited_amount : part.amount;
+        if (std::abs(part.kind) == SplitTransferIn) continue;
+        if (k == edited) {
+            sum += edited_amount;
+        } else if (part.kind > 0) {
+            sum += part.amount;
+        }
     }
     return sum;
 }
@@ -122,7 +131,9 @@ void copy_field(LineSlot& to, const XactLine& from, int column) {
     }
 }
 
-void keep_split(RegisterEditor& editor, int n, int column, Money old_amount) {
+// `old_amount` and `new_amount`: what the edited line added to the parts'
+// sum before the edit and after it.
+void keep_split(RegisterEditor& editor, int n, int column, Money old_amount, Money new_amount) {
     const XactLine line = line_at(editor.table, n);
     if (is_split_header(line.kind) && column == kAmountColumn)
         return report_warning(kPartsNotUpdated);
@@ -139,7 +150,7 @@ void keep_split(RegisterEditor& editor, int n, int column, Money old_amount) {
                  .yes)
             return;
         unpost_editor_line(editor, header.line);
-        header.line.amount = static_cast<Money>(parts_sum(editor, group, n, line.amount));
+        header.line.amount = static_cast<Money>(parts_sum(editor, group, n, new_amount));
         post_editor_line(editor, header.line);
         header.flags |= kLineChanged;
         editor_draw_line(editor, group.header);
@@ -186,9 +197,16 @@ void keep_linked_lines(RegisterEditor& editor, int line, int column, Money old_a
         if (partner != 0 && !is_split_part(kind)) return;
     }
     if (is_split_header(kind) || is_split_part(kind))
-        return keep_split(editor, line, column, old_amount);
+        return keep_split(editor, line, column, old_amount, line_at(editor.table, line).amount);
     if (is_transfer(kind) && column != kConfirmColumn && column != kCategoryColumn)
         report_warning(kPartsNotUpdated);
+}
+
+void keep_split_after_deletion(RegisterEditor& editor, int line) {
+    const XactLine& part = line_at(editor.table, line);
+    if (!is_split_part(std::abs(part.kind))) return;
+    const bool deleted = part.kind < 0;
+    keep_split(editor, line, kAmountColumn, deleted ? part.amount : 0, deleted ? 0 : part.amount);
 }
 
 }  // namespace velkor

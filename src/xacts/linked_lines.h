@@ -11,6 +11,11 @@ namespace velkor {
 // amount before the edit.
 void keep_linked_lines(RegisterEditor& editor, int line, int column, Money old_amount);
 
+// A split part marked for deletion, or restored: the header's total may
+// follow, as after a change of the part's amount. A transfer's other end is
+// left as it is.
+void keep_split_after_deletion(RegisterEditor& editor, int line);
+
 // Takes a line's posting back, or posts it again, and in Confirm mode moves
 // a confirmed line of the reconciled account out of or into the confirmed
 // totals with it.

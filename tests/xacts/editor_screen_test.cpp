@@ -101,6 +101,35 @@ TEST_F(EditorScreen, APartsDateInAnotherMonthMovesTheWholeSplit) {
     EXPECT_EQ(figures(), rebuilt_figures());
 }
 
+TEST_F(EditorScreen, ADeletedPartLeavesTheSplitsTotalAndARestoredOneComesBack) {
+    // Rent's part of the split deleted; Yes: the header follows.
+    edit(KeyScript()
+             .press(key::Down, 5)
+             .press(key::Del)
+             .type("y")
+             .press(key::Esc)
+             .press(key::Enter));
+    EXPECT_GE(waits_->first_wait_showing("Update split-transaction header"), 0);
+    EXPECT_EQ(record(4).amount, 2000);
+    EXPECT_EQ(record(6).kind, -ExpenseSplitPart);
+    EXPECT_EQ(month_records(3), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
+TEST_F(EditorScreen, ARestoredPartTakesItsAmountBackIntoTheHeader) {
+    edit(KeyScript()
+             .press(key::Down, 5)
+             .press(key::Del)
+             .type("y")
+             .press(key::Ins)
+             .type("y")
+             .press(key::Esc));
+    EXPECT_EQ(record(4).amount, 3000);
+    EXPECT_EQ(record(6).kind, ExpenseSplitPart);
+    EXPECT_EQ(month_records(3), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
 TEST_F(EditorScreen, DeletionsAreConfirmedOrReexaminedOnLeaving) {
     // Delete lines 1 and 2, leave, re-examine, restore line 2, leave, delete.
     const std::vector<std::int16_t> list = edit(KeyScript()
