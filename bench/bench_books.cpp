@@ -162,6 +162,12 @@ void open_largest_register() {
     if (!ledger().register_read) std::abort();
 }
 
+void copy_largest_register(const std::string& path) {
+    start_run();
+    std::filesystem::copy_file(kTemplateName, path,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 std::vector<std::int16_t> all_records() {
     std::vector<std::int16_t> records;
     MonthIndex index;

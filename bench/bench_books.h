@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/headless_display.h"
@@ -24,6 +25,9 @@ HeadlessDisplay& headless_screen();
 // on a headless screen, with pauses skipped and only errors reported (on
 // stderr). Any register opened before is closed first.
 void open_largest_register();
+
+// Copies the largest register to `path`, for a run of the whole program.
+void copy_largest_register(const std::string& path);
 
 // The record numbers of every transaction, month by month in date order.
 std::vector<std::int16_t> all_records();

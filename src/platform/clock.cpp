@@ -1,6 +1,8 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -18,6 +20,16 @@ CivilDate local_date() {
 TodaySource today_source = nullptr;
 PauseHook pause_hook = nullptr;
 
+// VELKOR_PAUSES=0 in the environment skips the pauses' sleeping, so that a
+// measurement of the whole program can tell its work from its pauses.
+bool pauses_skipped() {
+    static const bool skipped = [] {
+        const char* setting = std::getenv("VELKOR_PAUSES");
+        return setting != nullptr && std::strcmp(setting, "0") == 0;
+    }();
+    return skipped;
+}
+
 }  // namespace
 
 CivilDate system_today() { return today_source ? today_source() : local_date(); }
@@ -34,7 +46,7 @@ void pause_ms(int milliseconds) {
         pause_hook(milliseconds);
         return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    if (!pauses_skipped()) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 PauseHook set_pause_hook(PauseHook hook) {
