@@ -22,7 +22,7 @@ namespace velkor {
 
 namespace {
 
-constexpr int kCommentRow = 24;
+constexpr int kCommentRow = 23;  // the field help takes the row below
 constexpr int kCommentWidth = 70;
 constexpr const char* kEditHint = "; <ENTER> to edit; or type over.";
 

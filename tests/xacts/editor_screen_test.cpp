@@ -201,6 +201,31 @@ TEST_F(EditorScreen, AnEmptyListShowsNoLineAndFilesNothing) {
     EXPECT_EQ(ledger().header.record_count, 6);
 }
 
+TEST_F(EditorScreen, TheMemoIsTypedOnTheCommentPromptAndShownAsY) {
+    edit(KeyScript().press(key::Right, 7).press(key::Enter).type("paid cash\r").press(key::Esc));
+    const int asked = waits_->first_wait_showing("Comment: ");
+    ASSERT_GE(asked, 0);
+    EXPECT_TRUE(waits_->row(asked, 23).starts_with("Comment: "));
+    EXPECT_TRUE(waits_->row(asked, 24).starts_with("Type in a new comment"));
+    const std::size_t last = waits_->waits() - 1;
+    EXPECT_EQ(shown(last, 1).substr(77, 1), "Y");
+    std::string text;
+    ASSERT_TRUE(read_comment(record(1).comment, text));
+    EXPECT_EQ(trim(text), "paid cash");
+}
+
+TEST_F(EditorScreen, AReplacementCategoryIsPickedFromTheList) {
+    edit(KeyScript()
+             .press(key::Right, 4)
+             .press(key::CtrlL)
+             .type("Rent")
+             .press(key::Enter)
+             .press(key::Esc));
+    EXPECT_GE(waits_->first_wait_showing("Pick replacement for \"Food\""), 0);
+    EXPECT_EQ(record(1).category, kRent);
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
 MoneySum confirmed_sum = 0;
 int statement_draws = 0;
 std::string statement_text() { return "Mar 31"; }
