@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "xacts/entry_batch.h"
 #include "xacts/entry_field.h"
@@ -54,9 +55,12 @@ class EntryMachine {
     bool is_part_line();
 
     // entry_steps.cpp: what the steps share.
+    static constexpr const char* kCursorHelp = " Use cursor up/down keys for small changes.";
     StepField step_field(std::string prompt, std::string initial, int width) const;
     int define_account();
     int define_category(bool income);
+    // "Create a new one?" for a name that names nothing.
+    bool ask_to_create(std::string_view what, std::string_view text) const;
 
     EntryBatch& batch_;
     EntryLines& lines_;

@@ -87,13 +87,16 @@ TEST_F(EntryTest, AccountDefinedFromTheEntryBecomesTheLinesAccount) {
     KeyScript keys;
     keys.type("Visa").press(kEnter).type("y");        // create it
     keys.type("Visa").press(kEnter).press(key::Esc);  // named in the accounts editor
-    keys.press(kEnter).type("3/10").press(kEnter).type("Store").press(kEnter);
+    // Its statement date is today's: a line after it is not asked about.
+    keys.press(kEnter).type("3/20").press(kEnter).type("Store").press(kEnter);
     keys.type("rent").press(kEnter).press(kEnter).type("9").press(kEnter).press(kEnter);
     keys.press(key::Esc);
     enter(keys);
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(trim_right(ledger().accounts[line(1).account].name), "Visa");
     EXPECT_GE(waits->first_wait_showing("Account: Visa"), 0);
+    EXPECT_EQ(payee(line(1)), "Store");
+    EXPECT_EQ(line(1).amount, 900);
 }
 
 TEST_F(EntryTest, SplitInsideASplitIsRefused) {
