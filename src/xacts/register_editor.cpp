@@ -227,7 +227,10 @@ void editor_draw_line(RegisterEditor& editor, int line) {
 }
 
 bool editor_may_leave(RegisterEditor& editor) {
-    if (editor.request.write_back) write_back(editor.table);
+    if (editor.request.write_back) {
+        // A line that filing refused went back to what the register holds.
+        if (write_back(editor.table) > 0) scroll_draw(editor.box);
+    }
     const int deleted = deleted_line_count(editor.table);
     if (deleted == 0 || !editor.request.ask_about_deletions) return true;
     beep();
