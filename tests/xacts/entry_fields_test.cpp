@@ -87,7 +87,7 @@ TEST_F(EntryTest, AccountDefinedFromTheEntryBecomesTheLinesAccount) {
     KeyScript keys;
     keys.type("Visa").press(kEnter).type("y");        // create it
     keys.type("Visa").press(kEnter).press(key::Esc);  // named in the accounts editor
-    // The new account's statement date is today: an earlier line is asked about.
+    // The new account's statement date is today, 15 March: an earlier line is asked about.
     keys.press(kEnter).type("3/10").press(kEnter).type("n").type("Store").press(kEnter);
     keys.type("rent").press(kEnter).press(kEnter).type("9").press(kEnter).press(kEnter);
     keys.press(key::Esc);

@@ -54,6 +54,8 @@ class EntryTest : public FilesTest {
   protected:
     void SetUp() override {
         FilesTest::SetUp();
+        // Today first: a new register's blank accounts take it as their statement date.
+        set_program_today(date_encode(1991, 3, 15));
         RegisterBuilder builder("VELKOR.REG", RegisterLimits{200, 5, 4, 6});
         checking = builder.add_account("Checking");
         savings = builder.add_account("Savings");
@@ -64,7 +66,6 @@ class EntryTest : public FilesTest {
         ledger().accounts[checking].last_check_number = 1005;
         ledger().accounts[checking].confirmed_date = date_encode(1991, 1, 1);
         ledger().accounts[savings].confirmed_date = date_encode(1991, 3, 1);
-        set_program_today(date_encode(1991, 3, 15));
         entry_memory() = EntryMemory{};
         reports().clear();
     }
