@@ -253,10 +253,12 @@ void TerminalDisplay::draw_span(int row, int first, int last) {
 }
 
 void TerminalDisplay::update_terminal() {
-    if (!too_small_) {
-        wmove(stdscr, cursor_row_ - 1, cursor_col_ - 1);
-        curs_set(cursor_visible_ ? 1 : 0);
-    }
+    // A hidden cursor is left where the last cell was drawn: moving it costs
+    // bytes on every update and shows nothing.
+    const bool cursor_shown = cursor_visible_ && !too_small_;
+    leaveok(stdscr, cursor_shown ? FALSE : TRUE);
+    if (cursor_shown) wmove(stdscr, cursor_row_ - 1, cursor_col_ - 1);
+    if (!too_small_) curs_set(cursor_shown ? 1 : 0);
     wnoutrefresh(stdscr);
     doupdate();
     ++terminal_writes_;

@@ -24,7 +24,7 @@ struct ScreenState {
     int cursor_col = 1;
     bool cursor_visible = false;
     bool cursor_changed = false;
-    long long last_flush_ms = 0;
+    long long burst_start_ms = -1;  // when drawing began after the last flush, -1 for not yet
 };
 
 ScreenState& screen() {
@@ -54,7 +54,7 @@ void fill_rows(int first_row, int last_row, int first_col, int last_col, std::ui
 
 void screen_start(DisplayBackend* backend) {
     screen().backend = backend;
-    screen().last_flush_ms = backend ? backend->now_ms() : 0;
+    screen().burst_start_ms = -1;
     apply_colour_set(0);
     reset_windows();
     reset_save_buffers();
@@ -85,13 +85,21 @@ void flush_display() {
     state.backend->present(state.shadow, state.changed);
     state.changed.clear();
     state.cursor_changed = false;
-    state.last_flush_ms = state.backend->now_ms();
+    state.burst_start_ms = -1;
 }
 
+// The pace counts from the first drawing after a flush, not from the flush:
+// what a key changes after a wait goes out in one update when the program
+// waits again, while a long operation is shown about 30 times a second.
 void flush_display_paced() {
     ScreenState& state = screen();
     if (state.backend == nullptr) return;
-    if (state.backend->now_ms() - state.last_flush_ms >= kPaceMs) flush_display();
+    const long long now = state.backend->now_ms();
+    if (state.burst_start_ms < 0) {
+        state.burst_start_ms = now;
+    } else if (now - state.burst_start_ms >= kPaceMs) {
+        flush_display();
+    }
 }
 
 void put_str(int row, int col, std::uint8_t attr, std::string_view text) {

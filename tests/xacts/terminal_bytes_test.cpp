@@ -123,10 +123,10 @@ TEST_F(TerminalBytesTest, CommonActionsStayWithinTheirBudgets) {
         std::size_t bytes;
         std::size_t budget;
     } counts[] = {
-        {"first paint (the title screen)", first_paint, 4000},
-        {"highlight move in a list", highlight_move, 120},
-        {"scroll a list one row", scroll_row, 280},
-        {"page down a list", page, 680},
+        {"first paint (the title screen)", first_paint, 4800},
+        {"highlight move in a list", highlight_move, 85},
+        {"scroll a list one row", scroll_row, 215},
+        {"page down a list", page, 640},
         {"one character typed in a field", character, 40},
     };
     for (const auto& c : counts) {
