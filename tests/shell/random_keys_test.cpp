@@ -59,8 +59,8 @@ constexpr auto kStuckAfter = std::chrono::seconds(30);
 struct KeyRun {
     std::mt19937 random;
     int steps = 0;
-    bool release_pending = false;
-    MouseReport release;
+    MouseReport to_come[2];  // the rest of a click or a drag, in reverse order
+    int coming = 0;
     std::atomic<int> asked{0};
     std::atomic<int> internal_errors{0};
     char location[256] = {};  // where the register last open lies
@@ -94,15 +94,26 @@ InputEvent class_event(int key_class) {
     }
 }
 
+MouseReport random_cell(int buttons) {
+    return MouseReport{buttons, 1 + pick(kScreenRows), 1 + pick(kScreenCols)};
+}
+
 // A press of the left button (now and then the right one, which is F1) on
-// any cell; its release is the next event.
+// any cell, followed by its release there or, for one in four, by a drag to
+// another cell and the release there.
 InputEvent click_event() {
     InputEvent event;
     event.kind = InputKind::Mouse;
-    event.mouse = MouseReport{pick(8) == 0 ? kMouseRight : kMouseLeft, 1 + pick(kScreenRows),
-                              1 + pick(kScreenCols)};
-    run->release = MouseReport{0, event.mouse.row, event.mouse.col};
-    run->release_pending = true;
+    event.mouse = random_cell(pick(8) == 0 ? kMouseRight : kMouseLeft);
+    MouseReport end{0, event.mouse.row, event.mouse.col};
+    if (pick(4) == 0) {
+        const MouseReport moved = random_cell(event.mouse.buttons);
+        end = MouseReport{0, moved.row, moved.col};
+        run->to_come[run->coming++] = end;
+        run->to_come[run->coming++] = moved;
+    } else {
+        run->to_come[run->coming++] = end;
+    }
     return event;
 }
 
@@ -127,7 +138,8 @@ InputEvent random_event() {
     if (roll < 85) return class_event(key::Backspace);
     if (roll < 87) return class_event(key::F1);
     if (roll < 89) return class_event(key::F2);
-    if (roll < 91) return class_event(key::F3 + pick(8));
+    if (roll < 90) return class_event(key::F3 + pick(8));
+    if (roll < 91) return class_event(key::ShiftF1 + pick(30));  // Shift-, Ctrl- and Alt-F1 to F10
     if (roll < 94) return key_event(alt_keystroke_for_char(kAltKeys[pick(kAltKeys.size())]));
     if (roll < 95) return char_event(12);  // Ctrl-L, the list of choices
     if (roll < 96) return char_event(16);  // Ctrl-P, the screen print
@@ -159,11 +171,10 @@ InputEvent quitting_event(int step) {
 
 InputEvent next_event() {
     run->asked.fetch_add(1);
-    if (run->release_pending) {
-        run->release_pending = false;
+    if (run->coming > 0) {
         InputEvent event;
         event.kind = InputKind::Mouse;
-        event.mouse = run->release;
+        event.mouse = run->to_come[--run->coming];
         return event;
     }
     const int step = run->steps++;
