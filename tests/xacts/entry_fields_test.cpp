@@ -99,6 +99,20 @@ TEST_F(EntryTest, AccountDefinedFromTheEntryBecomesTheLinesAccount) {
     EXPECT_EQ(line(1).amount, 900);
 }
 
+TEST_F(EntryTest, CategoryCreatedFromTheQuestionIsShownToBeTaken) {
+    KeyScript keys;
+    keys.press(kEnter).type("3/20").press(kEnter).type("Cinema").press(kEnter);
+    keys.type("Movies").press(kEnter).type("y");        // create it
+    keys.type("Movies").press(kEnter).press(key::Esc);  // named in the categories editor
+    keys.press(kEnter);                                 // taken from the field
+    keys.type("ATM").press(kEnter).type("9").press(kEnter).press(kEnter).press(key::Esc);
+    enter(keys);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(category(line(1)), "Movies");
+    EXPECT_GE(waits->first_wait_showing("Expense Category: Movies"), 0);
+    EXPECT_EQ(line(1).check_number, "ATM   ");
+}
+
 TEST_F(EntryTest, SplitInsideASplitIsRefused) {
     KeyScript keys;
     keys.press(kEnter).type("3/10").press(kEnter).type("Market").press(kEnter);
