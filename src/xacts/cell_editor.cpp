@@ -27,7 +27,6 @@ constexpr int kCommentWidth = 70;
 constexpr const char* kEditHint = "; <ENTER> to edit; or type over.";
 
 XactLine& current_line(RegisterEditor& editor) { return line_at(editor.table, editor.box.line); }
-int current_flags(RegisterEditor& editor) { return line_slot(editor.table, editor.box.line).flags; }
 
 std::string_view current_refusal(RegisterEditor& editor) {
     return refusal_text(current_line(editor), editor.box.column, editor.mode, ledger().read_only);
@@ -49,7 +48,7 @@ std::string editable_text(RegisterEditor& editor, int column) {
             return trim_right(text);
         }
         default:
-            return trim(cell_text(line, current_flags(editor), column, editor.mode));
+            return trim(cell_text(line, column, editor.mode));
     }
 }
 
@@ -104,19 +103,23 @@ void confirm_at_once(RegisterEditor& editor) {
     apply_cell(editor, editor.box.line, kConfirmColumn, text);
 }
 
+// The check of the current line: "ACTIVE" while it prints, " DONE " once
+// printed; a check not printed leaves the state as it was.
 void print_check_of(RegisterEditor& editor) {
-    LineSlot& slot = line_slot(editor.table, editor.box.line);
-    if (slot.line.kind < 0) {
+    const int line = editor.box.line;
+    const XactLine& shown = line_at(editor.table, line);
+    if (shown.kind < 0) {
         report_error("Cannot print deleted transaction.");
         return;
     }
     if (!editor.request.print_check) return beep();
-    slot.flags |= kLineCheckPrinting;
-    editor_draw_line(editor, editor.box.line);
-    const bool printed = editor.request.print_check(slot.line);
-    slot.flags &= ~kLineCheckPrinting;
-    if (printed) slot.flags |= kLineCheckPrinted;
-    editor_draw_line(editor, editor.box.line);
+    PrintState& state = editor.print_states.at(line);
+    const PrintState before = state;
+    state = PrintState::Printing;
+    editor_draw_line(editor, line);
+    const XactLine printing = shown;
+    state = editor.request.print_check(printing) ? PrintState::Printed : before;
+    editor_draw_line(editor, line);
 }
 
 bool on_print_cell(const RegisterEditor& editor) {
@@ -244,8 +247,7 @@ void pick_replacement(RegisterEditor& editor) {
     list.kind = column == kAccountColumn     ? PickKind::Accounts
                 : is_deposit_side(line.kind) ? PickKind::Incomes
                                              : PickKind::Expenses;
-    list.title = "Pick replacement for \"" +
-                 trim(cell_text(line, current_flags(editor), column, editor.mode)) +
+    list.title = "Pick replacement for \"" + trim(cell_text(line, column, editor.mode)) +
                  "\" or <SpaceBar> for no change.";
     list.top = 3;
     list.paste = paste_pick;

@@ -27,9 +27,15 @@ constexpr std::array<ColumnSpec, kEditorColumns + 1> kColumns = {{
 constexpr int kLineWidth = 77;
 constexpr int kConfirmedMark = 66;
 
-std::string print_state_text(int flags) {
-    if (flags & kLineCheckPrinting) return "ACTIVE";
-    if (flags & kLineCheckPrinted) return " DONE ";
+std::string print_state_text(PrintState print) {
+    switch (print) {
+        case PrintState::Printing:
+            return "ACTIVE";
+        case PrintState::Printed:
+            return " DONE ";
+        case PrintState::None:
+            break;
+    }
     return spaces(6);
 }
 
@@ -78,7 +84,7 @@ std::string heading_line(EditorMode mode) {
     return text;
 }
 
-std::string cell_text(const XactLine& line, int flags, int column, EditorMode mode) {
+std::string cell_text(const XactLine& line, int column, EditorMode mode, PrintState print) {
     const int width = kColumns[column].width;
     switch (column) {
         case kAccountColumn:
@@ -87,7 +93,7 @@ std::string cell_text(const XactLine& line, int flags, int column, EditorMode mo
             if (line.date == 0) return spaces(width);
             return fit(date_text(line.date, kDateStyleNumeric), width);
         case kConfirmColumn:
-            if (mode == EditorMode::PrintChecks) return print_state_text(flags);
+            if (mode == EditorMode::PrintChecks) return print_state_text(print);
             return fit(line.confirmation, width);
         case kPayeeColumn:
             return fit(line.payee, width);
@@ -104,11 +110,11 @@ std::string cell_text(const XactLine& line, int flags, int column, EditorMode mo
     return {};
 }
 
-std::string line_text(const XactLine& line, int flags, EditorMode mode) {
+std::string line_text(const XactLine& line, EditorMode mode, PrintState print) {
     if (line.kind < 0) return fit("This transaction deleted. (<Insert> to restore.)", kLineWidth);
     std::string text = spaces(kLineWidth);
     for (int column = 1; column <= kEditorColumns; ++column) {
-        const std::string cell = cell_text(line, flags, column, mode);
+        const std::string cell = cell_text(line, column, mode, print);
         text.replace(kColumns[column].start - 1, cell.size(), cell);
     }
     if (mode == EditorMode::Confirm && !trim(line.confirmation).empty())

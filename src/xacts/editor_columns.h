@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,10 +41,15 @@ std::string heading_line(EditorMode mode);
 // The stored name of an account by internal index, "" outside the table.
 std::string account_name(int account);
 
+// Where a line's check stands in Print Checks mode.
+enum class PrintState : std::uint8_t { None, Printed, Printing };
+
 // The 77 characters a line shows: its cells, or the deleted notice. In
-// Confirm mode a '*' follows the ChkNum cell of a confirmed line.
-std::string line_text(const XactLine& line, int flags, EditorMode mode);
-std::string cell_text(const XactLine& line, int flags, int column, EditorMode mode);
+// Confirm mode a '*' follows the ChkNum cell of a confirmed line; in Print
+// Checks mode the Print cell shows the print state.
+std::string line_text(const XactLine& line, EditorMode mode, PrintState print = PrintState::None);
+std::string cell_text(const XactLine& line, int column, EditorMode mode,
+                      PrintState print = PrintState::None);
 
 // Why the cell may not be changed, or "" when it may.
 std::string_view refusal_text(const XactLine& line, int column, EditorMode mode, bool read_only);

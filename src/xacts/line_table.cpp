@@ -113,15 +113,14 @@ int write_back_lines(LineTable& table, int arriving) {
     std::vector<LineSlot*> changed;
     for (LineSlot* slot : held_in_order(table)) {
         const bool entering = table.entry_line != 0 && slot->held >= table.entry_line;
-        if ((slot->flags & ~kLineCheckPrinted) && !entering) changed.push_back(slot);
+        if (slot->flags != 0 && !entering) changed.push_back(slot);
     }
     if (changed.empty()) return 0;
 
     for (LineSlot* slot : changed) {
         XactLine& line = slot->line;
         if (line.kind < 0) {
-            slot->flags =
-                (slot->flags & kLineCheckPrinted) | (line.has_record() ? kLineDeleted : 0);
+            slot->flags = line.has_record() ? kLineDeleted : 0;
         } else if ((slot->flags & kLineNew) && line.date == 0 && line.kind != EmptyXact) {
             post_line(-1, line);
             line.date = previous_date(table, slot->held);
@@ -153,14 +152,14 @@ int write_back_lines(LineTable& table, int arriving) {
             // Filing took the line out of the ledger; a new one is held as
             // deleted, so that nothing edits or posts it until restored.
             if (!line.has_record()) line.kind = static_cast<std::int16_t>(-std::abs(line.kind));
-            slot->flags &= kLineCheckPrinted;
+            slot->flags = 0;
             set_entry(table, *slot);
             continue;
         }
         if (awaits_counterpart(*slot, arriving) || !line.has_record()) continue;
         write_xact(line.number, line);
         set_entry(table, *slot);
-        slot->flags &= kLineCheckPrinted;
+        slot->flags = 0;
     }
     save_changes();
     busy_close();
@@ -193,14 +192,13 @@ LineSlot& line_slot(LineTable& table, int line) {
     const bool entering = table.entry_line != 0 && own.held >= table.entry_line;
     LineSlot& slot = entering ? table.slots[0] : own;
     if (is_new_deleted(slot)) {
-        slot.flags &= kLineCheckPrinted;
+        slot.flags = 0;
     } else if (slot.held != 0 && slot.flags != 0 && !entering) {
         write_back_lines(table, line);
     }
-    const int printed = slot.flags & kLineCheckPrinted;
     const std::int16_t entry = line_entry(table, line);
     slot.held = line;
-    slot.flags = printed;
+    slot.flags = 0;
     if (entry == kNoRecord) {
         slot.line = empty_line();
         slot.flags |= kLineNew;

@@ -20,9 +20,7 @@ enum LineFlag : int {
     kLineChanged = 0x02,
     kLineDeleted = 0x04,    // an existing transaction marked for deletion
     kLineDateMoved = 0x08,  // the date changed within its month slot
-    kLineCheckPrinted = 0x20,
-    kLineCheckPrinting = 0x40,
-    kLineNew = 0x80,  // not yet in the register
+    kLineNew = 0x80,        // not yet in the register
 };
 
 constexpr int kLineSlots = 20;

@@ -47,7 +47,8 @@ void draw_list_line(ScrollBox& box, int line, int row, int screen_column, int at
         return;
     }
     const LineSlot& slot = line_slot(editor.table, line);
-    const std::string text = fit(line_text(slot.line, slot.flags, editor.mode), kWidth);
+    const std::string text =
+        fit(line_text(slot.line, editor.mode, editor_print_state(editor, line)), kWidth);
     put_str(row, screen_column, static_cast<std::uint8_t>(attr), text);
     if (!box.active || line != box.line || box.mode != ScrollMode::Cell) return;
     const ColumnSpec& spec = column_spec(box.column);
@@ -191,6 +192,8 @@ void editor_open(RegisterEditor& editor, const EditorRequest& request) {
     editor.table = make_line_table(request.list);
     editor.changed = false;
     editor.done = false;
+    if (editor.mode == EditorMode::PrintChecks)
+        editor.print_states.assign(editor.table.list.size() + 1, PrintState::None);
     const bool entering = editor.mode == EditorMode::Enter;
     const int top = entering ? kEnterTop : 1;
     const int visible =
@@ -218,6 +221,11 @@ void editor_close(RegisterEditor& editor) {
 void editor_set_title(RegisterEditor& editor) {
     editor.box.title = std::string(mode_title(editor.mode, editor.from_entry));
     draw_frame(editor);
+}
+
+PrintState editor_print_state(const RegisterEditor& editor, int line) {
+    if (line < 0 || line >= static_cast<int>(editor.print_states.size())) return PrintState::None;
+    return editor.print_states[line];
 }
 
 void editor_draw_line(RegisterEditor& editor, int line) {

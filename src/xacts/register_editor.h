@@ -51,6 +51,8 @@ struct RegisterEditor {
     bool done = false;
     // Enter mode: the line being entered, which the list cannot reach.
     int entry_line = 0;
+    // Print Checks mode: the state of each line's check, by line number.
+    std::vector<PrintState> print_states;
 };
 
 // Runs the editor on the request's lines until the user leaves it; answers
@@ -63,6 +65,7 @@ void editor_open(RegisterEditor& editor, const EditorRequest& request);
 void editor_close(RegisterEditor& editor);
 void editor_draw_line(RegisterEditor& editor, int line);
 void editor_set_title(RegisterEditor& editor);
+PrintState editor_print_state(const RegisterEditor& editor, int line);
 
 // Applies a value to a cell as if typed there: resolves, parses and posts
 // it, and keeps the linked lines (a transfer's partner, a split's header and

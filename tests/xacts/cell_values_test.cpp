@@ -97,7 +97,7 @@ TEST_F(CellValues, ACommentIsWrittenToItsOwnRecordAndAnEmptyOneRemovesIt) {
     std::string text;
     ASSERT_TRUE(read_comment(comment, text));
     EXPECT_EQ(text, fit("paid at the till", 70));
-    EXPECT_EQ(line_text(line(1), 0, EditorMode::Edit).substr(76, 1), "Y");
+    EXPECT_EQ(line_text(line(1), EditorMode::Edit).substr(76, 1), "Y");
 
     ASSERT_TRUE(apply_cell(editor_, 1, kMemoColumn, "   "));
     EXPECT_EQ(line(1).comment, 0);

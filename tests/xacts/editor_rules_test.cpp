@@ -68,16 +68,18 @@ TEST_F(EditorRules, LinesShowTheirCellsAtTheirColumns) {
     split.check_number = "   104";
     split.amount = 123456;
     split.comment = 7;
-    EXPECT_EQ(line_text(split, 0, EditorMode::Edit),
+    EXPECT_EQ(line_text(split, EditorMode::Edit),
               "Checking   3/1/91          Market               MULTIPLE      104   1234.56 Y");
     XactLine in = line_of(TransferIn, kSavings);
     in.confirmation = "Jul 31";
-    EXPECT_EQ(line_text(in, 0, EditorMode::Confirm).substr(48, 18), "Xfer Into        *");
-    EXPECT_EQ(cell_text(in, kLineCheckPrinting, kConfirmColumn, EditorMode::PrintChecks), "ACTIVE");
-    EXPECT_EQ(cell_text(in, kLineCheckPrinted, kConfirmColumn, EditorMode::PrintChecks), " DONE ");
-    EXPECT_EQ(cell_text(line_of(Payment, kChecking, -3), 0, kDateColumn, EditorMode::Standard),
+    EXPECT_EQ(line_text(in, EditorMode::Confirm).substr(48, 18), "Xfer Into        *");
+    EXPECT_EQ(cell_text(in, kConfirmColumn, EditorMode::PrintChecks, PrintState::Printing),
+              "ACTIVE");
+    EXPECT_EQ(cell_text(in, kConfirmColumn, EditorMode::PrintChecks, PrintState::Printed),
+              " DONE ");
+    EXPECT_EQ(cell_text(line_of(Payment, kChecking, -3), kDateColumn, EditorMode::Standard),
               "Std 3   ");
-    EXPECT_EQ(line_text(line_of(-Deposit), 0, EditorMode::Edit),
+    EXPECT_EQ(line_text(line_of(-Deposit), EditorMode::Edit),
               fit("This transaction deleted. (<Insert> to restore.)", 77));
     EXPECT_EQ(heading_line(EditorMode::PrintChecks).substr(20, 6), "Print ");
 }

@@ -269,6 +269,28 @@ TEST_F(EditorScreen, PrintChecksModeMarksAPrintedCheckDone) {
     EXPECT_EQ(shown(1, 2).substr(21, 6), spaces(6));
 }
 
+TEST_F(EditorScreen, APrintedCheckStaysWithItsLineWhenTheListPages) {
+    std::vector<Xact> payments;
+    std::vector<std::int16_t> list;
+    for (int n = 1; n <= 25; ++n) {
+        payments.push_back(xact(Payment, kChecking, kFood, 100 * n, day(4, 1)));
+        list.push_back(static_cast<std::int16_t>(n));
+    }
+    store(payments);
+    waits_ = std::make_unique<ScreenAtWaits>(
+        screen_,
+        KeyScript().press(key::Enter).press(key::End).press(key::Home).press(key::Esc).strokes);
+    EditorRequest request;
+    request.mode = EditorMode::PrintChecks;
+    request.list = list;
+    request.print_check = print_check;
+    run_register_editor(request);
+    // At End lines 7 to 25 show; line 21 reuses line 1's slot.
+    EXPECT_EQ(waits_->row(2, 2 + 15).substr(67, 9), "    21.00");
+    EXPECT_EQ(waits_->row(2, 2 + 15).substr(21, 6), spaces(6));
+    EXPECT_EQ(waits_->row(3, 3).substr(21, 6), " DONE ");
+}
+
 // The household register made outside the program: September 1990 holds the
 // salary, the rent check, the card payment at the market, a transfer of
 // 200.00 to Savings with its counterpart and a split over Utilities and
