@@ -15,6 +15,7 @@
 #include "ui/message_box.h"
 #include "ui/screen.h"
 #include "values/preferences.h"
+#include "xacts/search_criteria.h"
 
 namespace velkor {
 
@@ -63,13 +64,14 @@ void open_register(OpenMode mode) {
     for (;;) {
         FoundFile found = find_file(kRegisterName, state.location, true, options,
                                     "Drive (and optionally path) for VELKOR.REG.");
-        if (found.code == kFileFound && adopt_found(found, state.location)) return;
+        if (found.code == kFileFound && adopt_found(found, state.location)) break;
         if (found.code == kFileCreateChosen) {
             new_register();
-            if (ledger().file_open) return;
+            if (ledger().file_open) break;
         }
         if (proceed_without_register()) return;
     }
+    reset_search_criteria();
 }
 
 void load_register(bool start_up) {

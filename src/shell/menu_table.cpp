@@ -18,16 +18,17 @@
 #include "setup/preferences_form.h"
 #include "shell/menu_commands.h"
 #include "shell/quit.h"
+#include "shell/system_date.h"
 #include "ui/menu_bar.h"
-#include "ui/new_system_date.h"
 #include "xacts/enter_transactions.h"
+#include "xacts/search_command.h"
 
 namespace velkor {
 
 namespace {
 
 constexpr MenuItem kFileItems[] = {
-    {"change system Date", 'D', 0, Need::Nothing, new_system_date},
+    {"change system Date", 'D', 0, Need::Nothing, change_system_date},
     {"Save register file", 'S', 0, Need::Write, [] { intermediate_save(true); }},
     {"Validate register file", 'V', 0, Need::Write, validate_register_command},
     {"Change register file", 'C', 0, Need::Register, change_register_file},
@@ -37,7 +38,7 @@ constexpr MenuItem kFileItems[] = {
 constexpr MenuItem kTransactionItems[] = {
     {"Enter New Transactions   Alt-E", 'E', 'E', Need::Write, enter_new_transactions},
     {"Standard Transactions    Alt-S", 'S', 'S', Need::Write, nullptr},
-    {"View/Edit Transactions   Alt-V", 'V', 'V', Need::Register, nullptr},
+    {"View/Edit Transactions   Alt-V", 'V', 'V', Need::Register, view_edit_transactions},
     {"Confirm With Statement   Alt-R", 'C', 'R', Need::Write, nullptr},
 };
 

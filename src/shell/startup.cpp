@@ -16,6 +16,7 @@
 #include "ui/screen.h"
 #include "values/preferences.h"
 #include "values/today.h"
+#include "xacts/search_command.h"
 
 namespace velkor {
 
@@ -27,6 +28,7 @@ void set_up_screen(const CommandLine& command_line, DisplayBackend* display) {
     install_question_boxes();
     install_progress_screens();
     install_calculator();
+    install_transaction_listing();
     set_screen_print_hook(print_screen);
     if (command_line.graphics) show_graphics_warning();
 }

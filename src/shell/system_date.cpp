@@ -11,6 +11,7 @@
 #include "values/calendar.h"
 #include "values/text.h"
 #include "values/today.h"
+#include "xacts/search_criteria.h"
 
 namespace velkor {
 
@@ -25,6 +26,11 @@ bool register_year_ahead() {
 
 }  // namespace
 
+void change_system_date() {
+    new_system_date();
+    reset_search_dates();
+}
+
 void check_system_date() {
     const std::vector<std::string> choices = {"Continue as is", "Modify system date"};
     while (register_year_ahead()) {
@@ -37,7 +43,7 @@ void check_system_date() {
             option_window(2, kRequestEscape, {}, kCentred, kCentred, question, choices);
         if (answer.request == kRequestEscape) return shutdown();
         if (answer.item != 2) return;
-        new_system_date();
+        change_system_date();
     }
 }
 
@@ -49,7 +55,7 @@ void check_today_storable() {
         OptionResult answer = option_window(2, kRequestEscape, {}, kCentred, kCentred,
                                             std::string(kTodayBeyondStorableMessage), choices);
         if (answer.item != 2) return;
-        new_system_date();
+        change_system_date();
     }
 }
 

@@ -12,4 +12,8 @@ void check_system_date();
 // date a register can hold.
 void check_today_storable();
 
+// "change system Date": a new today, and the search's date range moves to
+// its month.
+void change_system_date();
+
 }  // namespace velkor
