@@ -156,8 +156,7 @@ class Listing {
         line("Income Categories: " + criteria_.incomes_text);
         line("Expense Categories: " + criteria_.expenses_text);
         line("Payee: " + (criteria_.payee_filter ? trim(criteria_.payee_phrase) : "ALL"));
-        line("Confirmation: " + (criteria_.unconfirmed_only ? std::string("Unconfirmed Only")
-                                                            : trim(criteria_.confirmation_text)));
+        line("Confirmation: " + confirmation_text());
         if (criteria_.sort_key != 2)
             line("Sorted by: " + std::string(search_sort_name(criteria_.sort_key)));
         line("Search Period: " + period_text(criteria_));
@@ -166,6 +165,11 @@ class Listing {
             line("Only the first " + std::to_string(criteria_.result_limit) +
                  " transactions found are listed.");
         line("");
+    }
+
+    std::string confirmation_text() const {
+        if (criteria_.unconfirmed_only) return "Unconfirmed Only";
+        return criteria_.confirmation_filter ? trim(criteria_.confirmation_text) : "All";
     }
 
     void column_headings() {
@@ -210,8 +214,11 @@ class Listing {
             case 3:
                 return trim(xact.check_number) != trim(p.check_number);
             case 6:
+                // A transfer's category field names an account.
                 return xact.category != p.category ||
-                       is_deposit_side(xact.kind) != is_deposit_side(p.kind);
+                       is_deposit_side(xact.kind) != is_deposit_side(p.kind) ||
+                       is_transfer(xact.kind) != is_transfer(p.kind) ||
+                       shown_category_name(xact) != shown_category_name(p);
             case 7:
                 return xact.account != p.account;
             case 8:

@@ -6,10 +6,9 @@
 #include "output/check_offer.h"
 #include "output/check_run.h"
 #include "register/ledger.h"
-#include "register/line_sort.h"
 #include "register/record_io.h"
 #include "reports/category_summary.h"
-#include "ui/alerts.h"
+#include "values/report.h"
 #include "xacts/listing_report.h"
 #include "xacts/register_editor.h"
 #include "xacts/search_criteria.h"
@@ -26,29 +25,11 @@ std::int16_t& check_job() {
     return job_ok;
 }
 
-void sort_results(SearchCriteria& criteria) {
-    std::span<std::int16_t> results(criteria.results);
-    switch (criteria.sort_key) {
-        case SortByAccount:
-            if (criteria.accounts.count != 1) sort_lines(results, SortByAccount);
-            break;
-        case SortByCategory:
-            sort_lines(results, SortByCategory);
-            sort_lines(results, SortBySide);  // incomes, then expenses
-            break;
-        case SortByDate:
-            break;  // the month indexes are in date order
-        default:
-            sort_lines(results, criteria.sort_key);
-            break;
-    }
-}
-
 // Print Checks mode: one check from an editor line. A refund or a line of
 // nothing makes no check.
 bool print_line_check(const XactLine& line) {
     if (!check_qualifies(line) || line.date <= 0) {
-        show_warning("A check is printed only for a payment of more than nothing.");
+        report_warning("A check is printed only for a payment of more than nothing.");
         return false;
     }
     std::int16_t& job_ok = check_job();
@@ -91,7 +72,7 @@ void deliver(SearchCriteria& criteria) {
 // delivered.
 bool search_and_deliver(SearchCriteria& criteria) {
     if (!run_search(criteria) || !show_search_summary(criteria)) return false;
-    sort_results(criteria);
+    sort_search_results(criteria);
     deliver(criteria);
     return true;
 }

@@ -176,7 +176,11 @@ class ListReader {
         if (i > 0 && !previous_text_.empty()) {
             const std::string joined = previous_text_ + item.separator + item.text;
             const int joined_position = resolve(kind_, joined);
-            if (joined_position > 0 && previous_appended_) {
+            // Only a name that holds the separator is typed this way; any
+            // other would take the joined text for its own abbreviation.
+            if (joined_position > 0 && previous_appended_ &&
+                entry_name(table_of(kind_), joined_position).find(item.separator) !=
+                    std::string::npos) {
                 positions_.back() = joined_position;
                 previous_text_ = joined;
                 return true;

@@ -163,18 +163,18 @@ bool check_list(Form& form, int field) {
     // A text the field shows for the list it holds is that list, even when
     // it had to be cut to fit.
     const std::string& shown = shown_text_of(criteria, field);
+    SearchList read = list;
     if (trim(value) != trim(shown.substr(0, kListWidth)) || trim(shown).empty()) {
-        SearchList read = list;
         if (!parse_search_list(list_kind(field), value.substr(0, kListTextMax), read,
                                criteria.list_limit))
             return false;
-        list = read;
     }
+    if (field == kAccountsField && read.count == 0) {
+        report_error("You must select at least one account.");
+        return false;
+    }
+    list = read;
     if (field == kAccountsField) {
-        if (list.count == 0) {
-            report_error("You must select at least one account.");
-            return false;
-        }
         show_list(form, field);
         if (list.count == 1 && list.items.front() != cash_account())
             offer_unconfirmed(form, list.items.front());

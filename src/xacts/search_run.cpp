@@ -5,14 +5,17 @@
 
 #include "output/check_offer.h"
 #include "register/ledger.h"
+#include "register/line_sort.h"
 #include "register/month_index_io.h"
 #include "register/record_io.h"
 #include "ui/alerts.h"
 #include "ui/busy.h"
+#include "ui/colours.h"
 #include "ui/keys.h"
-#include "ui/prompts.h"
+#include "ui/screen.h"
 #include "values/month_names.h"
 #include "values/month_slots.h"
+#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {
@@ -77,6 +80,12 @@ bool no_filter(const SearchCriteria& criteria) {
     return criteria.accounts.all() && criteria.incomes.all() && criteria.expenses.all() &&
            !criteria.payee_filter && !criteria.unconfirmed_only && !criteria.confirmation_filter &&
            !criteria.print_checks;
+}
+
+constexpr int kStatusRow = 24;
+
+void show_status(const std::string& text) {
+    put_str(kStatusRow, 1, role_attr(role::Highlight), fit(text, 79));
 }
 
 bool abort_wanted() {
@@ -163,6 +172,24 @@ void add_to_search_totals(SearchCriteria& criteria, const Xact& xact) {
     }
 }
 
+void sort_search_results(SearchCriteria& criteria) {
+    std::span<std::int16_t> results(criteria.results);
+    switch (criteria.sort_key) {
+        case SortByAccount:
+            if (criteria.accounts.count != 1) sort_lines(results, SortByAccount);
+            break;
+        case SortByCategory:
+            sort_lines(results, SortByCategory);
+            sort_lines(results, SortBySide);  // incomes, then expenses
+            break;
+        case SortByDate:
+            break;  // the month indexes are in date order
+        default:
+            sort_lines(results, criteria.sort_key);
+            break;
+    }
+}
+
 bool run_search(SearchCriteria& criteria) {
     criteria.results.clear();
     criteria.results_cut = false;
@@ -180,7 +207,7 @@ bool run_search(SearchCriteria& criteria) {
     for (int s = 0; s < slot_count && !stopped; ++s) {
         const int slot = slots[static_cast<std::size_t>(s)];
         if (read_month_index(slot, index) < 0 || index.count == 0) continue;
-        status_prompt("Searching " + std::string(kMonthLongNames[slot]));
+        show_status("Searching " + std::string(kMonthLongNames[slot]));
         for (int i = 0; i < index.count && !stopped; ++i) {
             if (abort_wanted()) {
                 busy_close();
@@ -195,8 +222,8 @@ bool run_search(SearchCriteria& criteria) {
             if (!search_selects(criteria, xact)) continue;
             if (static_cast<int>(criteria.results.size()) >= criteria.result_limit) {
                 criteria.results_cut = true;
-                show_error("Too many xacts - only the first " +
-                           std::to_string(criteria.result_limit) + " will be used.");
+                report_error("Too many xacts - only the first " +
+                             std::to_string(criteria.result_limit) + " will be used.");
                 stopped = true;
                 break;
             }
@@ -207,10 +234,10 @@ bool run_search(SearchCriteria& criteria) {
             add_to_search_totals(criteria, xact);
         }
     }
-    status_prompt("");
+    show_status("");
     busy_close();
     if (criteria.results.empty()) {
-        show_warning("There are no transactions which meet the search criteria.");
+        report_warning("There are no transactions which meet the search criteria.");
         return false;
     }
     if (criteria.balance_mode) {

@@ -12,6 +12,11 @@ namespace velkor {
 // found or the user stopped the search.
 bool run_search(SearchCriteria& criteria);
 
+// Puts the result in the order of the sort key: Account only when more
+// than one account was searched, Category with incomes before expenses,
+// Date as the month indexes already hold it.
+void sort_search_results(SearchCriteria& criteria);
+
 // Whether one transaction meets the account, category, payee, check and
 // confirmation criteria (the date range aside).
 bool search_selects(const SearchCriteria& criteria, const Xact& xact);

@@ -36,7 +36,7 @@ bool show_search_summary(const SearchCriteria& criteria) {
     const std::string message = lines[0] + "\n" + lines[1] + "\n\nNumber of transactions: " +
                                 std::to_string(criteria.results.size());
     const std::string_view cancel = criteria.printed_output ? "%ECancel Print" : "%ECancel Display";
-    return message_box(0, " Search Summary ", message, {"%DOk", cancel}) == 0;
+    return message_box(kBoxScreenWidth, " Search Summary ", message, {"%DOk", cancel}) == 0;
 }
 
 }  // namespace velkor

@@ -138,7 +138,7 @@ TEST_F(Dispatch, ChosenItemsAreRefusedOrSayTheyAreNotBuilt) {
     const Case cases[] = {
         {"no register", 2, 1, kNotRead},
         {"no register", 5, 6, kNotRead},
-        {"read-only", 2, 3, "View/Edit Transactions is not available yet."},
+        {"writable", 2, 2, "Standard Transactions is not available yet."},
         {"read-only", 2, 1, kNotWritable},
         {"read-only", 4, 1, kNotWritable},
     };
@@ -157,7 +157,7 @@ TEST_F(Dispatch, TransactionsMenuSavesChangesEvenWhenRefused) {
         int menu, item;
         bool saved;
     };
-    const Case cases[] = {{"writable", 2, 3, true},
+    const Case cases[] = {{"writable", 2, 2, true},
                           {"writable", 3, 1, false},  // reports do not save
                           {"read-only", 2, 1, false}};
     for (const Case& c : cases) {

@@ -1,0 +1,161 @@
+#include "xacts/search_form.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "register/ledger.h"
+#include "register/record_io.h"
+#include "search_books.h"
+#include "support/key_script.h"
+#include "support/screen_at_waits.h"
+#include "ui/keys.h"
+#include "values/calendar.h"
+#include "values/report.h"
+#include "xacts/search_command.h"
+
+namespace velkor {
+namespace {
+
+class SearchScreens : public SearchBooksTest {
+  protected:
+    void SetUp() override {
+        SearchBooksTest::SetUp();
+        old_hook_ = set_question_hook([](const Question& question) {
+            questions().emplace_back(question.text);
+            return Answer::Yes;
+        });
+        questions().clear();
+    }
+    void TearDown() override {
+        set_question_hook(old_hook_);
+        SearchBooksTest::TearDown();
+    }
+    static std::vector<std::string>& questions() {
+        static std::vector<std::string> asked;
+        return asked;
+    }
+    void answer(const KeyScript& keys) {
+        waits_ = std::make_unique<ScreenAtWaits>(screen_, keys.strokes);
+    }
+    // The last wait's screen holds the text somewhere.
+    bool last_wait_shows(const std::string& text) const {
+        for (int row = 1; row <= 25; ++row)
+            if (waits_->row(waits_->waits() - 1, row).find(text) != std::string::npos) return true;
+        return false;
+    }
+    static Xact record(int number) {
+        Xact x;
+        EXPECT_TRUE(read_xact(number, x));
+        return x;
+    }
+    // To the First date field, the quarter typed, Go.
+    static KeyScript quarter_and_go(KeyScript keys = {}) {
+        return keys.press(key::Tab, 5).type("1/1/91\r3/31/91\r").alt('G');
+    }
+
+    std::unique_ptr<ScreenAtWaits> waits_;
+
+  private:
+    QuestionHook old_hook_ = nullptr;
+};
+
+TEST_F(SearchScreens, OutputShowsOrHidesSubtotalsAndDatesKeepTheirOrder) {
+    // A first date after the last moves the last; Printer shows Subtotals,
+    // Screen hides them again.
+    answer(KeyScript()
+               .press(key::Tab, 5)
+               .type("4/5/91\r")
+               .press(key::Tab)
+               .type("p\r")
+               .press(key::ShiftTab)
+               .type("s\r")
+               .press(key::Esc));
+    EXPECT_FALSE(search_criteria_form());
+    EXPECT_GE(waits_->first_wait_showing("Last date: Apr 5, 1991"), 0);
+    const int printer = waits_->first_wait_showing("Output: Printer");
+    ASSERT_GE(printer, 0);
+    EXPECT_GE(waits_->first_wait_showing("Subtotals: No"), printer);
+    EXPECT_FALSE(last_wait_shows("Subtotals"));
+    EXPECT_TRUE(last_wait_shows("Output: Screen"));
+    EXPECT_EQ(search_criteria().first_date, date_encode(1991, 4, 5));
+    EXPECT_EQ(search_criteria().last_date, date_encode(1991, 4, 5));
+}
+
+TEST_F(SearchScreens, OneAccountOffersItsUnconfirmedTransactions) {
+    answer(KeyScript().type("check\r").alt('G'));
+    EXPECT_TRUE(search_criteria_form());
+    EXPECT_EQ(questions(), (std::vector<std::string>{
+                               "List all unconfirmed and only unconfirmed transactions for "
+                               "\"Checking\"?"}));
+    const SearchCriteria& criteria = search_criteria();
+    EXPECT_TRUE(criteria.unconfirmed_only);
+    EXPECT_EQ(criteria.first_date, date_encode(1991, 1, 20));
+    EXPECT_EQ(criteria.last_date, date_encode(1991, 3, 4));
+    EXPECT_GE(waits_->first_wait_showing("Confirmation: Unconfirmed"), 0);
+    EXPECT_GE(waits_->first_wait_showing("First date: Jan 20, 1991"), 0);
+}
+
+TEST_F(SearchScreens, RefusedTextsKeepTheFieldOpen) {
+    answer(KeyScript()
+               .type("none\r")  // no account: refused, the text kept for mending
+               .press(key::Backspace, 4)
+               .type("all\r")
+               .press(key::Tab, 6)  // to Output
+               .type("x\r")         // refused
+               .press(key::Backspace)
+               .type("s\r")
+               .press(key::Esc));
+    EXPECT_FALSE(search_criteria_form());
+    EXPECT_EQ(screen_.report_texts(),
+              (std::vector<std::string>{
+                  "You must select at least one account.",
+                  "Output destination must be either 'Screen', 'Printer' or 'File'."}));
+    EXPECT_TRUE(search_criteria().accounts.all());
+}
+
+// Screen output: the register editor on what was found; a change reaches
+// the register file.
+TEST_F(SearchScreens, ViewEditOpensTheFoundTransactionsForEditing) {
+    answer(quarter_and_go()
+               .press(key::Enter)     // Ok in the summary
+               .press(key::Right, 6)  // the first line's Amount
+               .type("3100\r")
+               .press(key::Esc)    // leave the editor
+               .press(key::Esc));  // and the form
+    view_edit_transactions();
+    EXPECT_GE(waits_->first_wait_showing("Number of transactions: 10"), 0);
+    EXPECT_GE(waits_->first_wait_showing(" Edit Transactions "), 0);
+    EXPECT_EQ(record(1).amount, 310000);
+}
+
+TEST_F(SearchScreens, ViewEditListsToTheFile) {
+    answer(quarter_and_go(KeyScript().press(key::Tab, 7).type("f\r").press(key::Home))
+               .press(key::Enter)
+               .press(key::Esc));
+    view_edit_transactions();
+    EXPECT_GE(waits_->first_wait_showing("Cancel Print"), 0);
+    EXPECT_NE(printed().find(" 10 Checking   Mar 4"), std::string::npos);
+}
+
+// Checks go to the printer with the amount in words.
+TEST_F(SearchScreens, ViewEditPrintsChecksFromTheFoundPayments) {
+    ledger().accounts[checking].check_format.bytes = {1, 60, 0, 3, 10, 3, 60, 5, 5, 0,
+                                                      0, 0,  0, 0, 0,  8, 0,  0, 0, 0};
+    answer(quarter_and_go(KeyScript().press(key::Tab, 8).type("y\r").press(key::Home))
+               .press(key::Enter)  // Ok in the summary
+               .press(key::Enter)  // the first check: 900.00 to Landlord
+               .press(key::Esc)
+               .press(key::Esc));
+    view_edit_transactions();
+    EXPECT_GE(waits_->first_wait_showing(" Print Checks "), 0);
+    EXPECT_GE(waits_->first_wait_showing(" DONE "), 0);
+    const std::string printed_check = contents("printer.out");
+    EXPECT_NE(printed_check.find("Landlord"), std::string::npos);
+    EXPECT_NE(printed_check.find("Nine Hundred"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velkor
