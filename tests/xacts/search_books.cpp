@@ -9,21 +9,16 @@
 #include "values/calendar.h"
 #include "values/text.h"
 #include "values/today.h"
+#include "xact_books.h"
 
 namespace velkor {
 
 namespace {
 
 Xact make(int kind, int account, int category, std::int32_t amount, DayDate date, const char* payee,
-          const char* confirmation = "      ", const char* check = "") {
-    Xact x;
-    x.kind = static_cast<std::int16_t>(kind);
-    x.account = static_cast<std::int16_t>(account);
-    x.category = static_cast<std::int16_t>(category);
-    x.amount = amount;
-    x.date = date;
-    x.payee = fit(payee, 20);
-    x.confirmation = fit(is_split_part(kind) ? "Split " : confirmation, 6);
+          const char* confirmation = "", const char* check = "") {
+    Xact x = xact(kind, account, category, amount, date, payee);
+    if (!is_split_part(kind)) x.confirmation = fit(confirmation, 6);
     x.check_number = fit(check, 6);
     return x;
 }
