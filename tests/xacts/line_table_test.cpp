@@ -6,6 +6,7 @@
 #include "register/posting.h"
 #include "register/record_io.h"
 #include "values/text.h"
+#include "values/today.h"
 #include "xact_books.h"
 
 namespace velkor {
@@ -71,6 +72,19 @@ TEST_F(LineTableTest, NewLinesAreFiledInDateOrderAndPostedAsTheRegisterHoldsThem
     // Nothing changed: a second write-back files nothing more.
     EXPECT_EQ(write_back(table), 0);
     EXPECT_EQ(ledger().header.record_count, 6);
+}
+
+TEST_F(LineTableTest, ANewLineWithoutADateTakesThePreviousLinesDate) {
+    set_program_today(day(6, 15));
+    LineTable table = make_line_table({});
+    enter(table, xact(Payment, kChecking, kFood, 100, 0, "Undated first"));
+    enter(table, xact(Payment, kChecking, kFood, 200, day(2, 3)));
+    enter(table, xact(Payment, kChecking, kFood, 300, 0, "Undated third"));
+    write_back(table);
+    EXPECT_EQ(record(1).date, day(6, 15));  // today for line 1
+    EXPECT_EQ(record(3).date, day(2, 3));
+    EXPECT_EQ(month_records(2), (std::vector<int>{2, 3}));
+    EXPECT_EQ(figures(), rebuilt_figures());
 }
 
 TEST_F(LineTableTest, ChangedLinesAreWrittenBackBeforeTheirSlotIsReused) {
