@@ -142,6 +142,21 @@ bool PseudoTerminal::wait_step(std::size_t& seen, int timeout_ms) const {
     return grew;
 }
 
+std::size_t PseudoTerminal::sent_so_far(int timeout_ms) {
+    static constexpr std::string_view kMark = "\x1b]velkor-test-mark\x07";
+    if (write(slave_, kMark.data(), kMark.size()) != static_cast<ssize_t>(kMark.size())) return 0;
+    std::size_t at = std::string::npos;
+    const bool came = wait_until(
+        [&](const std::string& out) {
+            at = out.find(kMark, search_from_);
+            return at != std::string::npos;
+        },
+        timeout_ms);
+    if (!came) return 0;
+    search_from_ = at + kMark.size();
+    return at - kMark.size() * marks_seen_++;
+}
+
 void PseudoTerminal::settle(int quiet_ms, int timeout_ms) const {
     std::size_t seen = output_size();
     int quiet = 0;

@@ -46,6 +46,11 @@ class PseudoTerminal {
     // Waits until `predicate(output)` holds; false on time-out.
     template <typename Predicate>
     bool wait_until(Predicate predicate, int timeout_ms) const;
+    // For a program run in this process on slave(): how many bytes it has
+    // sent so far, counted once a mark written to the terminal after them
+    // has come through (the terminal keeps their order; the marks are not
+    // counted). 0 when the mark does not come within the time.
+    std::size_t sent_so_far(int timeout_ms = 3000);
     // Waits until nothing new has come for `quiet_ms`.
     void settle(int quiet_ms = 100, int timeout_ms = 3000) const;
 
@@ -60,6 +65,8 @@ class PseudoTerminal {
     mutable std::mutex mutex_;
     std::string output_;
     bool stop_ = false;
+    std::size_t marks_seen_ = 0;  // by sent_so_far
+    std::size_t search_from_ = 0;
 };
 
 template <typename Predicate>

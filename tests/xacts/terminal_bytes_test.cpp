@@ -23,10 +23,6 @@ namespace {
 using namespace xbooks;
 using testing::PseudoTerminal;
 
-// How long the terminal must stay quiet before what was sent counts as read:
-// the program stands still meanwhile, so this only covers a slow reader.
-constexpr int kQuietMs = 100;
-
 // What the terminal is sent for the actions a user repeats most, on a
 // pseudo-terminal of 80 x 25 described as xterm-256color in a UTF-8 locale.
 // The counts are deterministic: each is held under a budget a little above
@@ -46,7 +42,6 @@ class TerminalBytesTest : public XactBooksTest {
         screen_start(&terminal_);
         apply_colour_set(1);
         flush_display();
-        pty_.settle(kQuietMs);
     }
     void TearDown() override {
         screen_stop();
@@ -54,16 +49,13 @@ class TerminalBytesTest : public XactBooksTest {
         XactBooksTest::TearDown();
     }
 
-    // The bytes sent for what `action` draws. The program stands still while
-    // the reader takes them, so nothing else is counted.
+    // The bytes sent for what `action` draws.
     std::size_t bytes_for(const std::function<void()>& action) {
         flush_display();
-        pty_.settle(kQuietMs);
-        const std::size_t before = pty_.output_size();
+        const std::size_t before = pty_.sent_so_far();
         action();
         flush_display();
-        pty_.settle(kQuietMs);
-        return pty_.output_size() - before;
+        return pty_.sent_so_far() - before;
     }
 
     PseudoTerminal pty_;
@@ -76,8 +68,7 @@ std::vector<std::size_t> marks;
 bool mark(int key_class) {
     if (key_class != key::F3) return false;
     flush_display();
-    marking_pty->settle(kQuietMs);
-    marks.push_back(marking_pty->output_size());
+    marks.push_back(marking_pty->sent_so_far());
     return true;
 }
 
