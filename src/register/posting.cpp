@@ -155,4 +155,12 @@ void post_line(int sign, XactLine& line) {
     if (slot >= 1 && slot <= 12) post_month_amounts(sign, line, category, slot);
 }
 
+void post_unconfirmed(int sign, const XactLine& line) {
+    Ledger& led = ledger();
+    if (line.kind <= 0 || line.account < 1 || line.account >= static_cast<int>(led.accounts.size()))
+        return;
+    if (date_month_slot(line.date) == kSlotStandard) return;
+    post_unconfirmed_state(sign, line, led.accounts[line.account]);
+}
+
 }  // namespace velkor

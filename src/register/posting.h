@@ -12,4 +12,8 @@ namespace velkor {
 // the ledger always holds the sum of what is in the register.
 void post_line(int sign, XactLine& line);
 
+// Only the account's unconfirmed counts, sums and dates, as post_line changes
+// them: for rebuilding them from the transactions themselves.
+void post_unconfirmed(int sign, const XactLine& line);
+
 }  // namespace velkor

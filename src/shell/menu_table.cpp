@@ -21,6 +21,7 @@
 #include "shell/system_date.h"
 #include "ui/menu_bar.h"
 #include "xacts/enter_transactions.h"
+#include "xacts/reconcile.h"
 #include "xacts/search_command.h"
 
 namespace velkor {
@@ -39,7 +40,7 @@ constexpr MenuItem kTransactionItems[] = {
     {"Enter New Transactions   Alt-E", 'E', 'E', Need::Write, enter_new_transactions},
     {"Standard Transactions    Alt-S", 'S', 'S', Need::Write, nullptr},
     {"View/Edit Transactions   Alt-V", 'V', 'V', Need::Register, view_edit_transactions},
-    {"Confirm With Statement   Alt-R", 'C', 'R', Need::Write, nullptr},
+    {"Confirm With Statement   Alt-R", 'C', 'R', Need::Write, confirm_with_statement},
 };
 
 constexpr MenuItem kReportItems[] = {

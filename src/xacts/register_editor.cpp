@@ -171,6 +171,11 @@ void set_up_box(RegisterEditor& editor, int top, int visible) {
     box.owner = &editor;
 }
 
+void start_at(ScrollBox& box, const EditorPlace& place) {
+    box.line = std::clamp(place.line, 1, box.lines);
+    box.first = std::clamp(place.first, std::max(1, box.line - box.visible + 1), box.line);
+}
+
 // Lines of the list handed back: a deleted transaction leaves its account's
 // recent list and its entry is made positive again.
 std::vector<std::int16_t> settle_deletions(RegisterEditor& editor) {
@@ -200,6 +205,7 @@ void editor_open(RegisterEditor& editor, const EditorRequest& request) {
         entering ? kEnterVisible : std::clamp(line_count(editor.table), 1, kListVisible);
     editor.window = open_window(top + 1, visible + 1, 2, kWidth, true);
     set_up_box(editor, top, visible);
+    if (request.place) start_at(editor.box, *request.place);
     editor_set_title(editor);
     scroll_register(editor.box);
     draw_heading(editor);
@@ -260,6 +266,7 @@ std::vector<std::int16_t> run_register_editor(const EditorRequest& request) {
     const int mouse_mode = set_mouse_mode(kMouseShowPointer | kMouseButtonsListen);
     scroll_run(editor.box, editor.done);
     set_mouse_mode(mouse_mode);
+    if (request.place) *request.place = {editor.box.line, editor.box.first};
     std::vector<std::int16_t> list = settle_deletions(editor);
     editor_close(editor);
     return list;

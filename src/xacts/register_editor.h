@@ -31,6 +31,12 @@ struct ConfirmHooks {
 // Prints a check for a line in Print Checks mode; true when it was printed.
 using PrintCheckHook = bool (*)(const XactLine& line);
 
+// Where the cursor is: its line and the first line shown.
+struct EditorPlace {
+    int line = 1;
+    int first = 1;
+};
+
 struct EditorRequest {
     EditorMode mode = EditorMode::Edit;
     std::vector<std::int16_t> list;
@@ -38,6 +44,8 @@ struct EditorRequest {
     bool ask_about_deletions = true;  // leaving asks before deletions become final
     ConfirmHooks confirm;
     PrintCheckHook print_check = nullptr;
+    // When given, where the cursor starts; it is told where the user left it.
+    EditorPlace* place = nullptr;
 };
 
 struct RegisterEditor {

@@ -61,13 +61,13 @@ TEST_F(MainMenuTest, EscTwiceQuitsWithStatusZero) {
 }
 
 TEST_F(MainMenuTest, TheBarComesBackAfterACommandOnTheSameItem) {
-    keys.type("2c");  // "Confirm With Statement", not built yet
+    keys.type("2c");       // "Confirm With Statement"
+    keys.press(key::Esc);  // quits its set-up form
     keys.press(key::F2);
     keys.press(key::Esc);
     keys.press(key::Esc);
     main_menu();
-    EXPECT_EQ(report_texts(),
-              std::vector<std::string>{"Confirm With Statement is not available yet."});
+    EXPECT_TRUE(report_texts().empty());
     EXPECT_NE(SnapshotOnF2::find_row(0, "Confirm With Statement"), 0);
     EXPECT_EQ(SnapshotOnF2::row(0, 3).substr(68, 9), "  Lists  ");
 }
