@@ -8,6 +8,7 @@
 #include "ui/centred_text.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"
+#include "ui/message_box.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
 #include "ui/screen.h"
@@ -38,8 +39,9 @@ std::string count_text(int count) { return "(" + std::to_string(count) + ")"; }
 void draw_statement_line(const ReconcileState& state) {
     const MoneySum calculated = calculated_balance(state);
     std::string line = spaces(80);
-    overlay(line, 1, " Statement:");
+    // The amount's leading blank would cover the label's colon: label last.
     overlay(line, 11, money_text(state.ending_balance, kStatementPicture));
+    overlay(line, 1, " Statement:");
     overlay(line, 23, "Your:");
     overlay(line, 28, money_text(calculated, kStatementPicture));
     if (calculated == state.ending_balance) {
@@ -125,7 +127,7 @@ bool ask_revert() {
         put_str(row, 5, normal(), line);
         row += 2;
     }
-    if (!ask_yes_no(0, "Do you want to revert to initial state? ", 0).yes) return false;
+    if (!ask_yes_no(kBoxAtBottom, "Do you want to revert to initial state? ", 0).yes) return false;
     clear_screen();
     put_centred(10, role_attr(role::Highlight), " Restoring original state. ");
     return true;

@@ -54,10 +54,14 @@ void show_state(Form& form) {
 }
 
 bool take_account(Form& form, const std::string& text) {
+    ReconcileState& state = state_of(form);
+    if (trim(text).empty()) {
+        state.account = 0;
+        return true;
+    }
     const int position = find_account(trim(text), LookupContext::NoCash, false, true);
     if (position == kNoEntry) report_error("Invalid account.");
     if (position <= 0) return false;
-    ReconcileState& state = state_of(form);
     state.account = account_at(position);
     const Account& account = ledger().accounts[static_cast<std::size_t>(state.account)];
     state.beginning_balance = static_cast<Money>(account.confirmed_balance);

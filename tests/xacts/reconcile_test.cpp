@@ -1,0 +1,214 @@
+#include "xacts/reconcile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "register/ledger.h"
+#include "register/line_sort.h"
+#include "register/record_io.h"
+#include "register/register_save.h"
+#include "support/key_script.h"
+#include "support/screen_at_waits.h"
+#include "ui/keys.h"
+#include "values/calendar.h"
+#include "values/text.h"
+#include "xact_books.h"
+#include "xacts/reconcile_account.h"
+#include "xacts/reconcile_state.h"
+
+namespace velkor {
+namespace {
+
+using namespace xbooks;
+
+TEST(ReconcileDates, StatementDatesFollowTheLastStatement) {
+    struct Case {
+        CivilDate last, beginning, ending;
+    };
+    const Case cases[] = {
+        {{1991, 1, 31}, {1991, 2, 1}, {1991, 2, 28}},
+        {{1992, 1, 31}, {1992, 2, 1}, {1992, 2, 29}},
+        {{1990, 12, 15}, {1990, 12, 16}, {1991, 1, 15}},
+        {{1991, 4, 30}, {1991, 5, 1}, {1991, 5, 31}},  // a month's last day: the next one's
+        {{1991, 3, 30}, {1991, 3, 31}, {1991, 4, 30}},
+        {{1991, 12, 31}, {1992, 1, 1}, {1992, 1, 31}},
+    };
+    for (const Case& c : cases) {
+        const DayDate last = date_encode(c.last.year, c.last.month, c.last.day);
+        EXPECT_EQ(default_beginning_date(last),
+                  date_encode(c.beginning.year, c.beginning.month, c.beginning.day))
+            << c.last.month << "/" << c.last.day;
+        EXPECT_EQ(default_ending_date(last),
+                  date_encode(c.ending.year, c.ending.month, c.ending.day))
+            << c.last.month << "/" << c.last.day;
+    }
+    // Never reconciled, or no month left to hold the statement: no default.
+    EXPECT_EQ(default_beginning_date(0), 0);
+    EXPECT_EQ(default_ending_date(0), 0);
+    EXPECT_EQ(default_ending_date(date_encode(2028, 12, 15)), 0);
+}
+
+TEST(ReconcileDates, ConfirmationStringAndSortKeyFromWhatWasTyped) {
+    EXPECT_EQ(confirmation_for(date_encode(1991, 3, 25)), "EndMar");
+    EXPECT_EQ(confirmation_for(date_encode(1991, 3, 5)), "BegMar");
+    EXPECT_EQ(confirmation_for(date_encode(1991, 3, 20)), "MidMar");
+    EXPECT_EQ(confirmation_for(date_encode(1991, 3, 21)), "EndMar");
+    EXPECT_EQ(confirmation_for(0), "Confrm");
+    const std::pair<const char*, int> sorts[] = {
+        {"amount", SortByAmount}, {"Check", SortByCheckNumber},
+        {"i", SortBySide},        {"No sort", SortNone},
+        {"payee", SortByPayee},   {"Date", SortByDate},
+        {"xyz", SortByDate},      {"", SortByDate},
+    };
+    for (const auto& [text, key] : sorts)
+        EXPECT_EQ(sort_key_for(text), key) << text;
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The calendar-year fixture: Checking, confirmed at 1500.00, holds three
+// unconfirmed lines: Corner Market 25.00 on 1/15, Salary 3000.00 on 2/1 and
+// Landlord 1100.00 on 2/3. Its figures are posted and saved first, so that
+// the file on disk is what a reconciliation that changes nothing leaves.
+class Reconcile : public XactBooksTest {
+  protected:
+    void SetUp() override {
+        XactBooksTest::SetUp();
+        open_fixture("calendar-2026.reg");
+        ASSERT_TRUE(save_changes());
+        saved_ = file_bytes(path());
+        checking_ = 1;
+        ASSERT_EQ(trim(ledger().accounts[checking_].name), "Checking");
+        before_ = ledger().accounts[checking_];
+    }
+    void run(const KeyScript& keys) {
+        waits_ = std::make_unique<ScreenAtWaits>(screen_, keys.strokes);
+        confirm_with_statement();
+    }
+    bool shown(const std::string& text) const { return waits_->first_wait_showing(text) >= 0; }
+    const Account& checking() const { return ledger().accounts[checking_]; }
+
+    // The set-up form filled for Checking: ending balance and date typed.
+    static KeyScript set_up(const char* ending_balance) {
+        KeyScript keys;
+        keys.type("Checking\r").press(key::Down).press(key::Down);
+        keys.type(ending_balance).type("\r").type("2/28/26\r").alt('G');
+        return keys;
+    }
+
+    int checking_ = 0;
+    Account before_;
+    std::string saved_;
+    testing::ScreenHarness screen_{false};
+    std::unique_ptr<ScreenAtWaits> waits_;
+};
+
+TEST_F(Reconcile, ConfirmingTheStatementsLinesBalancesAndUpdatesTheAccount) {
+    KeyScript keys = set_up("4475");
+    keys.press(key::Enter).press(key::Enter).press(key::Esc);  // confirm 1/15 and 2/1
+    keys.type(" ");                                            // the Ok button
+    run(keys);
+    EXPECT_TRUE(shown(" Confirm Transactions "));
+    EXPECT_TRUE(shown(" Statement: $4475.00"));
+    EXPECT_TRUE(shown("Difference:  $2975.00"));
+    EXPECT_TRUE(shown("Statement balance matches your balance."));
+    EXPECT_TRUE(shown("CONGRATULATIONS: Your account balances."));
+    EXPECT_TRUE(shown("Total Confirmed Deposits:        +    $3000.00 (1)"));
+    EXPECT_TRUE(shown("Total Confirmed Debits:          -      $25.00 (1)"));
+    EXPECT_EQ(checking().confirmed_balance, 447500);
+    EXPECT_EQ(checking().confirmed_date, date_encode(2026, 2, 28));
+    EXPECT_EQ(checking().unconfirmed_payment_count, 1);
+    EXPECT_EQ(checking().unconfirmed_payment_sum, 110000);
+    EXPECT_EQ(checking().unconfirmed_deposit_count, 0);
+    EXPECT_EQ(checking().unconfirmed_deposit_sum, 0);
+    EXPECT_EQ(checking().earliest_unconfirmed, date_encode(2026, 2, 3));
+    EXPECT_EQ(checking().latest_unconfirmed, date_encode(2026, 2, 3));
+    EXPECT_EQ(figures(), rebuilt_figures());
+    // What the file holds.
+    ASSERT_TRUE(read_account(checking_));
+    EXPECT_EQ(checking().confirmed_balance, 447500);
+    EXPECT_EQ(checking().unconfirmed_payment_sum, 110000);
+}
+
+TEST_F(Reconcile, EveryWayOutWithoutAcceptingLeavesTheFileAsItWas) {
+    struct Case {
+        const char* name;
+        KeyScript keys;
+        bool reverts;
+    };
+    std::vector<Case> cases;
+    // The form quit after a beginning balance was typed.
+    cases.push_back({"quit", KeyScript().type("Checking\r").type("9999\r").press(key::Esc), false});
+    // Confirmed lines taken back by the revert.
+    KeyScript revert = set_up("1000");
+    revert.press(key::Enter).press(key::Enter).press(key::Esc);
+    revert.type("o").type("y");
+    cases.push_back({"revert", revert, true});
+    // A balance changed, then the line unconfirmed again and the revert.
+    KeyScript unconfirm = set_up("1000");
+    unconfirm.press(key::Enter).press(key::Up).type(" \r").press(key::Esc);
+    unconfirm.type("c").type("1475\r").type("o").type("y");
+    cases.push_back({"unconfirm", unconfirm, true});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c.keys);
+        EXPECT_EQ(shown("Do you want to revert to initial"), c.reverts);
+        waits_.reset();
+        EXPECT_EQ(checking().confirmed_balance, before_.confirmed_balance);
+        EXPECT_EQ(checking().confirmed_date, before_.confirmed_date);
+        EXPECT_TRUE(save_changes());
+        EXPECT_EQ(file_bytes(path()), saved_);
+    }
+}
+
+TEST_F(Reconcile, AnAccountWithNothingUnconfirmedEndsTheCommand) {
+    run(KeyScript().type("Savings\r").alt('G'));
+    EXPECT_EQ(reported(ReportKind::Warning),
+              std::vector<std::string>{"There are no unconfirmed transactions for this account."});
+    EXPECT_EQ(file_bytes(path()), saved_);
+}
+
+TEST_F(Reconcile, SetUpRefusesCashAndWillNotGoWithoutAnAccount) {
+    KeyScript keys;
+    keys.alt('G');
+    keys.type("CASH\r").press(key::Esc).type("y");     // refused; the edit given up
+    keys.type("nothing\r").press(key::Esc).type("y");  // names no account
+    keys.press(key::Esc);
+    run(keys);
+    EXPECT_EQ(reported(ReportKind::Error),
+              (std::vector<std::string>{"Please specify an account first.", "Invalid account."}));
+    EXPECT_EQ(reported(ReportKind::Warning).size(), 1u);  // CASH is not reconciled
+    EXPECT_EQ(file_bytes(path()), saved_);
+}
+
+// The unconfirmed figures come from every transaction of the account, not
+// only from the lines worked on.
+TEST_F(XactBooksTest, UnconfirmedFiguresAreRebuiltFromAllTheAccountsTransactions) {
+    store({xact(Payment, kChecking, kFood, 1000, day(1, 5)),
+           xact(Payment, kChecking, kRent, 2000, day(3, 5)),
+           xact(Deposit, kChecking, kSalary, 5000, day(6, 5)),
+           xact(Payment, kSavings, kFood, 700, day(2, 5))});
+    ReconcileState state;
+    state.account = kChecking;
+    state.ending_balance = 12345;
+    state.ending_date = day(1, 31);
+    state.work_list = {1};  // a list that holds only the first line
+    finish_reconciliation(state, ReconcileEnd::Accepted);
+    const Account& checking = ledger().accounts[kChecking];
+    EXPECT_EQ(checking.confirmed_balance, 12345);
+    EXPECT_EQ(checking.unconfirmed_payment_count, 2);
+    EXPECT_EQ(checking.unconfirmed_payment_sum, 3000);
+    EXPECT_EQ(checking.unconfirmed_deposit_sum, 5000);
+    EXPECT_EQ(checking.earliest_unconfirmed, day(1, 5));
+    EXPECT_EQ(checking.latest_unconfirmed, day(6, 5));
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
+}  // namespace
+}  // namespace velkor
