@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "register/layout.h"
 #include "register/record_codec.h"
 #include "register/records.h"
-#include "support/pseudo_terminal.h"
+#include "support/fixture_run.h"
 #include "support/register_fixture.h"
-#include "support/screen_shows.h"
-#include "support/shared_fixtures.h"
 
 namespace velkor {
 namespace {
@@ -21,19 +16,10 @@ using testing::PseudoTerminal;
 
 // The real program over a copy of the shared 2026 register: a payee typed in
 // one run is offered by the frequent-payee list in the next.
-class PasteRun : public ::testing::Test {
+class PasteRun : public testing::FixtureRun {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/velkor-e2e-paste-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        testing::copy_shared_fixture("calendar-2026.reg", dir_ + "/VELKOR.REG");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    PasteRun() : FixtureRun("calendar-2026.reg") {}
 
-    static bool shows(PseudoTerminal& pty, std::initializer_list<std::string> texts) {
-        return testing::screen_shows_all(pty, texts);
-    }
     static void answer(PseudoTerminal& pty, std::initializer_list<std::string> screen,
                        const std::string& keys) {
         ASSERT_TRUE(shows(pty, screen)) << *screen.begin();
@@ -43,9 +29,7 @@ class PasteRun : public ::testing::Test {
     // Starts the program, opens Alt-E and leaves it at the Payee step of
     // a line on Checking dated 10 March.
     void start_entry(PseudoTerminal& pty) {
-        ASSERT_TRUE(pty.spawn({VELKOR_BINARY},
-                              {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_}, dir_));
-        ASSERT_TRUE(shows(pty, {"Analysis"}));
+        start(pty);
         pty.send(
             "\x1b"
             "e");  // Alt-E
@@ -54,18 +38,14 @@ class PasteRun : public ::testing::Test {
         ASSERT_TRUE(shows(pty, {"Payee: ", "Frequent"}));
     }
     // Leaves the entry at the next Account step, and the program.
-    static void quit(PseudoTerminal& pty) {
+    static void leave(PseudoTerminal& pty) {
         ASSERT_TRUE(shows(pty, {"Corner Market", "Account: Checking"}));
         pty.send("\x1b");
-        ASSERT_TRUE(shows(pty, {"Analysis"}));
-        pty.send("1");
-        ASSERT_TRUE(shows(pty, {"Save register file"}));
-        pty.send("q");
-        ASSERT_EQ(pty.wait_exit(10000), 0);
+        quit(pty);
     }
 
     std::vector<FrequentPayee> payees_on_disk() const {
-        const std::vector<std::uint8_t> bytes = file_bytes(dir_ + "/VELKOR.REG");
+        const std::vector<std::uint8_t> bytes = file_bytes(register_path());
         const int count = bytes[kPayeeHeaderOffset] | (bytes[kPayeeHeaderOffset + 1] << 8);
         std::vector<FrequentPayee> payees;
         for (int p = 0; p < count; ++p)
@@ -73,8 +53,6 @@ class PasteRun : public ::testing::Test {
                 bytes.data() + kPayeeEntriesOffset + p * kPayeeEntrySize, kPayeeEntrySize)));
         return payees;
     }
-
-    std::string dir_;
 };
 
 TEST_F(PasteRun, APayeeTypedInOneRunIsPastedFromTheFrequentListInTheNext) {
@@ -86,7 +64,7 @@ TEST_F(PasteRun, APayeeTypedInOneRunIsPastedFromTheFrequentListInTheNext) {
     answer(first, {"Check Number: "}, "");
     answer(first, {"Amount: $"}, "12.50");
     answer(first, {"Comment: "}, "");
-    quit(first);
+    leave(first);
 
     std::vector<FrequentPayee> payees = payees_on_disk();
     ASSERT_EQ(payees.size(), 1u);
@@ -105,7 +83,7 @@ TEST_F(PasteRun, APayeeTypedInOneRunIsPastedFromTheFrequentListInTheNext) {
     answer(again, {"Check Number: "}, "");
     answer(again, {"Amount: $12.50"}, "");
     answer(again, {"Comment: "}, "");
-    quit(again);
+    leave(again);
 
     payees = payees_on_disk();
     ASSERT_EQ(payees.size(), 1u);

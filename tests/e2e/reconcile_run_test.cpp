@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <initializer_list>
-#include <string>
 #include <vector>
 
 #include "register/layout.h"
 #include "register/record_codec.h"
 #include "register/records.h"
-#include "support/pseudo_terminal.h"
+#include "support/fixture_run.h"
 #include "support/register_fixture.h"
-#include "support/screen_shows.h"
-#include "support/shared_fixtures.h"
 
 namespace velkor {
 namespace {
@@ -22,35 +16,22 @@ using testing::PseudoTerminal;
 // The real program reconciles Checking of a copy of the shared 2026 register
 // against a statement that holds the January purchase and the February
 // salary, and keeps the statement's balance as the account's.
-class ReconcileRun : public ::testing::Test {
+class ReconcileRun : public testing::FixtureRun {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/velkor-e2e-reconcile-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        testing::copy_shared_fixture("calendar-2026.reg", dir_ + "/VELKOR.REG");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    ReconcileRun() : FixtureRun("calendar-2026.reg") {}
 
-    static bool shows(PseudoTerminal& pty, std::initializer_list<std::string> texts) {
-        return testing::screen_shows_all(pty, texts);
-    }
     Account checking_on_disk() const {
-        const std::vector<std::uint8_t> bytes = file_bytes(dir_ + "/VELKOR.REG");
+        const std::vector<std::uint8_t> bytes = file_bytes(register_path());
         const RegisterHeader header = decode_header(ConstBytes(bytes.data(), kHeaderReadSize));
         const std::int32_t at = account_offset(header.limits, 1);
         return decode_account(ConstBytes(bytes.data() + at, kAccountReadSize));
     }
-
-    std::string dir_;
 };
 
 TEST_F(ReconcileRun, AStatementConfirmedLineByLineBecomesTheAccountsConfirmedBalance) {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.ok());
-    ASSERT_TRUE(pty.spawn({VELKOR_BINARY},
-                          {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_}, dir_));
-    ASSERT_TRUE(shows(pty, {"Analysis"}));
+    start(pty);
     pty.send("\x1br");  // Alt-R
     ASSERT_TRUE(shows(pty, {" Setup Account Confirmation ", "Which Account"}));
     pty.send("Checking\r");
@@ -68,11 +49,7 @@ TEST_F(ReconcileRun, AStatementConfirmedLineByLineBecomesTheAccountsConfirmedBal
     pty.send("\x1b");
     ASSERT_TRUE(shows(pty, {"CONGRATULATIONS: Your account balances.", "Ok"}));
     pty.send(" ");
-    ASSERT_TRUE(shows(pty, {"Analysis"}));
-    pty.send("1");
-    ASSERT_TRUE(shows(pty, {"Save register file"}));
-    pty.send("q");
-    ASSERT_EQ(pty.wait_exit(10000), 0);
+    quit(pty);
 
     const Account checking = checking_on_disk();
     EXPECT_EQ(checking.confirmed_balance, 447500);
