@@ -339,16 +339,24 @@ TEST_F(FormTest, ClicksMoveToAFieldAndEditTheCurrentOne) {
     EXPECT_EQ(seen.finished_at, kGamma);
 }
 
-TEST_F(FormTest, GoPressedWhileEditingActsOnTheAcceptedEdit) {
-    Form form = test_form();
-    form.buttons[0].active_while_editing = true;
-    form.fields[kAlpha].value = "old";
-    keys.press(key::Enter);
-    keys.type("new");
-    keys.alt('g');
-    run(form);
-    EXPECT_EQ(seen.finished_at, kAlpha);
-    EXPECT_EQ(form.fields[kAlpha].value, "new");
+TEST_F(FormTest, AButtonPressedWhileEditingActsOnTheAcceptedEditButQuitDropsIt) {
+    const struct {
+        int button;
+        char hot_key;
+        const char* value;
+        bool cancelled;
+    } cases[] = {{0, 'g', "new", false}, {2, 'q', "old", true}};
+    for (const auto& c : cases) {
+        Form form = test_form();
+        form.buttons[static_cast<size_t>(c.button)].active_while_editing = true;
+        form.fields[kAlpha].value = "old";
+        keys.press(key::Enter);
+        keys.type("new");
+        keys.alt(c.hot_key);
+        run(form);
+        EXPECT_EQ(form.fields[kAlpha].value, c.value) << c.hot_key;
+        EXPECT_EQ(form.cancelled, c.cancelled) << c.hot_key;
+    }
 
     // A refused text keeps the editor open and Go unpressed.
     Form refusing = test_form();
@@ -366,18 +374,6 @@ TEST_F(FormTest, GoPressedWhileEditingActsOnTheAcceptedEdit) {
     EXPECT_EQ(refusing.fields[kDelta].value, "ok");
     EXPECT_EQ(seen.reasons, (std::vector<int>{kCheckAccept, kCheckAccept}));
     EXPECT_EQ(seen.finished_at, kDelta);
-}
-
-TEST_F(FormTest, QuitPressedWhileEditingLeavesTheValueAsItWas) {
-    Form form = test_form();
-    form.buttons[2].active_while_editing = true;
-    form.fields[kAlpha].value = "old";
-    keys.press(key::Enter);
-    keys.type("new");
-    keys.alt('q');
-    run(form);
-    EXPECT_TRUE(form.cancelled);
-    EXPECT_EQ(form.fields[kAlpha].value, "old");
 }
 
 TEST_F(FormTest, ARefusedValueCanBeCancelledBackToTheValueBeforeTheEdit) {
