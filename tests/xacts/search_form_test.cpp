@@ -8,6 +8,7 @@
 
 #include "register/ledger.h"
 #include "register/record_io.h"
+#include "reports/category_summary.h"
 #include "search_books.h"
 #include "support/key_script.h"
 #include "support/screen_at_waits.h"
@@ -155,6 +156,33 @@ TEST_F(SearchScreens, ViewEditPrintsChecksFromTheFoundPayments) {
     const std::string printed_check = contents("printer.out");
     EXPECT_NE(printed_check.find("Landlord"), std::string::npos);
     EXPECT_NE(printed_check.find("Nine Hundred"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+// The category summary's jump lists the transactions of one item over its
+// months, and leaves the criteria as they were.
+TEST_F(SearchScreens, AnAmountsItemIsListedByTheCategorySummaryJump) {
+    install_transaction_listing();
+    const ListingHook hook = set_listing_hook(nullptr);
+    set_listing_hook(hook);
+    ASSERT_NE(hook, nullptr);
+    SearchCriteria& criteria = quarter();
+    criteria.payee_filter = true;
+    criteria.payee_phrase = "Nobody              ";
+    answer(KeyScript().press(key::Enter));  // Ok in the summary
+    hook(ListingRequest{ItemKind::Expenses, 1, date_encode(1991, 2, 1), date_encode(1991, 3, 31)});
+    EXPECT_GE(waits_->first_wait_showing("Number of transactions: 3"), 0);
+    const std::string listing = printed();
+    EXPECT_NE(listing.find("Expense Categories: Food\n"), std::string::npos);
+    EXPECT_NE(listing.find("Income Categories: None\n"), std::string::npos);
+    EXPECT_NE(listing.find("  3 Checking   Mar 4"), std::string::npos);
+    EXPECT_EQ(listing.find("  4 "), std::string::npos);
+    EXPECT_EQ(search_criteria().payee_phrase, "Nobody              ");
 }
 
 }  // namespace
