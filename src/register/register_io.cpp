@@ -75,9 +75,13 @@ std::string format_report(const char* format, long long a, long long b, long lon
     return text;
 }
 
+// Positioned transfers need no seek: the offset counts as reached when the
+// file is open and the offset is one a seek could reach (what a failed seek
+// would report otherwise).
 bool position_at(std::int32_t offset) {
-    the_state.last_position = the_register_file.seek(offset);
-    return the_state.last_position == offset;
+    const bool reachable = the_register_file.is_open() && offset >= 0;
+    the_state.last_position = reachable ? offset : -1;
+    return reachable;
 }
 
 // Counts one failed write; from the second on, nothing more reaches the file.
@@ -98,10 +102,7 @@ RegisterFileState& register_file_state() { return the_state; }
 
 bool read_at(std::int32_t offset, std::span<std::uint8_t> buffer) {
     bool whole = false;
-    // A positioned read needs no seek; an offset no seek could reach is
-    // reported as the seek would have failed.
-    the_state.last_position = offset < 0 ? -1 : offset;
-    if (offset < 0) {
+    if (!position_at(offset)) {
         report_internal_error(format_report("LSEEK on read failed. Sought=%lld  found=%lld", offset,
                                             the_state.last_position));
     } else if (file_blocks.users > 0 && read_from_blocks(offset, buffer)) {
