@@ -69,6 +69,25 @@ TEST_F(SearchListing, LayoutsAgreeWithTheExpectedListings) {
     EXPECT_NE(contents("VELKOR.OUT").find("Page 1\r\n"), std::string::npos);
 }
 
+// Weekly groups end before each Sunday: the first, from Wednesday 2 January,
+// at the end of that week.
+TEST_F(SearchListing, WeeklySubtotalsCloseAtEachWeeksEnd) {
+    SearchCriteria& criteria = quarter();
+    criteria.subtotals = kSubtotalsWeek;
+    std::string listing = list(criteria);
+    listing.erase(listing.find("COMMENTS:"));
+    std::string sequence;
+    for (std::size_t at = 0, end; (end = listing.find('\n', at)) != std::string::npos;
+         at = end + 1) {
+        const std::string line = listing.substr(at, end - at);
+        if (line.find("Subtotal") != std::string::npos)
+            sequence += "S ";
+        else if (line.size() > 4 && line[3] == ' ' && line[2] >= '0' && line[2] <= '9')
+            sequence += trim(line.substr(0, 3)) + " ";
+    }
+    EXPECT_EQ(sequence, "1 2 S S 3 4 S S 5 6 7 S 8 S 9 S 10 S ");
+}
+
 // The running balance of one account reaches its confirmed balance after the
 // confirmed lines and its current balance at the end.
 TEST_F(SearchListing, RunningBalanceMeetsTheAccountsBalances) {
