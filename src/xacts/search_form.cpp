@@ -407,8 +407,8 @@ FormField search_field(int field, int row, int column, const char* label, int wi
 bool search_criteria_form() {
     Form form;
     form.title = " Transaction Search Criteria ";
-    form.top = 11;
-    form.height = 12;
+    form.top = 12;  // below the pick list of rows 1 to 10
+    form.height = 11;
     form.width = 74;
     form.button_style = kButtonsAlongBottom;
     form.fields = {
