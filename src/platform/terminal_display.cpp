@@ -202,15 +202,19 @@ void TerminalDisplay::close() {
 
 // The terminal was closed under us without a hang-up signal reaching us.
 // Called when no key came: the input is gone when it has hung up or failed,
-// or when it reports itself readable with nothing to read (end of file, as
-// from /dev/null or a file or pipe that has been read to its end). A byte
-// that arrives meanwhile is counted as waiting, so it is not taken for the end.
+// or, when it is no terminal, when it reports itself readable with nothing
+// to read (end of file, as from /dev/null or a file or pipe that has been
+// read to its end). A byte that arrives meanwhile is counted as waiting, so
+// it is not taken for the end. A terminal can be briefly readable with
+// nothing yet to read (while an escape sequence comes in); it is gone only
+// when it says it has hung up.
 bool TerminalDisplay::terminal_gone() const {
     struct pollfd input {
         fileno(in_), POLLIN, 0
     };
     if (poll(&input, 1, 0) <= 0) return false;
     if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+    if (isatty(fileno(in_))) return false;
     int waiting = 0;
     return (input.revents & POLLIN) != 0 &&
            (ioctl(fileno(in_), FIONREAD, &waiting) != 0 || waiting == 0);
@@ -310,7 +314,8 @@ void TerminalDisplay::check_size() {
 
 void TerminalDisplay::end_on_signal() {
     const int signal = termination_signal();
-    run_termination_hook();
+    // Under a hold the change under way is abandoned: nothing half-done is saved.
+    if (!termination_held()) run_termination_hook();
     close();
     std::exit(128 + signal);
 }
@@ -414,14 +419,9 @@ bool TerminalDisplay::next_input(InputEvent& event, int wait_ms) {
     have_pending_release_ = false;
     const long long deadline = now_ms() + std::max(wait_ms, 0);
     for (;;) {
-        if (termination_due() != 0) end_on_signal();
-        if (termination_signal() != 0) {
-            // Held: the operation under way is ended by the key, not the program.
-            event = InputEvent{};
-            event.kind = InputKind::Key;
-            event.key = keystroke_for_char(27);
-            return true;
-        }
+        // A wait for a key ends the program even under a hold: the hold's
+        // operation is then abandoned, never saved half-done.
+        if (termination_signal() != 0) end_on_signal();
         const long long left = deadline - now_ms();
         const int slice = wait_ms < 0 ? kWaitSlice : static_cast<int>(std::clamp(left, 0LL, 200LL));
         const RawInput raw = read_raw(slice);

@@ -19,10 +19,11 @@ void release_termination_signals();
 // The signal that asked the program to end, 0 when none did.
 int termination_signal();
 
-// While a hold lives, a termination is noted but not acted on, so that an
-// operation that rewrites the register finishes or is abandoned first. The
-// program acts on it at the first drawing or wait for a key after the last
-// hold has ended; a wait for a key under a hold meanwhile answers Escape.
+// While a hold lives, a termination is noted but not acted on while the
+// program draws, so that an operation that rewrites the register runs to
+// its end and the program ends after it. A wait for a key under a hold (a
+// failure being reported) ends the program at once without running the
+// hook: the operation is abandoned and nothing half-done is saved.
 class TerminationHold {
   public:
     TerminationHold();

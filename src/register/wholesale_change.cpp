@@ -117,10 +117,12 @@ bool WholesaleChange::finish(const std::string& not_done) {
     active_ = false;
     failures_at_begin = -1;
     old_.close();
+    hold_.reset();
     return true;
 }
 
 void WholesaleChange::abandon() {
+    hold_.reset();
     if (!active_) return;
     replacement_.file() = std::move(register_file());
     replacement_.abandon();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/file.h"
@@ -11,10 +12,11 @@ namespace velkor {
 // A change that rewrites the open register as a whole (new limits, the
 // new-year carry-over, validation) is made on a copy beside it, which
 // replaces VELKOR.REG only when the change is complete. A termination
-// signal meanwhile is held until the change has ended either way.
+// signal meanwhile is held until the change has ended either way (finish or
+// abandon).
 class WholesaleChange {
   public:
-    WholesaleChange() = default;
+    WholesaleChange() { hold_.emplace(); }
     ~WholesaleChange();  // abandons a change that was not finished
     WholesaleChange(const WholesaleChange&) = delete;
     WholesaleChange& operator=(const WholesaleChange&) = delete;
@@ -39,7 +41,7 @@ class WholesaleChange {
     void abandon();
 
   private:
-    TerminationHold hold_;
+    std::optional<TerminationHold> hold_;
     FileReplacement replacement_;
     File old_;  // the register file being replaced, with its lock
     bool active_ = false;
