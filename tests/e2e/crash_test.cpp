@@ -22,24 +22,28 @@ namespace fs = std::filesystem;
 using testing::PseudoTerminal;
 using testing::TerminalModel;
 
-// One screen to wait for and the keys to type once it shows.
+// One screen to wait for and the keys to type once it shows (and no longer
+// shows `gone`, a notice during which keys are not taken).
 struct Step {
     const char* shows;
     std::vector<const char*> keys;
+    const char* gone = nullptr;
 };
 
 // Setup, Limits, past both backup questions, 250 transactions a month and 20
 // accounts, Ok to the periods table, then Quit.
+// The menu bar is told by its Analysis menu ("Transactions" also heads the
+// periods table).
 const std::vector<Step> kLimitsChange = {
-    {"Transactions", {"5"}},
+    {"Analysis", {"5"}},
     {"New Year Carry Over", {"l"}},
     {"PLEASE make a backup copy", {"\r"}},
     {"Do you have a current backup", {"y"}},
     {"Register File Limits", {"250\r"}},
     {"Transactions per Month: 250", {"20\r"}},
     {"Accounts: 20", {"\x1bg"}},
-    {"Totals", {" "}},
-    {"Transactions", {"1"}},
+    {"Totals", {" "}, "Please wait"},
+    {"Analysis", {"1"}},
     {"Quit", {"q"}},
 };
 
@@ -105,16 +109,27 @@ class CrashRun : public ::testing::Test {
                 [&](const std::string& out) {
                     TerminalModel model;
                     model.feed(out);
-                    shown = model.find_row(step.shows) != 0 && out.size() > from;
+                    shown = model.find_row(step.shows) != 0 && out.size() > from &&
+                            (step.gone == nullptr || model.find_row(step.gone) == 0);
                     return shown || !alive(pty.child());
                 },
                 20000);
-            if (!shown) break;
+            if (!shown) {
+                if (alive(pty.child())) {
+                    TerminalModel model;
+                    model.feed(pty.output());
+                    std::string screen;
+                    for (int r = 1; r <= 25; ++r)
+                        screen += model.row_text(r) + "\n";
+                    std::fprintf(stderr, "STALL waiting for %s:\n%s", step.shows, screen.c_str());
+                }
+                break;
+            }
             for (const char* keys : step.keys) {
                 pty.settle(80);
+                from = pty.output_size();  // what the keys bring comes after this
                 pty.send(keys);
             }
-            from = pty.output_size();
         }
         return pty.wait_exit(20000);
     }
@@ -184,6 +199,22 @@ TEST_P(CrashShards, KilledAtAnyChangeTheRegisterIsTheOldOneOrTheWholeNewOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, CrashShards, ::testing::Range(0, kShards));
+
+TEST_F(CrashRun, TerminationDuringTheChangeLetsItFinishFirst) {
+    const long changes = changes_in_a_whole_run();
+    const std::vector<std::uint8_t> changed = file_bytes(register_path());
+    for (const char* action : {"term", "hup"}) {
+        for (long at = 2; at < changes; at += std::max(1L, changes / 4)) {
+            SCOPED_TRACE(std::string(action) + " at change " + std::to_string(at));
+            restore_original();
+            run({"VELKOR_FAULT_AT=" + std::to_string(at),
+                 std::string("VELKOR_FAULT_ACTION=") + action});
+            const std::vector<std::uint8_t> now = file_bytes(register_path());
+            EXPECT_TRUE(now == original_ || now == changed);
+            EXPECT_FALSE(fs::exists(register_path() + ".new"));
+        }
+    }
+}
 
 }  // namespace
 }  // namespace velkor
