@@ -1,13 +1,13 @@
 #include "books/validation_table.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "ui/colours.h"
 #include "ui/screen.h"
 #include "values/month_names.h"
 #include "values/month_slots.h"
-#include "values/number_format.h"
 #include "values/types.h"
 
 namespace velkor {
@@ -33,9 +33,12 @@ std::string slot_label(int slot) {
     }
 }
 
-void put_count(int row, int column, int count, const char* picture) {
-    put_str(row, column, role_attr(role::Normal),
-            integer_text(static_cast<std::int16_t>(count), picture));
+// A count right-aligned in `width` columns; written for every transaction
+// validated, so without the picture formatting.
+void put_count(int row, int column, int count, int width) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%*d", width, count);
+    put_str(row, column, role_attr(role::Normal), text);
 }
 
 }  // namespace
@@ -51,14 +54,14 @@ void draw_validation_table() {
 // A month holds up to 1500 transactions: four digits, ending where the
 // totals end.
 void show_month_counts(int position, int transactions, int comments) {
-    put_count(kFirstMonthRow + position, kCountColumn - 1, transactions, "####");
-    put_count(kFirstMonthRow + position, kCommentColumn - 1, comments, "####");
+    put_count(kFirstMonthRow + position, kCountColumn - 1, transactions, 4);
+    put_count(kFirstMonthRow + position, kCommentColumn - 1, comments, 4);
 }
 
 void show_validation_totals(int transactions, int comments) {
     put_str(kTotalsRow, kLabelColumn, role_attr(role::Normal), "Totals");
-    put_count(kTotalsRow, kCountColumn - 2, transactions, "#####");
-    put_count(kTotalsRow, kCommentColumn - 2, comments, "#####");
+    put_count(kTotalsRow, kCountColumn - 2, transactions, 5);
+    put_count(kTotalsRow, kCommentColumn - 2, comments, 5);
 }
 
 }  // namespace velkor

@@ -32,7 +32,7 @@ int find_entry(const FrequentPayeeList& list, bool expense, int category,
                const std::string& payee) {
     for (int p = 0; p < list.count; ++p) {
         const FrequentPayee& entry = list.entries[p];
-        if (entry.payment_side == expense && entry.category == category && entry.payee == payee)
+        if (entry.category == category && entry.payment_side == expense && entry.payee == payee)
             return p;
     }
     return -1;
