@@ -68,6 +68,9 @@ struct SearchCriteria {
     SearchList incomes;
     SearchList accounts;
     std::array<MoneySum, kTotalCount> totals{};
+    // The account of the last "unconfirmed only" question of the form, so
+    // that it is asked once per choice of account.
+    int questioned_account = 0;
     // The three list fields as the form last showed them, for the listing.
     std::string accounts_text = "All";
     std::string incomes_text = "All";

@@ -38,13 +38,6 @@ enum SearchField {
 constexpr int kListWidth = 58;
 constexpr std::size_t kListTextMax = 131;
 
-// The account of the last "unconfirmed only" question, so that it is asked
-// once per choice of account.
-int& questioned_account() {
-    static int account = 0;
-    return account;
-}
-
 SearchListKind list_kind(int field) {
     switch (field) {
         case kIncomesField:
@@ -138,9 +131,10 @@ void fill_fields(Form& form) {
 // criteria take that range and every category.
 void offer_unconfirmed(Form& form, int account) {
     SearchCriteria& criteria = search_criteria();
-    if (account == questioned_account()) return;
-    questioned_account() = account;
+    if (account == criteria.questioned_account) return;
+    criteria.questioned_account = account;
     const Account& a = ledger().accounts[static_cast<std::size_t>(account)];
+    if (a.earliest_unconfirmed == 0) return;  // nothing unconfirmed to list
     const std::string question =
         "List all unconfirmed and only unconfirmed transactions for \"" + trim(a.name) + "\"?";
     if (!ask_yes({question})) return;

@@ -46,6 +46,11 @@ TEST_F(SearchListing, LayoutsAgreeWithTheExpectedListings) {
     const std::vector<std::pair<std::string, std::function<void(SearchCriteria&)>>> cases = {
         {"listing_all.txt", [](SearchCriteria&) {}},
         {"listing_balance.txt", [this](SearchCriteria& c) { only_checking(c); }},
+        {"listing_unconfirmed_balance.txt",
+         [this](SearchCriteria& c) {
+             only_checking(c);
+             c.unconfirmed_only = true;
+         }},
         {"listing_category_subtotals.txt",
          [](SearchCriteria& c) {
              c.sort_key = 6;
