@@ -38,37 +38,36 @@ enum SearchField {
 constexpr int kListWidth = 58;
 constexpr std::size_t kListTextMax = 131;
 
-SearchListKind list_kind(int field) {
-    switch (field) {
-        case kIncomesField:
-            return SearchListKind::Incomes;
-        case kExpensesField:
-            return SearchListKind::Expenses;
-        default:
-            return SearchListKind::Accounts;
-    }
+// The three list fields (the first three of the form): what each names, its
+// pick list, and where the criteria keep it.
+struct ListField {
+    SearchListKind kind;
+    PickKind pick;
+    const char* title;
+    SearchList SearchCriteria::*list;
+    std::string SearchCriteria::*shown;
+};
+
+const ListField& list_field(int field) {
+    static const ListField kListFields[] = {
+        {SearchListKind::Accounts, PickKind::Accounts, " Accounts ", &SearchCriteria::accounts,
+         &SearchCriteria::accounts_text},
+        {SearchListKind::Incomes, PickKind::Incomes, " Incomes ", &SearchCriteria::incomes,
+         &SearchCriteria::incomes_text},
+        {SearchListKind::Expenses, PickKind::Expenses, " Expenses ", &SearchCriteria::expenses,
+         &SearchCriteria::expenses_text},
+    };
+    return kListFields[field];
 }
 
+SearchListKind list_kind(int field) { return list_field(field).kind; }
+
 SearchList& list_of(SearchCriteria& criteria, int field) {
-    switch (field) {
-        case kIncomesField:
-            return criteria.incomes;
-        case kExpensesField:
-            return criteria.expenses;
-        default:
-            return criteria.accounts;
-    }
+    return criteria.*(list_field(field).list);
 }
 
 std::string& shown_text_of(SearchCriteria& criteria, int field) {
-    switch (field) {
-        case kIncomesField:
-            return criteria.incomes_text;
-        case kExpensesField:
-            return criteria.expenses_text;
-        default:
-            return criteria.accounts_text;
-    }
+    return criteria.*(list_field(field).shown);
 }
 
 std::string confirmation_shown(const SearchCriteria& criteria) {
@@ -333,17 +332,6 @@ struct ListPaste {
     std::string text;
 };
 
-PickKind pick_kind(int field) {
-    switch (field) {
-        case kIncomesField:
-            return PickKind::Incomes;
-        case kExpensesField:
-            return PickKind::Expenses;
-        default:
-            return PickKind::Accounts;
-    }
-}
-
 // Adds a picked entry to the text: after ", " (a blank after a separator);
 // "All" and "None" are replaced. A text that would not fit becomes the
 // items' numbers.
@@ -373,11 +361,10 @@ bool paste_item(PickList& list, std::string_view name, int number) {
 void open_pick_list(Form& form, int field, bool open) {
     if (!open) return;
     form.open_list = -1;
-    static const char* const kTitles[] = {" Accounts ", " Incomes ", " Expenses "};
     ListPaste paste{field, form.fields[static_cast<std::size_t>(field)].value};
     PickList list;
-    list.kind = pick_kind(field);
-    list.title = kTitles[field];
+    list.kind = list_field(field).pick;
+    list.title = list_field(field).title;
     list.top = 1;
     list.rows = 8;
     list.paste = paste_item;

@@ -85,7 +85,7 @@ bool no_filter(const SearchCriteria& criteria) {
 constexpr int kStatusRow = 24;
 
 void show_status(const std::string& text) {
-    put_str(kStatusRow, 1, role_attr(role::Highlight), fit(text, 79));
+    put_str(kStatusRow, 1, role_attr(text.empty() ? role::Normal : role::Highlight), fit(text, 79));
 }
 
 bool abort_wanted() {

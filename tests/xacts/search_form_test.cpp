@@ -117,6 +117,24 @@ TEST_F(SearchScreens, RefusedTextsKeepTheFieldOpen) {
     EXPECT_TRUE(search_criteria().accounts.all());
 }
 
+// The list request opens the pick list; each entry picked joins the text.
+TEST_F(SearchScreens, PickedEntriesJoinTheListField) {
+    answer(KeyScript()
+               .press(key::Tab, 2)  // Expenses
+               .press(key::CtrlL)
+               .type("r\r")  // Rent
+               .press(key::Down)
+               .press(key::Enter)  // the entry below it
+               .press(key::Esc)
+               .press(key::Esc));
+    EXPECT_FALSE(search_criteria_form());
+    EXPECT_GE(waits_->first_wait_showing(" Expenses "), 0);
+    const SearchList& expenses = search_criteria().expenses;
+    ASSERT_EQ(expenses.count, 2);
+    EXPECT_EQ(expenses.items.front(), rent);
+    EXPECT_GE(waits_->first_wait_showing("Expenses: Rent, "), 0);
+}
+
 // Screen output: the register editor on what was found; a change reaches
 // the register file.
 TEST_F(SearchScreens, ViewEditOpensTheFoundTransactionsForEditing) {
