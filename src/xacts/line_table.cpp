@@ -23,8 +23,6 @@ bool is_new_deleted(const LineSlot& slot) {
     return slot.held != 0 && !slot.line.has_record() && slot.line.kind < 0;
 }
 
-bool is_transfer_out(int kind) { return kind == TransferOut || kind == SplitTransferOut; }
-
 // The slots that hold a line, by line number.
 std::vector<LineSlot*> held_in_order(LineTable& table) {
     std::vector<LineSlot*> held;
@@ -51,11 +49,64 @@ DayDate previous_date(LineTable& table, int line) {
     return date_today();
 }
 
-// A new transfer whose counterpart is the line about to be read in has to
-// wait for it: the two are filed together.
-bool awaits_counterpart(const LineSlot& slot, int arriving) {
-    return arriving != 0 && slot.held == arriving - 1 && !slot.line.has_record() &&
-           is_transfer_out(slot.line.kind);
+// Whether a line of kind `kind` belongs to the group of the line of kind
+// `before` just above it: the parts after a split header, or the counterpart
+// after a transfer. Lines marked for deletion keep their place.
+bool continues_group(int before, int kind) {
+    before = std::abs(before);
+    kind = std::abs(kind);
+    if (is_split_part(kind)) return is_split_header(before) || is_split_part(before);
+    return before == TransferOut && kind == TransferIn;
+}
+
+bool opens_group(int kind) {
+    kind = std::abs(kind);
+    return is_split_header(kind) || is_split_part(kind) || kind == TransferOut;
+}
+
+// The kind of a line not in memory, as its register record holds it; 0 for
+// a new line, not yet typed.
+int stored_kind(const LineTable& table, int line) {
+    const int entry = std::abs(line_entry(table, line));
+    Xact stored;
+    if (entry == kNoRecord || !read_xact(entry, stored)) return 0;
+    return stored.kind;
+}
+
+// Adds the line `from` and the lines held beyond it, one `step` at a time,
+// while they stay in its group.
+void add_group_run(const LineTable& table, int from, int step, std::vector<int>& run) {
+    for (int n = from;; n += step) {
+        run.push_back(n);
+        const LineSlot* next = held_slot(table, n + step);
+        if (!next) return;
+        const int kind = held_slot(table, n)->line.kind;
+        if (!(step < 0 ? continues_group(next->line.kind, kind)
+                       : continues_group(kind, next->line.kind)))
+            return;
+    }
+}
+
+// The lines in memory that share a group with the line about to be read in:
+// they wait for it, so that a group is filed in one call. A new line may
+// still join the group above it. None when one of them holds the slot the
+// arriving line needs.
+std::vector<int> lines_awaiting(const LineTable& table, int arriving) {
+    std::vector<int> waiting;
+    if (arriving == 0) return waiting;
+    const int kind = stored_kind(table, arriving);
+    if (const LineSlot* before = held_slot(table, arriving - 1)) {
+        const int above = before->line.kind;
+        if (kind == 0 ? opens_group(above) : continues_group(above, kind))
+            add_group_run(table, arriving - 1, -1, waiting);
+    }
+    if (const LineSlot* after = held_slot(table, arriving + 1)) {
+        if (kind != 0 && continues_group(kind, after->line.kind))
+            add_group_run(table, arriving + 1, +1, waiting);
+    }
+    const int reused = table.slots[line_slot_number(arriving)].held;
+    if (std::find(waiting.begin(), waiting.end(), reused) != waiting.end()) waiting.clear();
+    return waiting;
 }
 
 bool wants_filing(const LineSlot& slot) {
@@ -110,10 +161,12 @@ void take_new_check_numbers(const std::vector<LineSlot*>& changed) {
 }
 
 int write_back_lines(LineTable& table, int arriving) {
+    const std::vector<int> waiting = lines_awaiting(table, arriving);
     std::vector<LineSlot*> changed;
     for (LineSlot* slot : held_in_order(table)) {
         const bool entering = table.entry_line != 0 && slot->held >= table.entry_line;
-        if (slot->flags != 0 && !entering) changed.push_back(slot);
+        const bool waits = std::find(waiting.begin(), waiting.end(), slot->held) != waiting.end();
+        if (slot->flags != 0 && !entering && !waits) changed.push_back(slot);
     }
     if (changed.empty()) return 0;
 
@@ -134,7 +187,7 @@ int write_back_lines(LineTable& table, int arriving) {
     std::vector<XactLine*> to_file;
     std::vector<LineSlot*> filed;
     for (LineSlot* slot : changed) {
-        if (!wants_filing(*slot) || awaits_counterpart(*slot, arriving)) continue;
+        if (!wants_filing(*slot)) continue;
         to_file.push_back(&slot->line);
         filed.push_back(slot);
     }
@@ -156,7 +209,7 @@ int write_back_lines(LineTable& table, int arriving) {
             set_entry(table, *slot);
             continue;
         }
-        if (awaits_counterpart(*slot, arriving) || !line.has_record()) continue;
+        if (!line.has_record()) continue;
         write_xact(line.number, line);
         set_entry(table, *slot);
         slot->flags = 0;

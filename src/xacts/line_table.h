@@ -75,9 +75,11 @@ int deleted_line_count(const LineTable& table);
 // month indexes, writes the changed records and saves the changed ledger
 // records and the header. A line that filing refuses keeps its old place
 // in the register; a refused new line stays in memory marked for deletion,
-// no longer posted, so that the user may restore it and try again. A new
-// transfer whose counterpart is not in memory yet waits for it. Answers the
-// number of lines refused.
+// no longer posted, so that the user may restore it and try again. When a
+// line is about to be read into memory, the lines of a group that it
+// continues (a split header and its parts, a transfer and its counterpart)
+// wait for it, so that the group is filed in one call. Answers the number of
+// lines refused.
 int write_back(LineTable& table);
 
 // After a write-back: the lines marked for deletion leave the list, the

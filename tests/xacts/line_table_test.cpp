@@ -218,6 +218,65 @@ TEST_F(LineTableTest, ANewTransferWaitsForItsCounterpartAcrossTheSlots) {
     EXPECT_EQ(figures(), rebuilt_figures());
 }
 
+// A split header on line 20 and its parts on lines 21 and 22: the parts'
+// lines reuse slots 1 and 2.
+TEST_F(LineTableTest, ASplitAcrossTheSlotsIsFiledWhole) {
+    LineTable table = make_line_table({});
+    for (int n = 1; n <= 19; ++n)
+        enter(table, xact(Payment, kChecking, kFood, 100, day(1, 1)));
+    enter(table, xact(ExpenseSplitHeader, kChecking, 0, 3000, day(4, 2), "Market"));
+    enter(table, xact(ExpenseSplitPart, kChecking, kFood, 2000, day(4, 2), "Market"));
+    enter(table, xact(ExpenseSplitPart, kChecking, kRent, 1000, day(4, 2), "Market"));
+    EXPECT_EQ(ledger().header.record_count, 19);
+    EXPECT_EQ(line_entry(table, 20), kNoRecord);
+
+    EXPECT_EQ(write_back(table), 0);
+    EXPECT_EQ(month_records(4), (std::vector<int>{20, 21, 22}));
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
+TEST_F(LineTableTest, ASplitAcrossTheSlotsIsRefusedWholeWhenItsMonthIsFull) {
+    // Month 4 keeps room for the header and one part only.
+    store({xact(Payment, kChecking, kFood, 100, day(4, 1))}, 21);
+    LineTable table = make_line_table({});
+    for (int n = 1; n <= 19; ++n)
+        enter(table, xact(Payment, kChecking, kFood, 100, n <= 18 ? day(4, 1) : day(1, 1)));
+    enter(table, xact(ExpenseSplitHeader, kChecking, 0, 3000, day(4, 2), "Market"));
+    enter(table, xact(ExpenseSplitPart, kChecking, kFood, 2000, day(4, 2), "Market"));
+    enter(table, xact(ExpenseSplitPart, kChecking, kRent, 1000, day(4, 2), "Market"));
+
+    write_back(table);
+    EXPECT_EQ(month_records(4).size(), 19u);
+    for (int n = 20; n <= 22; ++n)
+        EXPECT_EQ(line_entry(table, n), kNoRecord) << "line " << n;
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
+TEST_F(LineTableTest, AStoredSplitMovedAcrossTheSlotsIsRefusedWholeWhenItsMonthIsFull) {
+    std::vector<Xact> stored(19, xact(Payment, kChecking, kFood, 100, day(1, 1)));
+    stored.push_back(xact(ExpenseSplitHeader, kChecking, 0, 3000, day(1, 2), "Market"));
+    stored.push_back(xact(ExpenseSplitPart, kChecking, kFood, 2000, day(1, 2), "Market"));
+    stored.push_back(xact(ExpenseSplitPart, kChecking, kRent, 1000, day(1, 2), "Market"));
+    for (int n = 0; n < 20; ++n)
+        stored.push_back(xact(Payment, kChecking, kFood, 100, day(4, 1)));
+    store(stored, 22);
+    std::vector<std::int16_t> list;
+    for (int n = 1; n <= 22; ++n)
+        list.push_back(static_cast<std::int16_t>(n));
+    LineTable table = make_line_table(list);
+    // Changed lines in the slots the parts reuse; month 4 keeps room for two
+    // lines: the header and one part.
+    for (int n = 1; n <= 2; ++n)
+        edit(table, n, 0, [](XactLine& line) { line.payee = fit("Changed", 20); });
+    for (int n = 20; n <= 22; ++n)
+        edit(table, n, kLineMonthMoved, [](XactLine& line) { line.date = day(4, 2); });
+
+    write_back(table);
+    EXPECT_EQ(month_records(1).size(), 22u);
+    EXPECT_EQ(month_records(4).size(), 20u);
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
 TEST_F(LineTableTest, RemovingDeletedLinesRenumbersWhatMemoryHolds) {
     store({xact(Payment, kChecking, kFood, 100, day(1, 1)),
            xact(Payment, kChecking, kFood, 200, day(1, 2)),
