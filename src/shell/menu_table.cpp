@@ -23,6 +23,7 @@
 #include "xacts/enter_transactions.h"
 #include "xacts/reconcile.h"
 #include "xacts/search_command.h"
+#include "xacts/std_set_list.h"
 
 namespace velkor {
 
@@ -38,7 +39,7 @@ constexpr MenuItem kFileItems[] = {
 
 constexpr MenuItem kTransactionItems[] = {
     {"Enter New Transactions   Alt-E", 'E', 'E', Need::Write, enter_new_transactions},
-    {"Standard Transactions    Alt-S", 'S', 'S', Need::Write, nullptr},
+    {"Standard Transactions    Alt-S", 'S', 'S', Need::Write, standard_transactions},
     {"View/Edit Transactions   Alt-V", 'V', 'V', Need::Register, view_edit_transactions},
     {"Confirm With Statement   Alt-R", 'C', 'R', Need::Write, confirm_with_statement},
 };

@@ -118,6 +118,7 @@ EnteredBatch run_entry_window(EntryBatch& batch, const std::vector<std::int16_t>
     EditorRequest request;
     request.mode = EditorMode::Enter;
     request.list = carried;
+    request.title = batch.title;
     editor_open(editor, request);
     open_paste_buttons(false);
     EditorEntryLines lines(editor);

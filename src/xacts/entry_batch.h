@@ -33,6 +33,7 @@ struct EntryBatch {
     int std_set = 0;
     int line_limit = kBatchLineLimit;
     int warned_line = 0;  // the last line the page-limit warning was shown for
+    std::string title;    // the window's title in place of the mode's, when given
     bool quit = false;
 
     bool standard_page() const { return std_set != 0; }

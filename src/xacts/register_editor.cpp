@@ -195,10 +195,13 @@ void editor_open(RegisterEditor& editor, const EditorRequest& request) {
     editor.request = request;
     editor.mode = request.mode;
     editor.table = make_line_table(request.list);
+    editor_show(editor);
+}
+
+void editor_show(RegisterEditor& editor) {
+    const EditorRequest& request = editor.request;
     editor.changed = false;
     editor.done = false;
-    if (editor.mode == EditorMode::PrintChecks)
-        editor.print_states.assign(editor.table.list.size() + 1, PrintState::None);
     const bool entering = editor.mode == EditorMode::Enter;
     const int top = entering ? kEnterTop : 1;
     const int visible =
@@ -214,6 +217,13 @@ void editor_open(RegisterEditor& editor, const EditorRequest& request) {
         request.confirm.draw_statement();
 }
 
+void editor_run(RegisterEditor& editor) {
+    const int mouse_mode = set_mouse_mode(kMouseShowPointer | kMouseButtonsListen);
+    scroll_run(editor.box, editor.done);
+    set_mouse_mode(mouse_mode);
+    if (editor.request.place) *editor.request.place = {editor.box.line, editor.box.first};
+}
+
 void editor_close(RegisterEditor& editor) {
     scroll_drop(editor.box);
     if (editor.window) close_window(editor.window, true);
@@ -225,7 +235,9 @@ void editor_close(RegisterEditor& editor) {
 }
 
 void editor_set_title(RegisterEditor& editor) {
-    editor.box.title = std::string(mode_title(editor.mode, editor.from_entry));
+    const bool own_title = editor.mode == EditorMode::Enter && !editor.request.title.empty();
+    editor.box.title =
+        own_title ? editor.request.title : std::string(mode_title(editor.mode, editor.from_entry));
     draw_frame(editor);
 }
 
@@ -263,10 +275,7 @@ bool editor_may_leave(RegisterEditor& editor) {
 std::vector<std::int16_t> run_register_editor(const EditorRequest& request) {
     RegisterEditor editor;
     editor_open(editor, request);
-    const int mouse_mode = set_mouse_mode(kMouseShowPointer | kMouseButtonsListen);
-    scroll_run(editor.box, editor.done);
-    set_mouse_mode(mouse_mode);
-    if (request.place) *request.place = {editor.box.line, editor.box.first};
+    editor_run(editor);
     std::vector<std::int16_t> list = settle_deletions(editor);
     editor_close(editor);
     return list;

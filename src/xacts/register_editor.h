@@ -46,6 +46,8 @@ struct EditorRequest {
     PrintCheckHook print_check = nullptr;
     // When given, where the cursor starts; it is told where the user left it.
     EditorPlace* place = nullptr;
+    // In Enter mode, a title in place of the mode's.
+    std::string title;
 };
 
 struct RegisterEditor {
@@ -68,8 +70,13 @@ struct RegisterEditor {
 // chose to delete them).
 std::vector<std::int16_t> run_register_editor(const EditorRequest& request);
 
-// The editor's pieces, for the modes that share its window.
+// The editor's pieces, for the modes that share its window. editor_open
+// makes the table from the request's list and shows it; editor_show opens
+// the window again on the table as it is; editor_run takes keys until the
+// user leaves.
 void editor_open(RegisterEditor& editor, const EditorRequest& request);
+void editor_show(RegisterEditor& editor);
+void editor_run(RegisterEditor& editor);
 void editor_close(RegisterEditor& editor);
 void editor_draw_line(RegisterEditor& editor, int line);
 void editor_set_title(RegisterEditor& editor);

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "register/ledger.h"
+#include "register/month_index_io.h"
+#include "register/record_io.h"
+#include "support/key_script.h"
+#include "support/screen_at_waits.h"
+#include "ui/keys.h"
+#include "values/calendar.h"
+#include "values/text.h"
+#include "xact_books.h"
+#include "xacts/std_set_list.h"
+#include "xacts/std_set_records.h"
+#include "xacts/std_set_rules.h"
+
+namespace velkor {
+namespace {
+
+using namespace xbooks;
+
+DayDate on(int year, int month, int day) { return date_encode(year, month, day); }
+
+TEST(StdSetRecurrence, DueDatesKeepToTheCalendar) {
+    struct Case {
+        DayDate last_used;
+        int recurrence;
+        DueState state;
+        DayDate due;
+    };
+    const Case cases[] = {
+        {on(1991, 1, 31), kRecurMonthly, DueState::Due, on(1991, 2, 28)},
+        {on(1992, 1, 31), kRecurMonthly, DueState::Due, on(1992, 2, 29)},  // leap year
+        {on(1991, 11, 30), kRecurQuarterly, DueState::Due, on(1992, 2, 29)},
+        {on(1991, 8, 31), kRecurSemiAnnually, DueState::Due, on(1992, 2, 29)},
+        {on(1992, 2, 29), kRecurAnnually, DueState::Due, on(1993, 2, 28)},
+        {on(1991, 12, 15), kRecurMonthly, DueState::Due, on(1992, 1, 15)},  // year end
+        {on(1991, 12, 28), kRecurWeekly, DueState::Due, on(1992, 1, 4)},
+        {on(1991, 12, 28), kRecurBiWeekly, DueState::Due, on(1992, 1, 11)},
+        {on(1991, 3, 1), 45, DueState::Due, on(1991, 4, 15)},
+        {on(2028, 12, 15), kRecurMonthly, DueState::TooLate, 0},  // past the last day held
+        {on(2028, 12, 31), 1, DueState::TooLate, 0},
+        {0, kRecurMonthly, DueState::Never, 0},
+        {on(1991, 3, 1), kRecurNone, DueState::Never, 0},
+    };
+    for (const Case& c : cases) {
+        const DueDate due = std_set_due(c.last_used, c.recurrence);
+        EXPECT_EQ(due.state, c.state) << c.last_used << " " << c.recurrence;
+        EXPECT_EQ(due.date, c.due) << c.last_used << " " << c.recurrence;
+    }
+}
+
+TEST(StdSetRecurrence, TypedRecurrencesAndTheirNames) {
+    const std::pair<const char*, int> typed[] = {
+        {"we", kRecurWeekly},
+        {"Weekly", kRecurWeekly},
+        {"b", kRecurBiWeekly},
+        {"mon", kRecurMonthly},
+        {"q", kRecurQuarterly},
+        {"semi", kRecurSemiAnnually},
+        {"A", kRecurAnnually},
+        {"no", kRecurNone},
+        {"45", 45},
+        {"1000", 100},  // only three characters count
+        {"12x", 12},
+        {"0", kRecurNone},
+        {"xyz", kRecurNone},
+    };
+    for (const auto& [text, code] : typed)
+        EXPECT_EQ(parse_recurrence(text), code) << text;
+    EXPECT_EQ(recurrence_name(kRecurMonthly), "Monthly   ");
+    EXPECT_EQ(recurrence_name(45), "45 Days   ");
+    EXPECT_EQ(recurrence_name(1000), "366 Days  ");
+    StdSet set;
+    set.last_used = on(1991, 1, 31);
+    set.recurrence = kRecurMonthly;
+    EXPECT_EQ(due_column_text(set, on(1991, 2, 27)), " 2/28/91 ");
+    EXPECT_EQ(due_column_text(set, on(1991, 2, 28)), "*2/28/91 ");
+    set.recurrence = kRecurNone;
+    EXPECT_EQ(due_column_text(set, on(1991, 2, 28)), "    -    ");
+}
+
+// Set 1, "Monthly bills", holds the rent check and the salary.
+class StdSetScreen : public XactBooksTest {
+  protected:
+    void SetUp() override {
+        XactBooksTest::SetUp();
+        Xact rent = xact(Payment, kChecking, kRent, 90000, -1, "Landlord");
+        Xact salary = xact(Deposit, kChecking, kSalary, 250000, -1, "Employer");
+        rent.confirmation = salary.confirmation = "Stndrd";
+        store({rent, salary});
+        StdSet set;
+        set.title = fit("Monthly bills", 40);
+        set.recurrence = kRecurMonthly;
+        ASSERT_TRUE(write_std_set(1, set));
+        before_ = figures();
+    }
+    void run(const KeyScript& keys) {
+        waits_ = std::make_unique<ScreenAtWaits>(screen_, keys.strokes);
+        standard_transactions();
+    }
+    static StdSets sets_on_file() {
+        StdSets sets;
+        EXPECT_TRUE(read_std_sets(sets));
+        return sets;
+    }
+    bool shown(const std::string& text) const { return waits_->first_wait_showing(text) >= 0; }
+    // The list line of set n at the last wait.
+    std::string set_row(int n) const { return waits_->row(waits_->waits() - 1, 2 + n); }
+
+    Figures before_;
+    testing::ScreenHarness screen_{false};
+    std::unique_ptr<ScreenAtWaits> waits_;
+};
+
+TEST_F(StdSetScreen, ASetRecordedTwiceFilesABlockIntoEachMonth) {
+    KeyScript keys;
+    keys.alt('U').type("3/1/91\r").press(key::Esc).type("r");
+    keys.alt('U').type("4/1/91\r").press(key::Esc).type("r");
+    keys.press(key::Esc);
+    run(keys);
+    EXPECT_TRUE(shown(" Standard Transactions "));
+    EXPECT_TRUE(shown("What would you like to do with"));
+    EXPECT_EQ(set_row(1).substr(1, 78),
+              " 1 Monthly bills                              Monthly     4/1/91    *5/1/91   ");
+    for (int month : {3, 4}) {
+        const std::vector<int> records = month_records(month);
+        ASSERT_EQ(records.size(), 2u) << month;
+        Xact x;
+        ASSERT_TRUE(read_xact(records[0], x));
+        EXPECT_EQ(x.date, day(month, 1));
+        EXPECT_EQ(x.confirmation, spaces(6));
+    }
+    const Figures now = figures();
+    EXPECT_EQ(now.at("Rent.Mar"), 90000);
+    EXPECT_EQ(now.at("Rent.Apr"), 90000);
+    EXPECT_EQ(now.at("Salary.Apr"), 250000);
+    EXPECT_EQ(now.at("Checking.unconfirmed_payment_sum"), 180000);
+    EXPECT_EQ(now, rebuilt_figures());
+    EXPECT_EQ(sets_on_file()[0].last_used, day(4, 1));
+    EXPECT_EQ(std_set_records(1).size(), 2u);  // the set itself stays
+}
+
+TEST_F(StdSetScreen, ABlockDiscardedLeavesTheRegisterAsItWas) {
+    KeyScript keys;
+    keys.alt('U').type("3/1/91\r").press(key::Esc).type("w").press(key::Enter);
+    keys.press(key::Esc);
+    run(keys);
+    EXPECT_TRUE(shown("You have requested that the just-"));
+    EXPECT_TRUE(month_records(3).empty());
+    EXPECT_EQ(figures(), before_);
+    EXPECT_EQ(sets_on_file()[0].last_used, 0);
+}
+
+TEST_F(StdSetScreen, TitleAndRecurrenceEditedThenTheSetClonedAndTheCopyDeleted) {
+    KeyScript keys;
+    keys.type("Bills\r").press(key::Right).type("we\r");
+    keys.alt('C').type("2\r");
+    keys.alt('C').type("2\r").type("n");  // set 2 is in use now: not over-written
+    keys.press(key::Down).press(key::Del).type("y");
+    keys.press(key::Esc);
+    run(keys);
+    EXPECT_TRUE(shown("Copy set 1 to what new set?"));
+    EXPECT_TRUE(shown("\"Bills\" is already in use."));
+    EXPECT_TRUE(shown("Do you really want to delete"));
+    const StdSets sets = sets_on_file();
+    EXPECT_EQ(trim(sets[0].title), "Bills");
+    EXPECT_EQ(sets[0].recurrence, kRecurWeekly);
+    EXPECT_EQ(trim(sets[1].title), "");
+    EXPECT_EQ(std_set_records(1).size(), 2u);
+    EXPECT_TRUE(std_set_records(2).empty());
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
+TEST_F(StdSetScreen, UseAndCloneOfAnEmptySetAreRefused) {
+    KeyScript keys;
+    keys.press(key::Down).alt('U').alt('C').press(key::Esc);
+    run(keys);
+    EXPECT_EQ(reported(ReportKind::Warning),
+              (std::vector<std::string>{"Set 2 () has no entries.", "Set 2 () has no entries."}));
+}
+
+}  // namespace
+}  // namespace velkor
