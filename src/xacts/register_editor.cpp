@@ -195,6 +195,8 @@ void editor_open(RegisterEditor& editor, const EditorRequest& request) {
     editor.request = request;
     editor.mode = request.mode;
     editor.table = make_line_table(request.list);
+    if (editor.mode == EditorMode::PrintChecks)
+        editor.print_states.assign(editor.table.list.size() + 1, PrintState::None);
     editor_show(editor);
 }
 

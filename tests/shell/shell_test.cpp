@@ -129,7 +129,7 @@ TEST_F(Dispatch, RequireRegister) {
     }
 }
 
-TEST_F(Dispatch, ChosenItemsAreRefusedOrSayTheyAreNotBuilt) {
+TEST_F(Dispatch, ChosenItemsAreRefusedWithoutTheRegisterTheyNeed) {
     struct Case {
         const char* state;
         int menu, item;
@@ -138,7 +138,6 @@ TEST_F(Dispatch, ChosenItemsAreRefusedOrSayTheyAreNotBuilt) {
     const Case cases[] = {
         {"no register", 2, 1, kNotRead},
         {"no register", 5, 6, kNotRead},
-        {"writable", 2, 2, "Standard Transactions is not available yet."},
         {"read-only", 2, 1, kNotWritable},
         {"read-only", 4, 1, kNotWritable},
     };
@@ -165,7 +164,8 @@ TEST_F(Dispatch, TransactionsMenuSavesChangesEvenWhenRefused) {
         open_register_as(c.state);
         ledger().accounts[3].changed = true;
         ledger().accounts[3].name = "Changed   ";
-        if (c.menu == 3) screen.press(key::Esc);  // leaves the account summary
+        // Leaves the account summary, or the list of standard sets.
+        if (c.menu == 3 || c.saved) screen.press(key::Esc);
         run_menu_item(c.menu, c.item);
         EXPECT_EQ(!ledger().accounts[3].changed, c.saved) << c.state << c.menu;
     }
