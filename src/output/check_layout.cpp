@@ -4,7 +4,7 @@
 
 #include "output/amount_words.h"
 #include "register/record_io.h"
-#include "reports/report_line.h"
+#include "values/report_line.h"
 #include "values/calendar.h"
 #include "values/date_text.h"
 #include "values/money.h"

@@ -5,7 +5,7 @@
 
 #include "output/check_print.h"
 #include "output/print_job.h"
-#include "reports/report_line.h"
+#include "values/report_line.h"
 #include "ui/alerts.h"
 #include "values/preferences.h"
 #include "values/today.h"

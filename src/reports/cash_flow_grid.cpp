@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "reports/report_line.h"
+#include "values/report_line.h"
 #include "reports/report_period.h"
 #include "values/money.h"
 #include "values/month_names.h"

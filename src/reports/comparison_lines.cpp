@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "reports/report_line.h"
+#include "values/report_line.h"
 #include "values/money.h"
 #include "values/number_format.h"
 #include "values/text.h"

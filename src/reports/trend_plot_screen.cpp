@@ -2,7 +2,7 @@
 
 #include "output/screen_print.h"
 #include "register/ledger.h"
-#include "reports/report_line.h"
+#include "values/report_line.h"
 #include "reports/trend_plot.h"
 #include "ui/colours.h"
 #include "ui/screen.h"

@@ -1,4 +1,4 @@
-#include "reports/report_line.h"
+#include "values/report_line.h"
 
 #include <algorithm>
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "values/types.h"
+
+namespace velkor {
+
+// The loaded register as a plain-text accounting journal: accounts under
+// Assets:, income categories under Income:, expense categories under
+// Expenses:; an opening balance per account on the first day of the fiscal
+// year that makes each account's journal balance its current balance; one
+// transaction per payment, deposit, split or transfer pair. `source` names
+// the register in the header comment.
+std::string export_journal(std::string_view source);
+
+// "Assets:" and the like followed by a register name in UTF-8, trimmed, with
+// the characters a journal account name cannot hold replaced by "_" and runs
+// of blanks made one.
+std::string journal_account(std::string_view prefix, const std::string& cp437_name);
+
+// Cents as a plain decimal amount: "-1234.05".
+std::string decimal_amount(MoneySum cents);
+
+}  // namespace velkor

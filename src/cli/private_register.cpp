@@ -1,0 +1,130 @@
+#include "cli/private_register.h"
+
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/file_lock.h"
+#include "register/ledger.h"
+#include "register/register_adoption.h"
+#include "register/register_io.h"
+#include "values/report.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr const char* kRegisterName = "VELKOR.REG";
+
+void collect(ReportKind, std::string_view text) {
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\n') c = ' ';
+    PrivateRegister::reports().push_back(line);
+}
+
+std::string with_separator(const std::string& directory) {
+    if (directory.empty() || directory.back() == '/') return directory;
+    return directory + "/";
+}
+
+// The reports so far as one reason, for a register that could not be loaded.
+std::string reported_reason(const std::string& fallback) {
+    std::string reason;
+    for (const std::string& text : PrivateRegister::reports())
+        reason += (reason.empty() ? "" : " ") + text;
+    return reason.empty() ? fallback : reason;
+}
+
+// Questions take their default answers and are noted like reports; busy
+// notices show nothing.
+Answer default_answer(const Question& question) {
+    collect(ReportKind::Message, question.text);
+    return question.yes_default ? Answer::Yes : Answer::No;
+}
+
+void no_notice(std::string_view, bool) {}
+void no_notice_end() {}
+
+}  // namespace
+
+std::vector<std::string>& PrivateRegister::reports() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+
+PrivateRegister::PrivateRegister() {
+    reports().clear();
+    old_sink_ = set_report_sink(collect);
+    old_question_ = set_question_hook(default_answer);
+    old_busy_ = set_busy_hooks({no_notice, no_notice_end});
+}
+
+PrivateRegister::~PrivateRegister() {
+    if (ledger().file_open) close_register_file();
+    ledger().file_open = false;
+    ledger().register_read = false;
+    ledger_free();
+    if (!scratch_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch_, ignored);
+    }
+    set_report_sink(old_sink_);
+    set_question_hook(old_question_);
+    set_busy_hooks(old_busy_);
+}
+
+bool PrivateRegister::copy_to_scratch(std::string& reason) {
+    const std::int64_t length = source_.length();
+    if (length < 0) {
+        reason = "cannot read " + path_;
+        return false;
+    }
+    original_.resize(static_cast<std::size_t>(length));
+    if (source_.read_at(0, original_) != original_.size()) {
+        reason = "cannot read " + path_ + ": " + std::strerror(errno);
+        return false;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "velkor-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        reason = std::string("cannot make a scratch directory: ") + std::strerror(errno);
+        return false;
+    }
+    scratch_ = pattern;
+    File copy;
+    const std::string copy_path = scratch_ + "/" + kRegisterName;
+    if (!copy.create(copy_path) || copy.write_at(0, original_) != original_.size() ||
+        !copy.close()) {
+        reason = "cannot copy the register to " + scratch_;
+        return false;
+    }
+    return true;
+}
+
+bool PrivateRegister::open(const std::string& directory, std::string& reason) {
+    path_ = with_separator(directory) + kRegisterName;
+    if (!source_.open(path_, File::Mode::ReadOnly)) {
+        reason = "cannot open " + path_ + ": " + std::strerror(errno);
+        return false;
+    }
+    if (lock_for_reading(source_.descriptor()) == LockResult::InUse) {
+        reason = path_ + " is in use by another VELKOR.";
+        return false;
+    }
+    if (!copy_to_scratch(reason)) return false;
+    File copy;
+    if (!copy.open(scratch_ + "/" + kRegisterName, File::Mode::ReadWrite)) {
+        reason = "cannot open the copy of " + path_;
+        return false;
+    }
+    if (adopt_register(copy, false, scratch_ + "/") != AdoptResult::Adopted) {
+        reason = reported_reason(path_ + " is not a register file.");
+        return false;
+    }
+    read_register_contents();
+    return true;
+}
+
+}  // namespace velkor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/file.h"
+#include "values/report.h"
+
+namespace velkor {
+
+// A register opened for a command of the command line: VELKOR.REG is opened
+// read-only under a shared lock, copied whole into a private scratch
+// directory, and the copy is loaded into the ledger as the register file, so
+// that reading, repairing and validating it never write a byte of the user's
+// file. Every report and question of the register core meanwhile is
+// collected, not shown; questions take their default answers.
+class PrivateRegister {
+  public:
+    PrivateRegister();
+    ~PrivateRegister();  // closes the copy, releases the ledger, removes the scratch
+    PrivateRegister(const PrivateRegister&) = delete;
+    PrivateRegister& operator=(const PrivateRegister&) = delete;
+
+    // Loads `directory`/VELKOR.REG ("" for the current directory). False,
+    // with the reason, when it cannot be opened or is not a register.
+    bool open(const std::string& directory, std::string& reason);
+
+    // The file's bytes as they were opened.
+    const std::vector<std::uint8_t>& original() const { return original_; }
+    const std::string& path() const { return path_; }
+
+    // The texts reported since opening began, one per report, in order.
+    static std::vector<std::string>& reports();
+
+  private:
+    bool copy_to_scratch(std::string& reason);
+
+    File source_;  // holds the shared lock while the command runs
+    std::string path_;
+    std::string scratch_;
+    std::vector<std::uint8_t> original_;
+    ReportSink old_sink_ = nullptr;
+    QuestionHook old_question_ = nullptr;
+    BusyHooks old_busy_;
+};
+
+}  // namespace velkor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "values/types.h"
+
+namespace velkor {
+
+// What validating the loaded register found.
+struct CheckFindings {
+    std::vector<std::string> reports;  // the texts opening and validation showed
+    std::vector<std::string> repairs;  // what it rewrote, one per region
+    // Transactions and comments per fiscal position 0 to 14, and in all.
+    std::array<int, kSlotCount> transactions{};
+    std::array<int, kSlotCount> comments{};
+    int total_transactions = 0;
+    int total_comments = 0;
+    bool sound() const { return reports.empty() && repairs.empty(); }
+};
+
+// Validates the loaded register (a private copy: it is rewritten) and names
+// every region that validation changed against `original`, the bytes the
+// file held before it was loaded. An account without unconfirmed
+// transactions gets today as its unconfirmed dates on every validation: that
+// alone is no repair.
+CheckFindings check_register(const std::vector<std::uint8_t>& original);
+
+// The findings as the plain lines `velkor check` prints.
+std::string check_report(const CheckFindings& findings);
+
+}  // namespace velkor

@@ -1,0 +1,105 @@
+#include "cli/register_entries.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/cp437.h"
+#include "register/line_validation.h"
+#include "register/month_index_io.h"
+#include "register/record_io.h"
+#include "register/register_io.h"
+#include "values/calendar.h"
+#include "values/month_slots.h"
+#include "values/text.h"
+
+namespace velkor {
+
+namespace {
+
+bool is_part_kind(int kind) {
+    return kind == IncomeSplitPart || kind == ExpenseSplitPart || kind == SplitTransferOut ||
+           kind == SplitTransferIn;
+}
+
+// The lines of a month slot in index order; void and deleted lines left out.
+std::vector<XactLine> month_lines(int slot) {
+    std::vector<XactLine> lines;
+    MonthIndex index;
+    if (read_month_index(slot, index) < 0) return lines;
+    for (int i = 0; i < index.count; ++i) {
+        XactLine line;
+        if (!read_line(index.records[i], line, i + 1)) continue;
+        if (line.kind < 1 || line.kind == VoidXact || line.kind == EmptyXact) continue;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void add_line(RegisterEntry& entry, const XactLine& line) {
+    entry.lines.push_back(line);
+    std::string comment;
+    if (line.comment != 0 && read_comment(line.comment, comment)) comment = trim(comment);
+    entry.comments.push_back(utf8_text(comment));
+}
+
+// Groups the lines of one month: a split header takes the parts that follow
+// it, a transfer out the transfer in that follows it.
+void group_month(const std::vector<XactLine>& lines, std::vector<RegisterEntry>& entries) {
+    for (std::size_t i = 0; i < lines.size();) {
+        RegisterEntry entry;
+        add_line(entry, lines[i]);
+        const int kind = lines[i].kind;
+        std::size_t next = i + 1;
+        if (is_split_header(kind)) {
+            while (next < lines.size() && is_part_kind(lines[next].kind))
+                add_line(entry, lines[next++]);
+        } else if (kind == TransferOut && next < lines.size() && lines[next].kind == TransferIn) {
+            add_line(entry, lines[next++]);
+        }
+        entries.push_back(std::move(entry));
+        i = next;
+    }
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::vector<RegisterEntry> register_entries() {
+    std::vector<RegisterEntry> entries;
+    const BlockReads blocks;
+    for (int position = 0; position < kSlotStandard; ++position)
+        group_month(month_lines(fiscal_to_slot(position)), entries);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const RegisterEntry& a, const RegisterEntry& b) {
+                         return a.lines.front().date < b.lines.front().date;
+                     });
+    return entries;
+}
+
+std::string iso_date(DayDate date) {
+    const CivilDate d = date_decode(date);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return text;
+}
+
+std::string utf8_text(const std::string& cp437) {
+    std::string out;
+    for (char c : cp437)
+        append_utf8(out, cp437_to_unicode(static_cast<std::uint8_t>(c)));
+    return out;
+}
+
+}  // namespace velkor

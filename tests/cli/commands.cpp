@@ -1,0 +1,51 @@
+#include "cli/commands.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace velkor::testing {
+
+namespace {
+
+std::string slurp(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+CommandRun run_command(const std::string& command, const std::string& directory) {
+    const std::filesystem::path out = std::filesystem::path(directory) / ".command-out";
+    const std::filesystem::path err = std::filesystem::path(directory) / ".command-err";
+    const std::string line = "cd " + quoted(directory) + " && " + command + " </dev/null >" +
+                             quoted(out.string()) + " 2>" + quoted(err.string());
+    const int status = std::system(line.c_str());
+    CommandRun run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = slurp(out);
+    run.err = slurp(err);
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return run;
+}
+
+CommandRun run_velkor(const std::string& arguments, const std::string& directory) {
+    return run_command(quoted(VELKOR_BINARY) + " " + arguments, directory);
+}
+
+bool installed(const std::string& program) {
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+}  // namespace velkor::testing
