@@ -78,6 +78,27 @@ void give_month_amounts(MonthAmounts& amounts, std::minstd_rand& random) {
     }
 }
 
+// Warnings (a full month is nearly full each time it is written) and
+// messages are expected and dropped; errors mean the benchmark measures a
+// failure, so they are shown.
+void print_failures(ReportKind kind, std::string_view text) {
+    if (kind == ReportKind::Error || kind == ReportKind::InternalError)
+        std::fprintf(stderr, "velkor_bench: %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+// What every benchmark of the register needs, set up once.
+void start_run() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    static ScratchDirectory scratch;
+    set_report_sink(print_failures);
+    set_pause_hook([](int) {});
+    make_largest_register(kTemplateName);
+}
+
+}  // namespace
+
 void make_largest_register(const std::string& path) {
     std::minstd_rand random(1991);
     RegisterBuilder builder(path, kLargestLimits, kYear, 0);
@@ -119,27 +140,6 @@ void make_largest_register(const std::string& path) {
     builder.finish();
     close_test_register();
 }
-
-// Warnings (a full month is nearly full each time it is written) and
-// messages are expected and dropped; errors mean the benchmark measures a
-// failure, so they are shown.
-void print_failures(ReportKind kind, std::string_view text) {
-    if (kind == ReportKind::Error || kind == ReportKind::InternalError)
-        std::fprintf(stderr, "velkor_bench: %.*s\n", static_cast<int>(text.size()), text.data());
-}
-
-// What every benchmark of the register needs, set up once.
-void start_run() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    static ScratchDirectory scratch;
-    set_report_sink(print_failures);
-    set_pause_hook([](int) {});
-    make_largest_register(kTemplateName);
-}
-
-}  // namespace
 
 HeadlessDisplay& headless_screen() {
     static HeadlessDisplay display;

@@ -17,6 +17,10 @@ namespace velkor::bench {
 inline constexpr RegisterLimits kLargestLimits{1500, 250, 333, 666};
 inline constexpr int kYear = 1991;
 
+// Writes the largest register at `path` and closes it. Its month amounts are
+// random, not posted from its transactions.
+void make_largest_register(const std::string& path);
+
 // The headless display, made the screen's backend when it is not already.
 HeadlessDisplay& headless_screen();
 

@@ -1,10 +1,7 @@
 #include "cli/private_register.h"
 
-#include <stdlib.h>
-
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/file_lock.h"
 #include "register/ledger.h"
@@ -67,16 +64,12 @@ PrivateRegister::~PrivateRegister() {
     ledger().file_open = false;
     ledger().register_read = false;
     ledger_free();
-    if (!scratch_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch_, ignored);
-    }
     set_report_sink(old_sink_);
     set_question_hook(old_question_);
     set_busy_hooks(old_busy_);
 }
 
-bool PrivateRegister::copy_to_scratch(std::string& reason) {
+bool PrivateRegister::read_original(std::string& reason) {
     const std::int64_t length = source_.length();
     if (length < 0) {
         reason = "cannot read " + path_;
@@ -87,24 +80,12 @@ bool PrivateRegister::copy_to_scratch(std::string& reason) {
         reason = "cannot read " + path_ + ": " + std::strerror(errno);
         return false;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "velkor-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        reason = std::string("cannot make a scratch directory: ") + std::strerror(errno);
-        return false;
-    }
-    scratch_ = pattern;
-    File copy;
-    const std::string copy_path = scratch_ + "/" + kRegisterName;
-    if (!copy.create(copy_path) || copy.write_at(0, original_) != original_.size() ||
-        !copy.close()) {
-        reason = "cannot copy the register to " + scratch_;
-        return false;
-    }
     return true;
 }
 
 bool PrivateRegister::open(const std::string& directory, std::string& reason) {
-    path_ = with_separator(directory) + kRegisterName;
+    const std::string location = with_separator(directory);
+    path_ = location + kRegisterName;
     if (!source_.open(path_, File::Mode::ReadOnly)) {
         reason = "cannot open " + path_ + ": " + std::strerror(errno);
         return false;
@@ -113,13 +94,14 @@ bool PrivateRegister::open(const std::string& directory, std::string& reason) {
         reason = path_ + " is in use by another VELKOR.";
         return false;
     }
-    if (!copy_to_scratch(reason)) return false;
+    if (!read_original(reason)) return false;
     File copy;
-    if (!copy.open(scratch_ + "/" + kRegisterName, File::Mode::ReadWrite)) {
-        reason = "cannot open the copy of " + path_;
+    if (!copy.create_in_memory(kRegisterName) || copy.write_at(0, original_) != original_.size()) {
+        reason = std::string("cannot copy the register: ") + std::strerror(errno);
         return false;
     }
-    if (adopt_register(copy, false, scratch_ + "/") != AdoptResult::Adopted) {
+    // The copy stands where the register does: nothing is written by name.
+    if (adopt_register(copy, false, location) != AdoptResult::Adopted) {
         reason = reported_reason(path_ + " is not a register file.");
         return false;
     }

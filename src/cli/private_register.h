@@ -10,15 +10,14 @@
 namespace velkor {
 
 // A register opened for a command of the command line: VELKOR.REG is opened
-// read-only under a shared lock, copied whole into a private scratch
-// directory, and the copy is loaded into the ledger as the register file, so
-// that reading, repairing and validating it never write a byte of the user's
-// file. Every report and question of the register core meanwhile is
-// collected, not shown; questions take their default answers.
+// read-only under a shared lock, copied whole into a file in memory, and the
+// copy is loaded into the ledger as the register file, so that reading,
+// repairing and validating it never write a byte of the user's file. Every report and question of
+// the register core meanwhile is collected, not shown; questions take their default answers.
 class PrivateRegister {
   public:
     PrivateRegister();
-    ~PrivateRegister();  // closes the copy, releases the ledger, removes the scratch
+    ~PrivateRegister();  // closes the copy and releases the ledger
     PrivateRegister(const PrivateRegister&) = delete;
     PrivateRegister& operator=(const PrivateRegister&) = delete;
 
@@ -34,11 +33,10 @@ class PrivateRegister {
     static std::vector<std::string>& reports();
 
   private:
-    bool copy_to_scratch(std::string& reason);
+    bool read_original(std::string& reason);
 
     File source_;  // holds the shared lock while the command runs
     std::string path_;
-    std::string scratch_;
     std::vector<std::uint8_t> original_;
     ReportSink old_sink_ = nullptr;
     QuestionHook old_question_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +43,12 @@ bool File::create(const std::string& path) {
 bool File::create_new(const std::string& path) {
     close();
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return fd_ >= 0;
+}
+
+bool File::create_in_memory(const std::string& name) {
+    close();
+    fd_ = ::memfd_create(name.c_str(), MFD_CLOEXEC);
     return fd_ >= 0;
 }
 

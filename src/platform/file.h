@@ -31,6 +31,9 @@ class File {
     // Creates a file that must not exist yet, readable and writable by its
     // owner only; a symbolic link in its place counts as existing.
     bool create_new(const std::string& path);
+    // Creates a file that lives in memory only, under no name on any disk,
+    // for a private working copy; it is gone with its last close.
+    bool create_in_memory(const std::string& name);
     // Opens an existing file for reading only, failing on a symbolic link.
     bool open_no_follow(const std::string& path);
     bool is_open() const { return fd_ >= 0; }

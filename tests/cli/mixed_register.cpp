@@ -6,6 +6,7 @@
 #include "register/register_adoption.h"
 #include "register/register_save.h"
 #include "register/register_validation.h"
+#include "support/books.h"
 #include "support/register_fixture.h"
 #include "values/calendar.h"
 #include "values/text.h"
@@ -77,6 +78,7 @@ void build_mixed_register(const std::string& path) {
 }
 
 void validate_in_place(const std::string& directory) {
+    const BusyWatch quiet;
     File file;
     ASSERT_TRUE(file.open(directory + "/VELKOR.REG", File::Mode::ReadWrite));
     ASSERT_EQ(adopt_register(file, false, directory + "/"), AdoptResult::Adopted);

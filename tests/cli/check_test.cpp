@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "cli/cli_test_support.h"
+#include "cli/commands.h"
+#include "cli/mixed_register.h"
+#include "platform/file.h"
+#include "platform/file_lock.h"
+#include "register/layout.h"
+#include "support/register_fixture.h"
+#include "support/shared_fixtures.h"
+
+namespace velkor::testing {
+
+namespace {
+
+struct FileState {
+    std::vector<std::uint8_t> bytes;
+    struct timespec modified {};
+};
+
+FileState state_of(const std::string& path) {
+    FileState state{file_bytes(path), {}};
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0);
+    state.modified = info.st_mtim;
+    return state;
+}
+
+void expect_untouched(const FileState& before, const std::string& path) {
+    const FileState after = state_of(path);
+    EXPECT_TRUE(after.bytes == before.bytes) << path << " changed";
+    EXPECT_EQ(after.modified.tv_sec, before.modified.tv_sec);
+    EXPECT_EQ(after.modified.tv_nsec, before.modified.tv_nsec);
+}
+
+bool says(const CommandRun& run, const std::string& text) {
+    return run.out.find(text) != std::string::npos;
+}
+
+class CheckRun : public ScratchTest {
+  protected:
+    // Runs check on the register of the scratch directory, which must come
+    // out of it as it went in.
+    CommandRun check() {
+        const FileState before = state_of(path("VELKOR.REG"));
+        const CommandRun run = run_velkor("check .", dir());
+        expect_untouched(before, path("VELKOR.REG"));
+        return run;
+    }
+};
+
+TEST_F(CheckRun, SoundRegisterPassesWithItsMonthTable) {
+    build_mixed_register(path("VELKOR.REG"));
+    validate_in_place(dir());
+    const CommandRun run = check();
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(says(run, "The register is sound.\n")) << run.out;
+    EXPECT_TRUE(says(run, "Prev. years                1         0\n")) << run.out;
+    EXPECT_TRUE(says(run, "July                       2         1\n")) << run.out;
+    EXPECT_TRUE(says(run, "Std. Xacts                 1         0\n")) << run.out;
+    EXPECT_TRUE(says(run, "Totals                    15         1\n")) << run.out;
+}
+
+TEST_F(CheckRun, UnpostedFiguresAreNamedAsRepairs) {
+    build_mixed_register(path("VELKOR.REG"));
+    const CommandRun run = check();
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    for (const char* repair : {"Account Checking: balances, counts and month amounts rebuilt.\n",
+                               "Account Savings: balances, counts and month amounts rebuilt.\n",
+                               "Income category Salary: month amounts rebuilt.\n",
+                               "Expense category Food: month amounts rebuilt.\n",
+                               "Frequent payees: use counts rebuilt.\n"})
+        EXPECT_TRUE(says(run, repair)) << repair << run.out;
+    EXPECT_FALSE(says(run, "The register is sound."));
+}
+
+TEST_F(CheckRun, SharedFixturesNeedTheirFiguresRebuilt) {
+    for (const char* fixture : {"household-1991.reg", "calendar-2026.reg"}) {
+        copy_shared_fixture(fixture, path("VELKOR.REG"));
+        const CommandRun run = check();
+        EXPECT_EQ(run.status, 1) << fixture << run.out << run.err;
+        EXPECT_TRUE(says(run, "Account Checking: balances, counts and month amounts rebuilt."))
+            << fixture;
+    }
+    EXPECT_TRUE(says(check(), "Totals                     3         0\n"));
+}
+
+// Damage that validation repairs, made to a sound register.
+TEST_F(CheckRun, DamageIsNamed) {
+    struct Damage {
+        const char* name;
+        void (*make)(const std::string& path);
+        const char* named;
+    } damages[] = {
+        {"index entry past the records",
+         [](const std::string& path) {
+             // January's index gets a record number beyond the record count.
+             File file;
+             ASSERT_TRUE(file.open(path, File::Mode::ReadWrite));
+             const std::int32_t at = month_index_offset(kDefaultLimits, 1);
+             std::uint8_t count[2] = {1, 0}, number[2] = {0x70, 0x00};
+             file.read_at(at, count);
+             count[0] = static_cast<std::uint8_t>(count[0] + 1);
+             const int entry = count[0] - 1;
+             ASSERT_EQ(file.write_at(at + 2 + 2 * entry, number), 2u);
+             ASSERT_EQ(file.write_at(at, count), 2u);
+         },
+         "Bad index reference in January."},
+        {"file cut short",
+         [](const std::string& path) {
+             std::filesystem::resize_file(path, std::filesystem::file_size(path) - 35);
+         },
+         "Header rewritten: record count 16 is now 15."},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        build_mixed_register(path("VELKOR.REG"));
+        validate_in_place(dir());
+        damage.make(path("VELKOR.REG"));
+        const CommandRun run = check();
+        EXPECT_EQ(run.status, 1) << run.out << run.err;
+        EXPECT_TRUE(says(run, damage.named)) << run.out;
+    }
+}
+
+TEST_F(CheckRun, UnreadableRegistersExitWithTwoAndTheReason) {
+    CommandRun missing = run_velkor("check nowhere", dir());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("nowhere/VELKOR.REG"), std::string::npos) << missing.err;
+
+    std::ofstream(path("VELKOR.REG")) << "not a register at all";
+    const CommandRun garbage = check();
+    EXPECT_EQ(garbage.status, 2) << garbage.out;
+    EXPECT_NE(garbage.err, "");
+    EXPECT_EQ(garbage.out, "");
+}
+
+TEST_F(CheckRun, RegisterInUseByAWriterIsNotRead) {
+    build_mixed_register(path("VELKOR.REG"));
+    File writer;
+    ASSERT_TRUE(writer.open(path("VELKOR.REG"), File::Mode::ReadWrite));
+    ASSERT_EQ(lock_for_writing(writer.descriptor()), LockResult::Held);
+    const CommandRun run = check();
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("is in use by another VELKOR."), std::string::npos) << run.err;
+}
+
+TEST_F(CheckRun, WithoutADirectoryThePreferencesNameTheRegister) {
+    std::filesystem::create_directory(path("books"));
+    build_mixed_register(path("books/VELKOR.REG"));
+    validate_in_place(path("books"));
+    std::ofstream(path("VELKOR.CFG")) << "Register file location=books\r\n";
+    const CommandRun run = run_velkor("check", dir());
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+}
+
+}  // namespace
+
+}  // namespace velkor::testing
