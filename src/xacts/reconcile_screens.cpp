@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "register/line_sort.h"
-#include "reports/report_line.h"
 #include "ui/alerts.h"
 #include "ui/centred_text.h"
 #include "ui/colours.h"
@@ -13,6 +12,7 @@
 #include "ui/requests.h"
 #include "ui/screen.h"
 #include "values/money.h"
+#include "values/report_line.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -1,8 +1,8 @@
 #include "xacts/search_summary.h"
 
-#include "reports/report_line.h"
 #include "ui/message_box.h"
 #include "values/money.h"
+#include "values/report_line.h"
 #include "values/text.h"
 
 namespace velkor {
