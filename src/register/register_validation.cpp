@@ -28,6 +28,7 @@ namespace velkor {
 namespace {
 
 constexpr int kStandardCapacity = 340;
+constexpr int kCountsShownEvery = 16;
 
 struct Counts {
     int transactions = 0;
@@ -102,7 +103,10 @@ Counts validate_month(int slot, MonthIndex& index) {
         }
         check_comment(line, counts);
         ++counts.transactions;
-        register_progress().month_counted(position, counts.transactions, counts.comments);
+        // The screen shows the running counts about 30 times a second at
+        // most: they are written every few transactions, and at the end.
+        if (counts.transactions % kCountsShownEvery == 0)
+            register_progress().month_counted(position, counts.transactions, counts.comments);
         if (slot >= 1 && slot <= 12) splits.add(line);
     };
     std::vector<XactLine> misfiled;
@@ -135,6 +139,8 @@ Counts validate_month(int slot, MonthIndex& index) {
         count_here(line);
     }
     splits.close();
+    if (counts.transactions % kCountsShownEvery != 0)
+        register_progress().month_counted(position, counts.transactions, counts.comments);
     index.count = kept;
     write_month_index(slot, index);
     return counts;
