@@ -307,8 +307,12 @@ class Listing {
 
     void comments() {
         if (comments_.empty() || *job_ok_ == 0) return;
-        if (!print_need_lines(static_cast<int>(comments_.size()) + 2, "", *job_ok_))
-            print_blank_lines(2, *job_ok_);
+        // A new page when they do not fit, else two blank lines; either way
+        // a page's first line is its heading.
+        if (!print_need_lines(static_cast<int>(comments_.size()) + 2, "", *job_ok_)) {
+            line("");
+            line("");
+        }
         line("COMMENTS:");
         for (const auto& [number, record] : comments_) {
             std::string comment;

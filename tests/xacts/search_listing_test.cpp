@@ -74,6 +74,31 @@ TEST_F(SearchListing, LayoutsAgreeWithTheExpectedListings) {
     EXPECT_NE(contents("VELKOR.OUT").find("Page 1\r\n"), std::string::npos);
 }
 
+// On the printer every page starts with the period and its number.
+TEST_F(SearchListing, EachPrintedPageHasItsHeading) {
+    SearchCriteria& criteria = quarter();
+    preferences().printout_destination = OutputDest::Printer;
+    preferences().lines_per_page = 12;
+    ASSERT_TRUE(run_search(criteria));
+    print_listing(criteria);
+    const std::string out = contents("printer.out");
+    const std::string heading = "Jan 1, 1991 -  Mar 31, 1991";
+    EXPECT_EQ(out.rfind(heading, 0), 0u);
+    EXPECT_NE(out.find("\f\r" + heading), std::string::npos);
+    for (const char* page : {"Page 1", "Page 2", "Page 3"})
+        EXPECT_NE(out.find(page), std::string::npos) << page;
+    // A page break falls before every heading and after the last page only.
+    std::size_t breaks = 0;
+    for (std::size_t at = out.find('\f'); at != std::string::npos; at = out.find('\f', at + 1))
+        ++breaks;
+    std::size_t headings = 0;
+    for (std::size_t at = out.find(heading); at != std::string::npos;
+         at = out.find(heading, at + 1))
+        if (at == 0 || out.compare(at - 2, 2, "\f\r") == 0) ++headings;
+    EXPECT_EQ(headings, 3u);
+    EXPECT_EQ(breaks, 3u);
+}
+
 // Weekly groups end before each Sunday: the first, from Wednesday 2 January,
 // at the end of that week.
 TEST_F(SearchListing, WeeklySubtotalsCloseAtEachWeeksEnd) {
