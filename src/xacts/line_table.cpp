@@ -23,10 +23,10 @@ bool is_new_deleted(const LineSlot& slot) {
     return slot.held != 0 && !slot.line.has_record() && slot.line.kind < 0;
 }
 
-// The slots that hold a line, by line number.
+// The slots that hold a line, the spare too, by line number.
 std::vector<LineSlot*> held_in_order(LineTable& table) {
     std::vector<LineSlot*> held;
-    for (int s = 1; s <= kLineSlots; ++s) {
+    for (int s = 0; s <= kLineSlots; ++s) {
         if (table.slots[s].held != 0) held.push_back(&table.slots[s]);
     }
     std::sort(held.begin(), held.end(),
@@ -89,9 +89,9 @@ void add_group_run(const LineTable& table, int from, int step, std::vector<int>&
 
 // The lines in memory that share a group with the line about to be read in:
 // they wait for it, so that a group is filed in one call. A new line may
-// still join the group above it. None when one of them holds the slot the
-// arriving line needs.
-std::vector<int> lines_awaiting(const LineTable& table, int arriving) {
+// still join the group above it. None when one of them is `reused`, the
+// line whose slot the arriving line takes.
+std::vector<int> lines_awaiting(const LineTable& table, int arriving, int reused) {
     std::vector<int> waiting;
     if (arriving == 0) return waiting;
     const int kind = stored_kind(table, arriving);
@@ -104,7 +104,6 @@ std::vector<int> lines_awaiting(const LineTable& table, int arriving) {
         if (kind != 0 && continues_group(kind, after->line.kind))
             add_group_run(table, arriving + 1, +1, waiting);
     }
-    const int reused = table.slots[line_slot_number(arriving)].held;
     if (std::find(waiting.begin(), waiting.end(), reused) != waiting.end()) waiting.clear();
     return waiting;
 }
@@ -160,8 +159,8 @@ void take_new_check_numbers(const std::vector<LineSlot*>& changed) {
     take_check_numbers(payments, 0, static_cast<int>(payments.size()) - 1);
 }
 
-int write_back_lines(LineTable& table, int arriving) {
-    const std::vector<int> waiting = lines_awaiting(table, arriving);
+int write_back_lines(LineTable& table, int arriving, int reused) {
+    const std::vector<int> waiting = lines_awaiting(table, arriving, reused);
     std::vector<LineSlot*> changed;
     for (LineSlot* slot : held_in_order(table)) {
         const bool entering = table.entry_line != 0 && slot->held >= table.entry_line;
@@ -246,8 +245,8 @@ LineSlot& line_slot(LineTable& table, int line) {
     LineSlot& slot = entering ? table.slots[0] : own;
     if (is_new_deleted(slot)) {
         slot.flags = 0;
-    } else if (slot.held != 0 && slot.flags != 0 && !entering) {
-        write_back_lines(table, line);
+    } else if (slot.held != 0 && slot.flags != 0) {
+        write_back_lines(table, line, slot.held);
     }
     const std::int16_t entry = line_entry(table, line);
     slot.held = line;
@@ -307,13 +306,13 @@ bool unmark_line_deleted(LineTable& table, int line) {
 int deleted_line_count(const LineTable& table) {
     int count = static_cast<int>(
         std::count_if(table.list.begin(), table.list.end(), [](std::int16_t e) { return e < 0; }));
-    for (int s = 1; s <= kLineSlots; ++s) {
+    for (int s = 0; s <= kLineSlots; ++s) {
         if (is_new_deleted(table.slots[s])) ++count;
     }
     return count;
 }
 
-int write_back(LineTable& table) { return write_back_lines(table, 0); }
+int write_back(LineTable& table) { return write_back_lines(table, 0, 0); }
 
 int remove_deleted_lines(LineTable& table) {
     std::vector<bool> removed(table.list.size());

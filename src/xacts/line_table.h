@@ -51,7 +51,8 @@ bool entry_marked_deleted(std::int16_t entry);
 // its slot holds another line that carries any flag, the changed lines are
 // written back first. A line whose entry is kNoRecord starts as an empty new
 // line. A line whose slot holds the line being entered is read into the spare
-// slot instead, for looking at.
+// slot instead; changes made there are written back like any other, before
+// the spare takes another line.
 LineSlot& line_slot(LineTable& table, int line);
 XactLine& line_at(LineTable& table, int line);
 

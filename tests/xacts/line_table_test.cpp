@@ -108,6 +108,37 @@ TEST_F(LineTableTest, ChangedLinesAreWrittenBackBeforeTheirSlotIsReused) {
     EXPECT_EQ(figures(), rebuilt_figures());
 }
 
+// With the line being entered in its slot, a line 20 before it is read into
+// the spare slot; what is changed there reaches the register too, also when
+// the spare is needed for another line.
+TEST_F(LineTableTest, ChangesToALineInTheSpareSlotAreWrittenBack) {
+    std::vector<Xact> stored;
+    std::vector<std::int16_t> list;
+    for (int i = 1; i <= 24; ++i) {
+        stored.push_back(xact(Payment, kChecking, kFood, 100 * i, day(3, 1)));
+        list.push_back(static_cast<std::int16_t>(i));
+    }
+    store(stored);
+    LineTable table = make_line_table(list);
+    const auto enter_line = [&table](int n) {
+        add_line(table);
+        table.entry_line = n;
+        line_slot(table, n);
+    };
+    enter_line(25);
+    edit(table, 5, 0, [](XactLine& line) { line.amount = 5555; });
+    ASSERT_EQ(held_slot(table, 5), &table.slots[0]);
+    enter_line(26);
+    edit(table, 6, kLineMonthMoved, [](XactLine& line) { line.date = day(4, 1); });
+    EXPECT_EQ(record(5).amount, 5555);
+
+    table.entry_line = 0;
+    write_back(table);
+    EXPECT_EQ(record(6).date, day(4, 1));
+    EXPECT_EQ(month_records(4), (std::vector<int>{6}));
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
 TEST_F(LineTableTest, ALineMovedToAnotherMonthLeavesTheOldMonthsIndex) {
     store({xact(Payment, kChecking, kFood, 500, day(1, 20)),
            xact(Payment, kChecking, kFood, 700, day(1, 25))});
