@@ -1,6 +1,8 @@
 #include "xacts/std_set_list.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -369,6 +371,10 @@ void write_changed_sets(StdSets& sets) {
 }  // namespace
 
 void standard_transactions() {
+    if (!memory_allows(sizeof(ListScreen))) {
+        report_error("Insufficient free memory to load standard transactions.");
+        return;
+    }
     ListScreen screen;
     busy_start("Loading Standard Transactions");
     const bool loaded = read_std_sets(screen.sets);

@@ -1,5 +1,6 @@
 #include "xacts/std_set_use.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -134,10 +135,16 @@ void use_std_set(StdSets& sets, int number) {
         editor_close(editor);
         switch (ask_after_edit()) {
             case AfterEdit::Record: {
+                busy_start("Please wait while the disk is updated.");
                 write_back(editor.table);
                 save_changes();
+                busy_done();
                 const std::vector<std::int16_t> filed = line_list(editor.table, false);
                 offer_checks(filed);
+                // A block the register refused whole has not been used.
+                if (std::none_of(filed.begin(), filed.end(),
+                                 [](std::int16_t entry) { return entry > 0; }))
+                    return;
                 StdSet& set = sets[static_cast<std::size_t>(number - 1)];
                 set.last_used = date;
                 set.changed = true;

@@ -167,6 +167,24 @@ TEST_F(Reconcile, EveryWayOutWithoutAcceptingLeavesTheFileAsItWas) {
     }
 }
 
+TEST_F(Reconcile, AMissingTransactionEnteredJoinsTheListAndKeepsTheCheckNumbering) {
+    KeyScript keys = set_up("4375");
+    keys.press(key::Enter).press(key::Enter).press(key::Esc);
+    keys.type("e");  // Enter missing transactions
+    keys.press(key::Enter).type("2/20/26\r").type("Bank\r").type("groc\r").press(key::Enter);
+    keys.type("100\r").press(key::Enter).press(key::Esc);
+    keys.press(key::Enter).press(key::Esc);  // the new line, confirmed
+    keys.type(" ");
+    run(keys);
+    EXPECT_TRUE(shown(" Enter Transactions "));
+    EXPECT_TRUE(shown("CONGRATULATIONS: Your account balances."));
+    EXPECT_EQ(checking().confirmed_balance, 437500);
+    EXPECT_EQ(checking().unconfirmed_payment_count, 1);
+    EXPECT_EQ(checking().last_check_number, before_.last_check_number);
+    EXPECT_EQ(checking().check_text, before_.check_text);
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
 TEST_F(Reconcile, AnAccountWithNothingUnconfirmedEndsTheCommand) {
     run(KeyScript().type("Savings\r").alt('G'));
     EXPECT_EQ(reported(ReportKind::Warning),

@@ -179,5 +179,51 @@ TEST_F(StdSetScreen, UseAndCloneOfAnEmptySetAreRefused) {
               (std::vector<std::string>{"Set 2 () has no entries.", "Set 2 () has no entries."}));
 }
 
+// March has room for one more transaction: a split of a header and two parts
+// is refused whole, and the set counts as not used.
+TEST_F(XactBooksTest, ASplitThatDoesNotFitItsMonthIsNotRecordedAtAll) {
+    Xact header = xact(ExpenseSplitHeader, kChecking, 0, 3000, -1, "Market");
+    Xact food = xact(ExpenseSplitPart, kChecking, kFood, 2000, -1, "Market");
+    Xact rent = xact(ExpenseSplitPart, kChecking, kRent, 1000, -1, "Market");
+    header.confirmation = "Stndrd";
+    store({header, food, rent, xact(Payment, kChecking, kFood, 500, day(3, 2)),
+           xact(Payment, kChecking, kFood, 700, day(3, 3))},
+          3);
+    StdSet set;
+    set.title = fit("Market", 40);
+    ASSERT_TRUE(write_std_set(1, set));
+    const Figures before = figures();
+    testing::ScreenHarness screen{false};
+    KeyScript keys;
+    keys.alt('U').type("3/1/91\r").press(key::Esc).type("r").press(key::Esc);
+    ScreenAtWaits waits(screen, keys.strokes);
+    standard_transactions();
+    EXPECT_EQ(month_records(3).size(), 2u);
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(reported(ReportKind::Error).size(), 1u);
+    StdSets sets;
+    ASSERT_TRUE(read_std_sets(sets));
+    EXPECT_EQ(sets[0].last_used, 0);
+}
+
+TEST_F(XactBooksTest, AFullSetTakesNoMoreLines) {
+    std::vector<Xact> lines;
+    for (int n = 0; n < kStdSetLineLimit; ++n) {
+        Xact x = xact(Payment, kChecking, kFood, 100 + n, -1, "Shop");
+        x.confirmation = "Stndrd";
+        lines.push_back(x);
+    }
+    store(lines);
+    StdSet set;
+    set.title = fit("Groceries.", 40);
+    ASSERT_TRUE(write_std_set(1, set));
+    testing::ScreenHarness screen{false};
+    ScreenAtWaits waits(screen, KeyScript().alt('A').press(key::Esc).strokes);
+    standard_transactions();
+    EXPECT_EQ(
+        reported(ReportKind::Warning),
+        std::vector<std::string>{"\"Groceries.\"\n\nalready contains maximum number of lines."});
+}
+
 }  // namespace
 }  // namespace velkor
