@@ -33,6 +33,7 @@ constexpr int kCountsShownEvery = 16;
 struct Counts {
     int transactions = 0;
     int comments = 0;
+    int moved = 0;  // filed into another month
 };
 
 void reset_payees(bool start_empty) {
@@ -133,8 +134,9 @@ Counts validate_month(int slot, MonthIndex& index) {
         XactLine& line = misfiled[m];
         if (refused[m]) {
             keep(line.number, line.date);
-        } else if (slot_to_fiscal(date_month_slot(line.date)) > position) {
-            continue;  // its own month's turn counts it
+        } else {
+            ++counts.moved;
+            if (slot_to_fiscal(date_month_slot(line.date)) > position) continue;  // counted there
         }
         count_here(line);
     }
@@ -157,13 +159,47 @@ void date_settled_accounts() {
     }
 }
 
+// Every rebuilt record is written, also one that filing saved meanwhile.
+template <typename Record>
+void mark_changed(std::vector<Record>& table) {
+    for (Record& record : table)
+        record.changed = true;
+}
+
 void record_summaries() {
+    Ledger& l = ledger();
+    mark_changed(l.accounts);
+    mark_changed(l.incomes);
+    mark_changed(l.expenses);
     busy_start("while summaries are recorded on the disk");
     write_payees();
     ledger().header_changed = true;
     save_changes();
     busy_done();
 }
+
+// A pass run again shows nothing: its reports were made, and its table
+// shown, by the first.
+class QuietPass {
+  public:
+    explicit QuietPass(bool quiet) : quiet_(quiet) {
+        if (!quiet_) return;
+        old_sink_ = set_report_sink([](ReportKind, std::string_view) {});
+        old_progress_ = set_register_progress(nullptr);
+    }
+    ~QuietPass() {
+        if (!quiet_) return;
+        set_report_sink(old_sink_);
+        set_register_progress(old_progress_);
+    }
+    QuietPass(const QuietPass&) = delete;
+    QuietPass& operator=(const QuietPass&) = delete;
+
+  private:
+    bool quiet_;
+    ReportSink old_sink_ = nullptr;
+    RegisterProgress* old_progress_ = nullptr;
+};
 
 }  // namespace
 
@@ -180,22 +216,32 @@ bool rebuild_register(bool reset_payee_list) {
     index.records.assign(entries, 0);
     index.dates.assign(entries, 0);
 
-    clear_and_check_tables();
-    reset_payees(reset_payee_list);
-    restore_reserved_entries();
-
-    register_progress().validation_started();
+    // A pass that moved transactions into months already counted is run
+    // again on what it filed, so that validating the result changes nothing.
+    constexpr int kMostPasses = 3;
     Counts totals;
-    // Every transaction is read: the record area comes in large blocks.
-    const BlockReads blocks;
-    for (int position = 0; position < kSlotCount; ++position) {
-        if (wholesale_change_failed()) break;
-        const Counts month = validate_month(fiscal_to_slot(position), index);
-        totals.transactions += month.transactions;
-        totals.comments += month.comments;
+    Counts shown;  // the first pass's, as its table showed them
+    for (int pass = 0; pass == 0 || (totals.moved > 0 && pass < kMostPasses); ++pass) {
+        const QuietPass quiet(pass > 0);
+        clear_and_check_tables();
+        reset_payees(reset_payee_list);
+        restore_reserved_entries();
+
+        register_progress().validation_started();
+        totals = Counts{};
+        // Every transaction is read: the record area comes in large blocks.
+        const BlockReads blocks;
+        for (int position = 0; position < kSlotCount; ++position) {
+            if (wholesale_change_failed()) break;
+            const Counts month = validate_month(fiscal_to_slot(position), index);
+            totals.transactions += month.transactions;
+            totals.comments += month.comments;
+            totals.moved += month.moved;
+        }
+        if (pass == 0) shown = totals;
     }
     if (wholesale_change_failed()) return false;
-    register_progress().validation_totals(totals.transactions, totals.comments);
+    register_progress().validation_totals(shown.transactions, shown.comments);
 
     date_settled_accounts();
     recompute_totals(all_months());
