@@ -115,8 +115,7 @@ void write_entry(const RegisterEntry& entry, Written& out) {
     if (all_confirmed) head += " *";
     const std::string check = trim(first.check_number);
     if (!check.empty()) head += " (" + utf8_text(check) + ")";
-    std::string payee = trim(utf8_text(first.payee));
-    head += " " + (payee.empty() ? std::string("(no payee)") : payee);
+    head += " " + journal_description(first.payee);
     out.text += head + "\n";
     for (const std::string& comment : entry.comments)
         if (!comment.empty()) out.text += "    ; " + comment + "\n";
@@ -157,6 +156,15 @@ std::string journal_account(std::string_view prefix, const std::string& cp437_na
     }
     if (name.empty()) out += "_";
     return out;
+}
+
+std::string journal_description(const std::string& cp437_payee) {
+    std::string text = trim(utf8_text(cp437_payee));
+    if (text.empty()) return "- no payee -";
+    if (text[0] == '*' || text[0] == '!' || text[0] == '(') text[0] = '_';
+    for (char& c : text)
+        if (c == ';') c = '_';
+    return text;
 }
 
 std::string decimal_amount(MoneySum cents) {

@@ -20,6 +20,12 @@ std::string export_journal(std::string_view source);
 // of blanks made one.
 std::string journal_account(std::string_view prefix, const std::string& cp437_name);
 
+// A payee (code page 437) as a transaction's description in UTF-8, trimmed:
+// a ";" (where a comment would begin) and a first "*", "!" or "(" (read as
+// the cleared mark or the code) are replaced by "_"; an empty one reads
+// "- no payee -".
+std::string journal_description(const std::string& cp437_payee);
+
 // Cents as a plain decimal amount: "-1234.05".
 std::string decimal_amount(MoneySum cents);
 

@@ -42,19 +42,43 @@ void add_line(RegisterEntry& entry, const XactLine& line) {
     entry.comments.push_back(utf8_text(comment));
 }
 
+// The transfer in that is the other end of the transfer out at `out`: the
+// one right after it, else another of the same day and amount not yet taken.
+int transfer_partner(const std::vector<XactLine>& lines, std::size_t out,
+                     const std::vector<bool>& taken) {
+    auto fits = [&](std::size_t j) {
+        return lines[j].kind == TransferIn && !taken[j] && lines[j].date == lines[out].date &&
+               lines[j].amount == lines[out].amount;
+    };
+    if (out + 1 < lines.size() && fits(out + 1)) return static_cast<int>(out + 1);
+    for (std::size_t j = 0; j < lines.size(); ++j)
+        if (j != out && fits(j)) return static_cast<int>(j);
+    return -1;
+}
+
 // Groups the lines of one month: a split header takes the parts that follow
-// it, a transfer out the transfer in that follows it.
+// it, a transfer out the transfer in at its other end.
 void group_month(const std::vector<XactLine>& lines, std::vector<RegisterEntry>& entries) {
+    std::vector<bool> taken(lines.size(), false);
+    std::vector<int> partner(lines.size(), -1);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind != TransferOut) continue;
+        partner[i] = transfer_partner(lines, i, taken);
+        if (partner[i] >= 0) taken[static_cast<std::size_t>(partner[i])] = true;
+    }
     for (std::size_t i = 0; i < lines.size();) {
+        if (lines[i].kind == TransferIn && taken[i]) {
+            ++i;  // with its transfer out
+            continue;
+        }
         RegisterEntry entry;
         add_line(entry, lines[i]);
-        const int kind = lines[i].kind;
         std::size_t next = i + 1;
-        if (is_split_header(kind)) {
+        if (is_split_header(lines[i].kind)) {
             while (next < lines.size() && is_part_kind(lines[next].kind))
                 add_line(entry, lines[next++]);
-        } else if (kind == TransferOut && next < lines.size() && lines[next].kind == TransferIn) {
-            add_line(entry, lines[next++]);
+        } else if (partner[i] >= 0) {
+            add_line(entry, lines[static_cast<std::size_t>(partner[i])]);
         }
         entries.push_back(std::move(entry));
         i = next;

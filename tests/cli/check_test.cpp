@@ -80,9 +80,12 @@ TEST_F(CheckRun, UnpostedFiguresAreNamedAsRepairs) {
     EXPECT_FALSE(says(run, "The register is sound."));
 }
 
+// Read-only, as the shared fixtures themselves may be.
 TEST_F(CheckRun, SharedFixturesNeedTheirFiguresRebuilt) {
     for (const char* fixture : {"household-1991.reg", "calendar-2026.reg"}) {
+        std::filesystem::remove(path("VELKOR.REG"));
         copy_shared_fixture(fixture, path("VELKOR.REG"));
+        std::filesystem::permissions(path("VELKOR.REG"), std::filesystem::perms::owner_read);
         const CommandRun run = check();
         EXPECT_EQ(run.status, 1) << fixture << run.out << run.err;
         EXPECT_TRUE(says(run, "Account Checking: balances, counts and month amounts rebuilt."))

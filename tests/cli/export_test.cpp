@@ -12,6 +12,8 @@
 #include "cli/mixed_register.h"
 #include "support/register_fixture.h"
 #include "support/shared_fixtures.h"
+#include "values/calendar.h"
+#include "values/text.h"
 
 namespace velkor::testing {
 
@@ -44,6 +46,22 @@ TEST(JournalNames, AccountNamesAreUtf8WithUnsafeCharactersReplaced) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(journal_account("Assets:", c.name), c.expected) << c.name;
+}
+
+TEST(JournalNames, DescriptionsCannotBeReadAsMarksCodesOrComments) {
+    struct {
+        std::string payee, expected;
+    } cases[] = {
+        {"Corner Market       ", "Corner Market"},
+        {"*Star Cleaners", "_Star Cleaners"},
+        {"!Urgent", "_Urgent"},
+        {"(1234) Not a code", "_1234) Not a code"},
+        {"Rent; July", "Rent_ July"},
+        {"Caf\x82 *", "Caf\xC3\xA9 *"},
+        {"                    ", "- no payee -"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(journal_description(c.payee), c.expected) << c.payee;
 }
 
 TEST(JournalNames, AmountsAndCsvFields) {
@@ -106,6 +124,35 @@ TEST_F(ExportRun, JournalHoldsEachEntryOnceWithItsMarksCodesAndComments) {
               "    Income:Salary  $-40.00\n"
               "    Income:Interest  $-20.00");
     EXPECT_NE(journal.find("1991-03-02 Caf\xC3\xA9\n    Assets:CASH  $-15.00"), std::string::npos);
+}
+
+TEST_F(ExportRun, TransferEndsFiledInEitherOrderMakeOneTransaction) {
+    {
+        RegisterBuilder books(path("VELKOR.REG"));
+        const int checking = books.add_account("Checking");
+        const int savings = books.add_account("Savings");
+        Xact in;
+        in.kind = TransferIn;
+        in.account = static_cast<std::int16_t>(savings);
+        in.date = date_encode(1991, 5, 1);
+        in.amount = 7000;
+        in.payee = fit("Payment (Checking)", 20);
+        Xact out = in;
+        out.kind = TransferOut;
+        out.account = static_cast<std::int16_t>(checking);
+        out.payee = fit("To savings", 20);
+        books.add_xact(in);
+        books.add_xact(out);
+        books.finish();
+        close_test_register();
+    }
+    const std::string journal = exported("");
+    EXPECT_EQ(transaction(journal, "To savings"),
+              "1991-05-01 To savings\n"
+              "    Assets:Checking  $-70.00\n"
+              "    Assets:Savings  $70.00")
+        << journal;
+    EXPECT_EQ(journal.find("Unmatched"), std::string::npos) << journal;
 }
 
 TEST_F(ExportRun, JournalOfTheHouseholdFixtureOpensAsItsOwnJournalDoes) {
