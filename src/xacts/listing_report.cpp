@@ -136,9 +136,12 @@ class Listing {
     }
 
   private:
+    // Nothing passes the line's last column, the header's long lists
+    // included.
     void line(const std::string& text) {
         if (print_line_number() == 1) page_heading();
-        print_line(text, *job_ok_);
+        print_line(std::string_view(text).substr(0, static_cast<std::size_t>(layout_.width)),
+                   *job_ok_);
     }
 
     std::string blank() const { return spaces(layout_.width); }

@@ -74,6 +74,16 @@ TEST_F(SearchListing, LayoutsAgreeWithTheExpectedListings) {
     EXPECT_NE(contents("VELKOR.OUT").find("Page 1\r\n"), std::string::npos);
 }
 
+// A list of many items keeps to the 80 columns of the line.
+TEST_F(SearchListing, LongHeaderListsStayWithinTheLine) {
+    SearchCriteria& criteria = quarter();
+    criteria.expenses_text = std::string(20, '9') + ", " + std::string(70, '8');
+    const std::string listing = list(criteria);
+    for (std::size_t at = 0, end; (end = listing.find('\n', at)) != std::string::npos; at = end + 1)
+        EXPECT_LE(end - at, 80u) << listing.substr(at, end - at);
+    EXPECT_NE(listing.find("Expense Categories: 99999"), std::string::npos);
+}
+
 // On the printer every page starts with the period and its number.
 TEST_F(SearchListing, EachPrintedPageHasItsHeading) {
     SearchCriteria& criteria = quarter();
