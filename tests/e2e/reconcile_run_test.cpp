@@ -49,6 +49,14 @@ TEST_F(ReconcileRun, AStatementConfirmedLineByLineBecomesTheAccountsConfirmedBal
     pty.send("\x1b");
     ASSERT_TRUE(shows(pty, {"CONGRATULATIONS: Your account balances.", "Ok"}));
     pty.send(" ");
+    ASSERT_TRUE(shows(pty, {"Analysis"}));
+    pty.send(
+        "\x1b"
+        "a");  // Alt-A: the account summary shows the statement
+    ASSERT_TRUE(
+        shows(pty, {" Account Summary - ", "$3375.00              $4475.00          2/28/26",
+                    "$0.00   (  0)      $1100.00 (  1)    2/3/26      2/3/26"}));
+    pty.send("\x1b");
     quit(pty);
 
     const Account checking = checking_on_disk();
