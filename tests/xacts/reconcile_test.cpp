@@ -185,6 +185,20 @@ TEST_F(Reconcile, AMissingTransactionEnteredJoinsTheListAndKeepsTheCheckNumberin
     EXPECT_EQ(figures(), rebuilt_figures());
 }
 
+TEST_F(Reconcile, SortingAgainReopensTheListInTheNewOrderFromItsFirstLine) {
+    KeyScript keys = set_up("1000");
+    keys.press(key::Down).press(key::Esc);  // leaves the cursor on line 2
+    keys.type("s").type("a");               // by amount
+    keys.press(key::Esc).type("o").type("y");
+    run(keys);
+    const int sorted = waits_->first_wait_showing("Check Number") + 1;
+    ASSERT_GT(sorted, 0);
+    EXPECT_NE(waits_->row(sorted, 3).find("Corner Market"), std::string::npos);
+    EXPECT_NE(waits_->row(sorted, 4).find("Landlord"), std::string::npos);
+    EXPECT_NE(waits_->row(sorted, 5).find("Salary"), std::string::npos);
+    EXPECT_EQ(reconcile_state().sort_key, SortByAmount);
+}
+
 TEST_F(Reconcile, AnAccountWithNothingUnconfirmedEndsTheCommand) {
     run(KeyScript().type("Savings\r").alt('G'));
     EXPECT_EQ(reported(ReportKind::Warning),
