@@ -20,6 +20,7 @@ using ScrollLineDrawer = void (*)(ScrollBox& box, int line, int row, int screen_
 using ScrollSelectable = bool (*)(ScrollBox& box, int line, int column);
 using ScrollNextCell = bool (*)(ScrollBox& box, int key_class);  // true: wants the screen redrawn
 using ScrollNotice = void (*)(ScrollBox& box, int old_first, int new_first);
+using ScrollFrameDrawer = void (*)(ScrollBox& box);
 
 enum class ScrollMode { Line, Cell };
 
@@ -59,6 +60,7 @@ struct ScrollBox {
     std::string footer;
     std::string help;  // shown on F1
     bool framed = true;
+    ScrollFrameDrawer draw_own_frame = nullptr;  // the frame of a box not framed itself
 
     bool* done = nullptr;  // set by the owner's callbacks to end scroll_run
     int result = 0;        // the owner's result, returned by scroll_run

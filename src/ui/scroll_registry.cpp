@@ -62,7 +62,11 @@ void scroll_redraw_uncovered(int first_row, int last_row, int first_column, int 
         if (!slot.box || slot.windows_below < window_count()) continue;
         ScrollBox& box = *slot.box;
         if (!overlaps(box, first_row, last_row, first_column, last_column)) continue;
-        if (box.framed) scroll_frame(box);
+        if (box.framed) {
+            scroll_frame(box);
+        } else if (box.draw_own_frame) {
+            box.draw_own_frame(box);
+        }
         scroll_draw(box);
         scroll_bar_draw(box);
     }

@@ -35,6 +35,8 @@ void draw_frame(RegisterEditor& editor) {
     scroll_frame(outline);
 }
 
+void draw_own_frame(ScrollBox& box) { draw_frame(editor_of(box)); }
+
 void draw_heading(const RegisterEditor& editor) {
     put_str(editor.box.top, editor.box.left + 1, role_attr(role::Frame),
             fit(heading_line(editor.mode), kWidth));
@@ -164,6 +166,7 @@ void set_up_box(RegisterEditor& editor, int top, int visible) {
     box.permissions = kPermitAllPages;
     box.active = true;
     box.framed = false;
+    box.draw_own_frame = draw_own_frame;
     box.draw_line = draw_list_line;
     box.selectable = can_select;
     box.char_hook = on_character;

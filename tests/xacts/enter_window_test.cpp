@@ -107,5 +107,18 @@ TEST_F(EnterWindow, AFullBatchIsFollowedByOneStartingWithItsLastTenLines) {
     EXPECT_EQ(figures(), rebuilt_figures());
 }
 
+TEST_F(EnterWindow, TheListKeepsItsFrameAfterAnAccountIsDefined) {
+    enter(KeyScript()
+              .press(key::F1)
+              .type("d")          // "Define new account(s)"
+              .press(key::Esc)    // the accounts editor left
+              .press(key::Esc));  // the entry quit
+    const std::size_t back = waits_->waits() - 1;
+    ASSERT_NE(waits_->row(back, 24).find("Account:"), std::string::npos);
+    for (int row = 13; row <= 22; ++row)
+        EXPECT_EQ(waits_->row(back, row).substr(79, 1), waits_->row(0, row).substr(79, 1))
+            << "row " << row;
+}
+
 }  // namespace
 }  // namespace velkor
