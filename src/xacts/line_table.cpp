@@ -108,6 +108,17 @@ std::vector<int> lines_awaiting(const LineTable& table, int arriving, int reused
     return waiting;
 }
 
+// The lines that wait for the line about to be read in, and for the line
+// being entered, whose group may still go on there (it is not written back
+// before it is finished).
+std::vector<int> waiting_lines(const LineTable& table, int arriving, int reused) {
+    std::vector<int> waiting = lines_awaiting(table, arriving, reused);
+    if (table.entry_line == 0 || table.entry_line == arriving) return waiting;
+    const std::vector<int> entry_group = lines_awaiting(table, table.entry_line, reused);
+    waiting.insert(waiting.end(), entry_group.begin(), entry_group.end());
+    return waiting;
+}
+
 bool wants_filing(const LineSlot& slot) {
     if (slot.line.kind <= 0 || slot.line.kind == EmptyXact) return false;
     return slot.flags & (kLineNew | kLineMonthMoved | kLineDateMoved);
@@ -160,7 +171,7 @@ void take_new_check_numbers(const std::vector<LineSlot*>& changed) {
 }
 
 int write_back_lines(LineTable& table, int arriving, int reused) {
-    const std::vector<int> waiting = lines_awaiting(table, arriving, reused);
+    const std::vector<int> waiting = waiting_lines(table, arriving, reused);
     std::vector<LineSlot*> changed;
     for (LineSlot* slot : held_in_order(table)) {
         const bool entering = table.entry_line != 0 && slot->held >= table.entry_line;

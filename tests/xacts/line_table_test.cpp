@@ -308,6 +308,23 @@ TEST_F(LineTableTest, AStoredSplitMovedAcrossTheSlotsIsRefusedWholeWhenItsMonthI
     EXPECT_EQ(figures(), rebuilt_figures());
 }
 
+TEST_F(LineTableTest, AGroupThatGoesOnInTheLineBeingEnteredWaitsForIt) {
+    LineTable table = make_line_table({});
+    enter(table, xact(Payment, kChecking, kFood, 100, day(4, 1)));
+    enter(table, xact(TransferOut, kChecking, 0, 5000, day(4, 2), "Savings"));
+    enter(table, xact(TransferIn, kSavings, 0, 5000, day(4, 2), "Checking"));
+    table.entry_line = 3;  // the counterpart's comment is still being typed
+    write_back(table);
+    EXPECT_EQ(line_entry(table, 1), 1);
+    EXPECT_EQ(line_entry(table, 2), kNoRecord);
+
+    table.entry_line = 0;
+    write_back(table);
+    EXPECT_EQ(line_entry(table, 2), 2);
+    EXPECT_EQ(line_entry(table, 3), 3);
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
 TEST_F(LineTableTest, RemovingDeletedLinesRenumbersWhatMemoryHolds) {
     store({xact(Payment, kChecking, kFood, 100, day(1, 1)),
            xact(Payment, kChecking, kFood, 200, day(1, 2)),
