@@ -40,6 +40,11 @@ void set_program_today(DayDate date) {
     make_today_date_text();
 }
 
+void use_system_today() {
+    today_offset_days = 0;
+    make_today_date_text();
+}
+
 bool apply_new_system_date(std::string_view typed) {
     DateParse parsed = date_parse(typed);
     if (!parsed.ok) return false;

@@ -28,6 +28,8 @@ const std::string& today_date_text();
 
 // Makes `date` the program's today for the rest of the run.
 void set_program_today(DayDate date);
+// Makes the system's date the program's today again, as at start-up.
+void use_system_today();
 
 // What "change system Date" applies: parses the typed date (reporting a
 // mistake itself) and, when it is good, makes it the program's today. Returns

@@ -12,6 +12,7 @@
 #include "register/record_io.h"
 #include "register/register_io.h"
 #include "values/month_slots.h"
+#include "values/today.h"
 
 namespace velkor {
 
@@ -111,6 +112,9 @@ void RegisterTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "velkor-reg-XXXXXX");
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
+    // Each test starts on the system's date, whatever today the one before
+    // moved to.
+    use_system_today();
     reports().clear();
     old_sink_ = set_report_sink(
         [](ReportKind kind, std::string_view text) { reports().emplace_back(kind, text); });
@@ -119,6 +123,7 @@ void RegisterTest::SetUp() {
 void RegisterTest::TearDown() {
     close_test_register();
     set_report_sink(old_sink_);
+    use_system_today();
     std::filesystem::remove_all(dir_);
 }
 
