@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/files_fixture.h"
+#include "platform/file_faults.h"
 #include "register/layout.h"
 #include "register/ledger.h"
+#include "support/files_fixture.h"
 
 namespace velkor {
 namespace {
@@ -114,6 +115,40 @@ TEST_F(RegisterSaveTest, ReadOnlyRegisterWritesNothingWhenClosed) {
     EXPECT_TRUE(save_changes());
     EXPECT_TRUE(close_register());
     EXPECT_EQ(file_bytes(path()), before_);
+}
+
+// A save whose n-th change of the file fails, for every n, reports it and
+// keeps marked what it could not write: the next save then leaves the file
+// as a save without faults does.
+TEST_F(RegisterSaveTest, AFailedSaveIsReportedAndCompletedByTheNext) {
+    const auto change = [this] {
+        Ledger& l = ledger();
+        l.accounts[checking_].confirmed_balance = 4200;
+        l.accounts[checking_].changed = true;
+        l.expenses[food_].amounts[kBudgetBase + 3] = 999;
+        l.expenses[food_].changed = true;
+        l.header_changed = true;
+    };
+    build();
+    change();
+    arm_file_fault(0);
+    ASSERT_TRUE(save_changes());
+    const long changes = file_changes_counted();
+    const std::vector<std::uint8_t> saved = file_bytes(path());
+    ASSERT_NE(saved, before_);
+    for (long at = 1; at <= changes; ++at) {
+        SCOPED_TRACE("change " + std::to_string(at));
+        reset_file_state();
+        build();
+        change();
+        reports().clear();
+        arm_file_fault(at);
+        EXPECT_FALSE(save_changes());
+        disarm_file_faults();
+        EXPECT_FALSE(reports().empty());
+        EXPECT_TRUE(save_changes());
+        EXPECT_EQ(file_bytes(path()), saved);
+    }
 }
 
 }  // namespace
