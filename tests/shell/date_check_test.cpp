@@ -11,6 +11,7 @@
 #include "ui/keys.h"
 #include "values/calendar.h"
 #include "values/today.h"
+#include "xacts/search_criteria.h"
 
 namespace velkor {
 namespace {
@@ -116,6 +117,9 @@ TEST_F(DateCheckTest, ModifiedDateThatIsStillTooEarlyAsksAgain) {
     EXPECT_EQ(screen.beeps(), 2);
     EXPECT_EQ(date_decode(date_today()).year, 1990);
     EXPECT_EQ(RecordedExit::status(), -1);
+    // The transaction search's range follows the new today's month.
+    EXPECT_EQ(search_criteria().first_date, date_encode(1990, 1, 1));
+    EXPECT_EQ(search_criteria().last_date, date_encode(1990, 1, 31));
 }
 
 }  // namespace

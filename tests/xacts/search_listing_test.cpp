@@ -14,6 +14,7 @@
 #include "support/register_fixture.h"
 #include "values/calendar.h"
 #include "values/text.h"
+#include "values/today.h"
 #include "xacts/listing_report.h"
 #include "xacts/search_run.h"
 
@@ -255,8 +256,13 @@ TEST_F(HouseholdListing, CheckingsRunningBalanceEndsAtItsJournalBalance) {
     std::filesystem::permissions("VELKOR.REG", std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
     testing::LateInput keys{screen_};
+    search_criteria().payee_filter = true;  // from another register
     load_register(true);
     ASSERT_TRUE(ledger().register_read);
+    // Opening a register starts the criteria again, over today's month.
+    const CivilDate today = date_decode(date_today());
+    EXPECT_FALSE(search_criteria().payee_filter);
+    EXPECT_EQ(search_criteria().first_date, date_encode(today.year, today.month, 1));
     ASSERT_TRUE(rebuild_register(false));
     SearchCriteria& criteria = search_criteria();
     ASSERT_TRUE(parse_search_list(SearchListKind::Accounts, "Checking", criteria.accounts));
