@@ -1,6 +1,7 @@
 #include "cli/subcommands.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -124,6 +125,12 @@ int run_export(const Arguments& args) {
     PrivateRegister reg;
     if (!load(reg, args)) return kCannotOpen;
     check_register(reg.original());
+    std::error_code no_match;
+    if (!args.output.empty() && std::filesystem::equivalent(args.output, reg.path(), no_match)) {
+        std::fprintf(stderr, "velkor: %s is the register itself: not overwritten\n",
+                     args.output.c_str());
+        return kCannotOpen;
+    }
     const std::string text = args.format == "csv" ? export_csv() : export_journal(reg.path());
     return write_output(text, args.output) ? kSound : kCannotOpen;
 }

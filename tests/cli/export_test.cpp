@@ -184,14 +184,17 @@ TEST_F(ExportRun, CsvHasAHeaderAndOneQuotedRowPerRecord) {
     EXPECT_EQ(rows[14], "1991-06-30,Checking,payment,\"Grocer, Main St\",Food,,,25.50,");
 }
 
-TEST_F(ExportRun, RefusesUnknownFormatsAndOptions) {
+TEST_F(ExportRun, RefusesUnknownFormatsAndOptionsAndTheRegisterAsOutput) {
     build_mixed_register(path("VELKOR.REG"));
-    for (const std::string options : {"--format xml", "--output", "--colour", ". another"}) {
+    const std::vector<std::uint8_t> before = file_bytes(path("VELKOR.REG"));
+    for (const std::string options :
+         {"--format xml", "--output", "--colour", ". another", "--output ./VELKOR.REG"}) {
         const CommandRun run = run_velkor("export " + options, dir());
         EXPECT_EQ(run.status, 2) << options;
         EXPECT_NE(run.err.find("velkor: "), std::string::npos) << options;
         EXPECT_EQ(run.out, "") << options;
     }
+    EXPECT_TRUE(file_bytes(path("VELKOR.REG")) == before);
 }
 
 }  // namespace
