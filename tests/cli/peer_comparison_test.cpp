@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 
 #include "cli/cli_test_support.h"
@@ -96,13 +98,16 @@ Balances read_balances(const std::string& report) {
 
 struct Peer {
     std::string program;
-    std::string balance;  // the flat, total-free balance command after "-f FILE"
+    std::string strict;  // the options that make undeclared names errors
 };
+void PrintTo(const Peer& peer, std::ostream* out) { *out << peer.program; }
 
 const Peer kPeers[] = {
-    {"hledger", "--strict balance --flat --no-total"},
-    {"ledger", "--strict --pedantic balance --flat --no-total"},
+    {"hledger", "--strict"},
+    {"ledger", "--strict --pedantic"},
 };
+
+constexpr const char* kBalance = " balance --flat --no-total ";
 
 // Every account the register has agrees (a peer leaves out a zero
 // balance), and the peer shows no account the register does not have.
@@ -122,6 +127,7 @@ struct Case {
     std::string name;
     std::string fixture;  // a shared fixture, or "" for the mixed register
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class PeerComparison : public ScratchTest,
                        public ::testing::WithParamInterface<std::tuple<Case, Peer>> {};
@@ -147,18 +153,33 @@ TEST_P(PeerComparison, BalancesAndCategoryActualsAgree) {
     }
     ASSERT_FALSE(expected.assets.empty());
 
-    const std::string command = peer.program + " -f export.journal ";
-    const CommandRun assets = run_command(command + peer.balance + " Assets", dir());
+    const std::string command = peer.program + " -f export.journal " + peer.strict;
+    const CommandRun assets = run_command(command + kBalance + "Assets", dir());
     ASSERT_EQ(assets.status, 0) << assets.err;
     EXPECT_EQ(assets.err, "");
     expect_agreement(expected.assets, read_balances(assets.out), peer.program);
 
-    const CommandRun year = run_command(command + "-b " + expected.begin + " -e " + expected.end +
-                                            " " + peer.balance + " Income Expenses",
-                                        dir());
+    const std::string fiscal_year = " -b " + expected.begin + " -e " + expected.end;
+    const CommandRun year =
+        run_command(command + fiscal_year + kBalance + "Income Expenses", dir());
     ASSERT_EQ(year.status, 0) << year.err;
     EXPECT_EQ(year.err, "");
     expect_agreement(expected.categories, read_balances(year.out), peer.program);
+
+    // A shared fixture comes with a journal of its own, written apart from
+    // the program: the peer reads the same figures from both.
+    if (register_case.fixture.empty()) return;
+    const std::string own =
+        std::filesystem::path(VELKOR_SHARED_DIR) / "fixtures" /
+        (register_case.fixture.substr(0, register_case.fixture.size() - 4) + ".journal");
+    const std::string own_command = peer.program + " -f " + quoted(own);
+    const CommandRun own_assets = run_command(own_command + kBalance + "Assets", dir());
+    ASSERT_EQ(own_assets.status, 0) << own_assets.err;
+    EXPECT_EQ(read_balances(own_assets.out), read_balances(assets.out));
+    const CommandRun own_year =
+        run_command(own_command + fiscal_year + kBalance + "Income Expenses", dir());
+    ASSERT_EQ(own_year.status, 0) << own_year.err;
+    EXPECT_EQ(read_balances(own_year.out), read_balances(year.out));
 }
 
 INSTANTIATE_TEST_SUITE_P(
