@@ -93,7 +93,7 @@ void edit_previous_lines(RegisterEditor& editor, EntryBatch& batch, EditorEntryL
     if (batch.line <= 1) return beep();
     set_sub_mode(editor, true);
     lines.show_status({});
-    const int first = std::min(box.first, batch.line - 1);
+    const int first = batch.left_by_cursor ? batch.line - 1 : std::min(box.first, batch.line - 1);
     scroll_set_current(box, first, kAccountColumn);
     paste_column_changed(kAccountColumn);
     editor.done = false;

@@ -70,7 +70,7 @@ EntryMachine::Outcome EntryMachine::account_step() {
                 back_to_previous_comment();
                 return std::nullopt;
             case StepRequest::LeaveForEdit:
-                return EntryEnd::LeaveForEdit;
+                return leave_for_edit(answer);
             case StepRequest::Choice:
                 if (answer.choice == 0) {
                     if (const int account = define_account(); account != 0) {

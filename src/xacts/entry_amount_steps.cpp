@@ -55,7 +55,7 @@ EntryMachine::Outcome EntryMachine::check_number_step() {
         switch (answer.request) {
             case StepRequest::LeaveForEdit:
                 give_back_check_number();
-                return EntryEnd::LeaveForEdit;
+                return leave_for_edit(answer);
             case StepRequest::Backup: {
                 give_back_check_number();
                 XactLine& line = current();
@@ -143,7 +143,7 @@ EntryMachine::Outcome EntryMachine::amount_step() {
 
     for (;;) {
         const StepAnswer answer = ask_step(field, false, batch_.step, current());
-        if (answer.request == StepRequest::LeaveForEdit) return EntryEnd::LeaveForEdit;
+        if (answer.request == StepRequest::LeaveForEdit) return leave_for_edit(answer);
         if (answer.request == StepRequest::Backup) {
             XactLine& line = current();
             switch (line.kind) {
@@ -199,7 +199,7 @@ EntryMachine::Outcome EntryMachine::comment_step() {
 
     for (;;) {
         const StepAnswer answer = ask_step(field, false, batch_.step, current());
-        if (answer.request == StepRequest::LeaveForEdit) return EntryEnd::LeaveForEdit;
+        if (answer.request == StepRequest::LeaveForEdit) return leave_for_edit(answer);
         if (answer.request == StepRequest::Backup) {
             XactLine& line = current();
             if (line.kind == TransferIn || line.kind == SplitTransferIn) {

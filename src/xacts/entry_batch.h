@@ -35,6 +35,9 @@ struct EntryBatch {
     int warned_line = 0;  // the last line the page-limit warning was shown for
     std::string title;    // the window's title in place of the mode's, when given
     bool quit = false;
+    // The entry was left for Edit mode by the cursor key, which moves to the
+    // line above; "Edit previous transactions" starts on the first line shown.
+    bool left_by_cursor = false;
 
     bool standard_page() const { return std_set != 0; }
 };

@@ -50,7 +50,7 @@ EntryMachine::Outcome EntryMachine::date_step() {
                 batch_.step = EntryStep::Account;
                 return std::nullopt;
             case StepRequest::LeaveForEdit:
-                return EntryEnd::LeaveForEdit;
+                return leave_for_edit(answer);
             case StepRequest::Up:
             case StepRequest::Down: {
                 DayDate base = quiet_date(text).value_or(date_today());

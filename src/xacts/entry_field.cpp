@@ -133,6 +133,7 @@ StepAnswer ask_step(const StepField& field, bool adjusts, EntryStep step, XactLi
                 }
                 if (k.key_class == key::Up && field.edit_previous) {
                     answer.request = StepRequest::LeaveForEdit;
+                    answer.by_cursor = true;
                     return answer;
                 }
                 beep();

@@ -36,6 +36,7 @@ struct StepAnswer {
     StepRequest request = StepRequest::Accepted;
     std::string text;
     int choice = 0;
+    bool by_cursor = false;  // LeaveForEdit by the cursor key, not by the options window
 };
 
 // Asks the field of `step` on `line` until the user accepts it or makes a

@@ -89,6 +89,11 @@ void EntryMachine::draw_all(int n) {
 
 bool EntryMachine::is_part_line() { return is_split_part(current().kind); }
 
+EntryEnd EntryMachine::leave_for_edit(const StepAnswer& answer) {
+    batch_.left_by_cursor = answer.by_cursor;
+    return EntryEnd::LeaveForEdit;
+}
+
 void EntryMachine::show_split_status() {
     if (!batch_.in_split) {
         lines_.show_status({});

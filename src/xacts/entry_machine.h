@@ -53,6 +53,7 @@ class EntryMachine {
     void give_back_check_number();
     void save_check_number();
     bool is_part_line();
+    EntryEnd leave_for_edit(const StepAnswer& answer);
 
     // entry_steps.cpp: what the steps share.
     static constexpr const char* kCursorHelp = " Use cursor up/down keys for small changes.";

@@ -36,7 +36,7 @@ EntryMachine::Outcome EntryMachine::payee_step() {
         "name or # of other account for transfer; otherwise payee's name";
     for (;;) {
         const StepAnswer answer = ask_step(field, false, batch_.step, current());
-        if (answer.request == StepRequest::LeaveForEdit) return EntryEnd::LeaveForEdit;
+        if (answer.request == StepRequest::LeaveForEdit) return leave_for_edit(answer);
         if (answer.request == StepRequest::Backup) {
             if (batch_.in_split && batch_.line >= 2) {
                 back_to_previous_comment();
@@ -126,7 +126,7 @@ EntryMachine::Outcome EntryMachine::category_step(bool income) {
         const StepAnswer answer = ask_step(field, false, batch_.step, current());
         switch (answer.request) {
             case StepRequest::LeaveForEdit:
-                return EntryEnd::LeaveForEdit;
+                return leave_for_edit(answer);
             case StepRequest::Quit:
                 terminate_split();
                 return std::nullopt;

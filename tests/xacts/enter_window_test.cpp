@@ -107,6 +107,21 @@ TEST_F(EnterWindow, AFullBatchIsFollowedByOneStartingWithItsLastTenLines) {
     EXPECT_EQ(figures(), rebuilt_figures());
 }
 
+TEST_F(EnterWindow, CursorUpFromTheEntryLineEditsTheLineAboveIt) {
+    enter(payment_line()
+              .type("\r\rBaker\rFood\r\r3\r\r")
+              .type("\r\rButcher\rFood\r\r4\r\r")
+              .press(key::Up)  // off the entry line, onto the butcher's line
+              .press(key::Del)
+              .press(key::Esc)
+              .press(key::Esc));
+    const int editing = waits_->first_wait_showing(" Edit  Transactions ");
+    ASSERT_GE(editing, 0);
+    EXPECT_NE(waits_->row(editing + 1, 17).find("This transaction deleted."), std::string::npos);
+    EXPECT_NE(waits_->row(editing + 1, 15).find("Grocer"), std::string::npos);
+    EXPECT_EQ(ledger().header.record_count, 2);
+}
+
 TEST_F(EnterWindow, TheListKeepsItsFrameAfterAnAccountIsDefined) {
     enter(KeyScript()
               .press(key::F1)
