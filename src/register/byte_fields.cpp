@@ -28,10 +28,10 @@ void put_int32(Bytes bytes, int offset, std::int32_t value) {
 }
 
 std::string get_text(ConstBytes bytes, int offset, int width) {
-    std::string text;
+    // Made at its full width once: this runs for every field of every record read.
+    std::string text(width, ' ');
     for (int i = 0; i < width && bytes[offset + i] != 0; ++i)
-        text.push_back(static_cast<char>(bytes[offset + i]));
-    text.resize(width, ' ');
+        text[i] = static_cast<char>(bytes[offset + i]);
     return text;
 }
 

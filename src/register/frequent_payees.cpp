@@ -1,6 +1,12 @@
 #include "register/frequent_payees.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "register/filing.h"
 #include "register/ledger.h"
@@ -28,14 +34,76 @@ std::string deposit_payee(int category) {
     return fit("Deposit <-" + name, kPayeeWidth);
 }
 
+bool entry_is(const FrequentPayee& entry, bool expense, int category, const std::string& payee) {
+    return entry.category == category && entry.payment_side == expense && entry.payee == payee;
+}
+
+int scan_for_entry(const FrequentPayeeList& list, bool expense, int category,
+                   const std::string& payee) {
+    for (int p = 0; p < list.count; ++p)
+        if (entry_is(list.entries[p], expense, category, payee)) return p;
+    return -1;
+}
+
+// The positions of the list's entries in use, bucketed by a hash of what
+// identifies an entry, each bucket in ascending order: a lookup answers the
+// first matching position, as the scan does, even when the list holds the
+// same payee twice.
+class PayeeBuckets {
+  public:
+    explicit PayeeBuckets(const FrequentPayeeList& list) : list_(list) {
+        for (int p = 0; p < list.count; ++p)
+            add(p);
+    }
+
+    const FrequentPayeeList& list() const { return list_; }
+
+    int find(bool expense, int category, const std::string& payee) const {
+        for (const std::int16_t p : buckets_[bucket(expense, category, payee)])
+            if (entry_is(list_.entries[p], expense, category, payee)) return p;
+        return -1;
+    }
+
+    void add(int p) {
+        std::vector<std::int16_t>& positions = bucket_of(p);
+        positions.insert(std::lower_bound(positions.begin(), positions.end(), p),
+                         static_cast<std::int16_t>(p));
+    }
+
+    void remove(int p) {
+        std::vector<std::int16_t>& positions = bucket_of(p);
+        positions.erase(std::find(positions.begin(), positions.end(), p));
+    }
+
+  private:
+    static constexpr std::size_t kBucketCount = 512;
+
+    static std::size_t bucket(bool expense, int category, const std::string& payee) {
+        const std::size_t hash = std::hash<std::string_view>{}(payee);
+        return (hash ^ (static_cast<std::size_t>(category) * 2 + (expense ? 1 : 0)) * 0x9e3779b9u) %
+               kBucketCount;
+    }
+
+    std::vector<std::int16_t>& bucket_of(int p) {
+        const FrequentPayee& entry = list_.entries[p];
+        return buckets_[bucket(entry.payment_side, entry.category, entry.payee)];
+    }
+
+    const FrequentPayeeList& list_;
+    std::array<std::vector<std::int16_t>, kBucketCount> buckets_;
+};
+
+std::unique_ptr<PayeeBuckets> live_index;
+
+// The index of the list, when one is kept for it.
+PayeeBuckets* index_of(const FrequentPayeeList& list) {
+    return live_index && &live_index->list() == &list ? live_index.get() : nullptr;
+}
+
 int find_entry(const FrequentPayeeList& list, bool expense, int category,
                const std::string& payee) {
-    for (int p = 0; p < list.count; ++p) {
-        const FrequentPayee& entry = list.entries[p];
-        if (entry.category == category && entry.payment_side == expense && entry.payee == payee)
-            return p;
-    }
-    return -1;
+    if (const PayeeBuckets* index = index_of(list)) return index->find(expense, category, payee);
+    return scan_for_entry(list, expense, category, payee);
 }
 
 // The place a new entry takes: the next free one, or, in a full list, the next
@@ -70,7 +138,10 @@ void keep_frequent_payee(const Xact& xact) {
         list->changed[known] = true;  // the count is kept in the file
         return;
     }
+    const int count_before = list->count;
     const int p = place_for_new_entry(*list);
+    PayeeBuckets* index = index_of(*list);
+    if (index && p < count_before) index->remove(p);
     FrequentPayee& entry = list->entries[p];
     entry.payee = payee;
     entry.check_text = is_numeric_text(xact.check_number) ? spaces(kCheckWidth)
@@ -81,7 +152,15 @@ void keep_frequent_payee(const Xact& xact) {
     entry.use_count = 1;
     entry.amount = xact.amount;
     list->changed[p] = true;
+    if (index) index->add(p);
 }
+
+FrequentPayeeIndex::FrequentPayeeIndex() {
+    if (const FrequentPayeeList* list = ledger().payees.get())
+        live_index = std::make_unique<PayeeBuckets>(*list);
+}
+
+FrequentPayeeIndex::~FrequentPayeeIndex() { live_index.reset(); }
 
 void keep_frequent_payees_when_filing() {
     set_frequent_payee_hook([](const XactLine& line) { keep_frequent_payee(line); });

@@ -12,6 +12,19 @@ namespace velkor {
 // entry used only once, the entries passed over on the way counting one less.
 void keep_frequent_payee(const Xact& xact);
 
+// While one lives, keep_frequent_payee finds the known payees of the ledger's
+// list through an index built at its start instead of scanning the list, and
+// keeps the index up to date as it changes the list. Nothing else may change
+// the list's payees, categories or sides meanwhile (validation counting every
+// transaction of the register).
+class FrequentPayeeIndex {
+  public:
+    FrequentPayeeIndex();
+    ~FrequentPayeeIndex();
+    FrequentPayeeIndex(const FrequentPayeeIndex&) = delete;
+    FrequentPayeeIndex& operator=(const FrequentPayeeIndex&) = delete;
+};
+
 // Makes filing count every transaction it files in the frequent-payee list.
 void keep_frequent_payees_when_filing();
 

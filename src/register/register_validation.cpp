@@ -231,6 +231,7 @@ bool rebuild_register(bool reset_payee_list) {
         totals = Counts{};
         // Every transaction is read: the record area comes in large blocks.
         const BlockReads blocks;
+        const FrequentPayeeIndex payee_index;
         for (int position = 0; position < kSlotCount; ++position) {
             if (wholesale_change_failed()) break;
             const Counts month = validate_month(fiscal_to_slot(position), index);
