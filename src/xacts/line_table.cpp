@@ -201,10 +201,16 @@ int write_back_lines(LineTable& table, int arriving, int reused) {
         to_file.push_back(&slot->line);
         filed.push_back(slot);
     }
+    std::vector<XactLine> posted;
+    for (const XactLine* line : to_file)
+        posted.push_back(*line);
     const std::vector<bool> refusals = file_lines(to_file);
     std::vector<const LineSlot*> refused;
+    std::vector<RefusedLine> told;
     for (std::size_t i = 0; i < filed.size(); ++i) {
-        if (refusals[i]) refused.push_back(filed[i]);
+        if (!refusals[i]) continue;
+        refused.push_back(filed[i]);
+        told.push_back({posted[i], &filed[i]->line});
     }
     remove_entries(old, refused);
 
@@ -225,6 +231,7 @@ int write_back_lines(LineTable& table, int arriving, int reused) {
         slot->flags = 0;
     }
     save_changes();
+    if (table.written) table.written(told);
     busy_close();
     return static_cast<int>(refused.size());
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "register/xact_line.h"
@@ -31,12 +32,22 @@ struct LineSlot {
     int flags = 0;
 };
 
+// A line that a write-back could not file: as it was posted before, and the
+// line itself, now as the register holds it (or, when new, held as deleted).
+struct RefusedLine {
+    XactLine posted;
+    const XactLine* now;
+};
+
 struct LineTable {
     std::vector<std::int16_t> list;                   // entry of line n at n - 1
     std::array<LineSlot, kLineSlots + 1> slots = {};  // slot 0: the spare
     // The line being entered, 0 for none: it and the lines after it are not
     // complete, so they are never written back.
     int entry_line = 0;
+    // Called after each write-back, with the lines it refused, for the
+    // displays that show totals.
+    std::function<void(const std::vector<RefusedLine>& refused)> written;
 };
 
 // A table over the given list; nothing is read yet.

@@ -183,6 +183,13 @@ void post_editor_line(RegisterEditor& editor, XactLine& line) {
     if (counts_as_confirmed(editor, line)) editor.request.confirm.count_confirmed(line, +1);
 }
 
+void recount_refused_line(RegisterEditor& editor, const RefusedLine& refused) {
+    if (counts_as_confirmed(editor, refused.posted))
+        editor.request.confirm.count_confirmed(refused.posted, -1);
+    if (counts_as_confirmed(editor, *refused.now))
+        editor.request.confirm.count_confirmed(*refused.now, +1);
+}
+
 void move_line_date(LineSlot& slot, DayDate date) {
     const bool same_month = date_month_slot(date) == date_month_slot(slot.line.date);
     slot.line.date = date;

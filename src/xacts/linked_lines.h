@@ -22,6 +22,10 @@ void keep_split_after_deletion(RegisterEditor& editor, int line);
 void unpost_editor_line(RegisterEditor& editor, XactLine& line);
 void post_editor_line(RegisterEditor& editor, XactLine& line);
 
+// A line that a write-back refused went back to what the register holds: in
+// Confirm mode the confirmed totals follow it.
+void recount_refused_line(RegisterEditor& editor, const RefusedLine& refused);
+
 // Moves a line to a new date: the flag says whether it stays in its month.
 void move_line_date(LineSlot& slot, DayDate date);
 

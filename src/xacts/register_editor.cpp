@@ -15,6 +15,7 @@
 #include "values/report.h"
 #include "values/text.h"
 #include "xacts/cell_editor.h"
+#include "xacts/linked_lines.h"
 #include "xacts/paste_lists.h"
 
 namespace velkor {
@@ -203,10 +204,31 @@ void editor_open(RegisterEditor& editor, const EditorRequest& request) {
     editor_show(editor);
 }
 
+namespace {
+
+// After a write-back: lines that filing refused are back to what the register
+// holds, so the totals shown follow them, and the lines are drawn again.
+void refresh_totals(RegisterEditor& editor, const std::vector<RefusedLine>& refused) {
+    for (const RefusedLine& line : refused) {
+        recount_refused_line(editor, line);
+        refresh_paste_account(line.posted.account);
+        if (line.now->account != line.posted.account) refresh_paste_account(line.now->account);
+    }
+    if (editor.window == 0) return;
+    if (!refused.empty()) scroll_draw(editor.box);
+    if (editor.mode == EditorMode::Confirm && editor.request.confirm.draw_statement)
+        editor.request.confirm.draw_statement();
+}
+
+}  // namespace
+
 void editor_show(RegisterEditor& editor) {
     const EditorRequest& request = editor.request;
     editor.changed = false;
     editor.done = false;
+    editor.table.written = [&editor](const std::vector<RefusedLine>& refused) {
+        refresh_totals(editor, refused);
+    };
     const bool entering = editor.mode == EditorMode::Enter;
     const int top = entering ? kEnterTop : 1;
     const int visible =
@@ -260,7 +282,7 @@ void editor_draw_line(RegisterEditor& editor, int line) {
 bool editor_may_leave(RegisterEditor& editor) {
     if (editor.request.write_back) {
         // A line that filing refused went back to what the register holds.
-        if (write_back(editor.table) > 0) scroll_draw(editor.box);
+        write_back(editor.table);
     }
     const int deleted = deleted_line_count(editor.table);
     if (deleted == 0 || !editor.request.ask_about_deletions) return true;

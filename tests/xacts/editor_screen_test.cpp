@@ -228,9 +228,13 @@ TEST_F(EditorScreen, AReplacementCategoryIsPickedFromTheList) {
 
 MoneySum confirmed_sum = 0;
 int statement_draws = 0;
+MoneySum drawn_sum = 0;  // the confirmed total the statement line last showed
 std::string statement_text() { return "Mar 31"; }
 void count_confirmed(const XactLine& line, int sign) { confirmed_sum += sign * line.amount; }
-void draw_statement() { ++statement_draws; }
+void draw_statement() {
+    ++statement_draws;
+    drawn_sum = confirmed_sum;
+}
 bool print_check(const XactLine&) { return true; }
 
 TEST_F(EditorScreen, ConfirmModeConfirmsWithOneKeyAndKeepsTheReconciledTotals) {
@@ -253,6 +257,36 @@ TEST_F(EditorScreen, ConfirmModeConfirmsWithOneKeyAndKeepsTheReconciledTotals) {
     EXPECT_EQ(record(3).confirmation, spaces(6));
     EXPECT_EQ(confirmed_sum, 1250 + 5000);
     EXPECT_GE(statement_draws, 3);
+    EXPECT_EQ(figures(), rebuilt_figures());
+}
+
+// A line confirmed and moved into a full month is refused at the write-back
+// and goes back to what the register holds, unconfirmed: the confirmed
+// totals and the statement line drop it again.
+TEST_F(EditorScreen, ARefusedLineLeavesTheReconciledTotalsItJoined) {
+    store({xact(Payment, kChecking, kFood, 1250, day(3, 2), "Grocer"),
+           xact(Payment, kChecking, kFood, 100, day(4, 1)),
+           xact(Payment, kChecking, kFood, 200, day(4, 2))},
+          2);
+    confirmed_sum = 0;
+    waits_ = std::make_unique<ScreenAtWaits>(screen_, KeyScript()
+                                                          .press(key::Enter)
+                                                          .press(key::Up)
+                                                          .press(key::Left)
+                                                          .type("4/3/91")
+                                                          .press(key::Enter)
+                                                          .press(key::Esc)
+                                                          .strokes);
+    EditorRequest request;
+    request.mode = EditorMode::Confirm;
+    request.list = {1};
+    request.confirm = {kChecking, statement_text, count_confirmed, draw_statement};
+    run_register_editor(request);
+    EXPECT_EQ(shown(waits_->waits() - 1, 1).substr(12, 8), "4/3/91  ");
+    EXPECT_EQ(record(1).date, day(3, 2));
+    EXPECT_EQ(record(1).confirmation, spaces(6));
+    EXPECT_EQ(confirmed_sum, 0);
+    EXPECT_EQ(drawn_sum, 0);
     EXPECT_EQ(figures(), rebuilt_figures());
 }
 
