@@ -141,6 +141,9 @@ TEST_P(WholesaleFaultsTest, EveryFailedChangeLeavesTheOldRegisterOrTheWholeNewOn
             run(op, at);
             EXPECT_FALSE(fs::exists("VELKOR.REG.new"));
             EXPECT_TRUE(failure_shown());
+            // The change ends at its first failure: no run of reports about
+            // half-moved data follows it.
+            EXPECT_LE(reports().size(), 3u) << reports().back().second;
             const std::vector<std::uint8_t> now = file_bytes("VELKOR.REG");
             if (now == before) {
                 ++kept;
