@@ -66,6 +66,9 @@ std::optional<StepAnswer> options(const StepField& field) {
     return std::nullopt;
 }
 
+// The prompt line is blank while no step asks (in Edit mode).
+void clear_prompt() { put_str(kPromptRow, 1, role_attr(role::Normal), spaces(kScreenCols)); }
+
 }  // namespace
 
 bool search_frequent_payees(EntryStep step, XactLine& line, const std::string& text,
@@ -83,7 +86,7 @@ StepAnswer ask_step(const StepField& field, bool adjusts, EntryStep step, XactLi
     std::string text = field.initial;
     bool untouched = true;
     for (;;) {
-        put_str(kPromptRow, 1, role_attr(role::Normal), spaces(kScreenCols));
+        clear_prompt();
         FieldSpec spec;
         spec.row = kPromptRow;
         spec.column = 1;
@@ -122,6 +125,7 @@ StepAnswer ask_step(const StepField& field, bool adjusts, EntryStep step, XactLi
             case kRequestHelp:
                 if (std::optional<StepAnswer> chosen = options(field)) {
                     chosen->text = text;
+                    if (chosen->request == StepRequest::LeaveForEdit) clear_prompt();
                     return *chosen;
                 }
                 break;
@@ -134,6 +138,7 @@ StepAnswer ask_step(const StepField& field, bool adjusts, EntryStep step, XactLi
                 if (k.key_class == key::Up && field.edit_previous) {
                     answer.request = StepRequest::LeaveForEdit;
                     answer.by_cursor = true;
+                    clear_prompt();
                     return answer;
                 }
                 beep();

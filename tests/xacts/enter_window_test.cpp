@@ -119,6 +119,7 @@ TEST_F(EnterWindow, CursorUpFromTheEntryLineEditsTheLineAboveIt) {
     ASSERT_GE(editing, 0);
     EXPECT_NE(waits_->row(editing + 1, 17).find("This transaction deleted."), std::string::npos);
     EXPECT_NE(waits_->row(editing + 1, 15).find("Grocer"), std::string::npos);
+    EXPECT_EQ(waits_->row(editing, 24), spaces(80));  // no entry prompt while editing
     EXPECT_EQ(ledger().header.record_count, 2);
 }
 
