@@ -1,5 +1,6 @@
 #include "cli/journal_export.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>

@@ -13,7 +13,6 @@
 #include "register/register_validation.h"
 #include "values/month_names.h"
 #include "values/month_slots.h"
-#include "values/number_format.h"
 #include "values/text.h"
 
 namespace velkor {
@@ -60,12 +59,14 @@ FileBytes current_file() {
 
 // Records compared as they read back, so that bytes no reader looks at do
 // not count. An account's unconfirmed dates are today's when it has nothing
-// unconfirmed: those are taken from the old record.
+// unconfirmed, and its recent transactions only serve entry's paste lists:
+// those are taken from the old record.
 bool account_changed(std::span<const std::uint8_t> old_bytes,
                      std::span<const std::uint8_t> new_bytes) {
     if (old_bytes.size() < kAccountReadSize || new_bytes.size() < kAccountReadSize) return true;
     const Account before = decode_account(old_bytes);
     Account after = decode_account(new_bytes);
+    after.recent = before.recent;
     if (after.unconfirmed_deposit_count == 0 && after.unconfirmed_payment_count == 0) {
         after.earliest_unconfirmed = before.earliest_unconfirmed;
         after.latest_unconfirmed = before.latest_unconfirmed;
@@ -87,8 +88,8 @@ bool category_changed(std::span<const std::uint8_t> old_bytes,
 
 std::string name_of(const std::string& cp437) { return trim(utf8_text(cp437)); }
 
-void name_repairs(const FileBytes& before, const FileBytes& after,
-                  std::vector<std::string>& repairs) {
+void name_repairs(const FileBytes& before, const FileBytes& after, CheckFindings& findings) {
+    std::vector<std::string>& repairs = findings.repairs;
     const Ledger& l = ledger();
     const RegisterLimits& limits = l.header.limits;
     if (!same(region(before, 0, kHeaderReadSize), region(after, 0, kHeaderReadSize))) {
@@ -129,7 +130,7 @@ void name_repairs(const FileBytes& before, const FileBytes& after,
     const std::int64_t payees = kMonthIndexesOffset - kPayeeHeaderOffset;
     if (!same(region(before, kPayeeHeaderOffset, payees),
               region(after, kPayeeHeaderOffset, payees)))
-        repairs.push_back("Frequent payees: use counts rebuilt.");
+        findings.notes.push_back("Frequent payees: use counts recounted.");
 }
 
 std::string table_label(int position) {
@@ -159,7 +160,7 @@ CheckFindings check_register(const FileBytes& original) {
     rebuild_register(false);
     set_register_progress(old);
     findings.reports = PrivateRegister::reports();
-    name_repairs(original, current_file(), findings.repairs);
+    name_repairs(original, current_file(), findings);
     return findings;
 }
 
@@ -168,6 +169,8 @@ std::string check_report(const CheckFindings& findings) {
     for (const std::string& text : findings.reports)
         out += text + "\n";
     for (const std::string& text : findings.repairs)
+        out += text + "\n";
+    for (const std::string& text : findings.notes)
         out += text + "\n";
     out += "Period          Transactions  Comments\n";
     for (int position = 0; position < kSlotCount; ++position)

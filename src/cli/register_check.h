@@ -13,6 +13,9 @@ namespace velkor {
 struct CheckFindings {
     std::vector<std::string> reports;  // the texts opening and validation showed
     std::vector<std::string> repairs;  // what it rewrote, one per region
+    // What it recounts that only helps entry (the frequent payees' use
+    // counts, the accounts' recent transactions): told, but no repair.
+    std::vector<std::string> notes;
     // Transactions and comments per fiscal position 0 to 14, and in all.
     std::array<int, kSlotCount> transactions{};
     std::array<int, kSlotCount> comments{};
@@ -25,7 +28,7 @@ struct CheckFindings {
 // every region that validation changed against `original`, the bytes the
 // file held before it was loaded. An account without unconfirmed
 // transactions gets today as its unconfirmed dates on every validation: that
-// alone is no repair.
+// alone is no repair; nor are recounted payee uses and recent lists.
 CheckFindings check_register(const std::vector<std::uint8_t>& original);
 
 // The findings as the plain lines `velkor check` prints.

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/csv_export.h"
 #include "cli/journal_export.h"

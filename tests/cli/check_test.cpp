@@ -11,6 +11,9 @@
 #include "platform/file.h"
 #include "platform/file_lock.h"
 #include "register/layout.h"
+#include "register/ledger.h"
+#include "register/register_adoption.h"
+#include "register/register_save.h"
 #include "support/register_fixture.h"
 #include "support/shared_fixtures.h"
 
@@ -75,7 +78,7 @@ TEST_F(CheckRun, UnpostedFiguresAreNamedAsRepairs) {
                                "Account Savings: balances, counts and month amounts rebuilt.\n",
                                "Income category Salary: month amounts rebuilt.\n",
                                "Expense category Food: month amounts rebuilt.\n",
-                               "Frequent payees: use counts rebuilt.\n"})
+                               "Frequent payees: use counts recounted.\n"})
         EXPECT_TRUE(says(run, repair)) << repair << run.out;
     EXPECT_FALSE(says(run, "The register is sound."));
 }
@@ -92,6 +95,30 @@ TEST_F(CheckRun, SharedFixturesNeedTheirFiguresRebuilt) {
             << fixture;
     }
     EXPECT_TRUE(says(check(), "Totals                     3         0\n"));
+}
+
+// The payees' use counts and the recent lists only help entry: recounting
+// them repairs nothing.
+TEST_F(CheckRun, RecountedPayeesAreToldButLeaveTheRegisterSound) {
+    build_mixed_register(path("VELKOR.REG"));
+    validate_in_place(dir());
+    {
+        File file;
+        ASSERT_TRUE(file.open(path("VELKOR.REG"), File::Mode::ReadWrite));
+        ASSERT_EQ(adopt_register(file, false, dir() + "/"), AdoptResult::Adopted);
+        read_register_contents();
+        ASSERT_TRUE(ledger().payees_available());
+        ledger().payees->entries[0].use_count += 5;
+        ledger().payees->changed[0] = true;
+        ledger().accounts[1].recent[0] = 0;
+        ledger().accounts[1].changed = true;
+        EXPECT_TRUE(close_register());
+        close_test_register();
+    }
+    const CommandRun run = check();
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(says(run, "Frequent payees: use counts recounted.\n")) << run.out;
+    EXPECT_FALSE(says(run, "Account")) << run.out;
 }
 
 // Damage that validation repairs, made to a sound register.
