@@ -33,6 +33,9 @@ using FieldCheck = bool (*)(Form& form, int reason);
 // Opens (open true) or closes a pick list for a field; the list pastes with
 // form_paste.
 using FieldListHook = void (*)(Form& form, int field, bool open);
+// Called as an edit of the field begins (true) and after it ended (false),
+// for gadgets that stand beside the field only while it is edited.
+using FieldEditHook = void (*)(Form& form, int field, bool begins);
 
 constexpr int kMaxFieldChoices = 6;
 constexpr int kMaxFieldChars = 80;
@@ -49,6 +52,7 @@ struct FormField {
     std::string help;
     std::vector<std::string> choices;  // at most kMaxFieldChoices
     FieldListHook list_hook = nullptr;
+    FieldEditHook edit_hook = nullptr;
     FieldCheck check = nullptr;
 
     // Worked out when the form opens.
@@ -139,6 +143,10 @@ void form_set_active_count(Form& form, int count);
 // Replaces the current field's value, runs its check and on acceptance
 // moves to the next field.
 void form_paste(Form& form, const std::string& text);
+
+// Ends the edit under way as a button pressed meanwhile does: the text typed
+// goes to the field's check.
+void form_finish_edit();
 
 // Sets the completion flag of the form that runs.
 void form_complete(Form& form);

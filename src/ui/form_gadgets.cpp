@@ -43,6 +43,12 @@ bool on_form_gadget(const GadgetHit& hit) {
     return true;
 }
 
+}  // namespace
+
+void form_finish_edit() { push_key(kEndEditKey, 0); }
+
+namespace {
+
 void add_button_at(FormButton& button, int row, int column, int width) {
     button.gadget = add_button(row, column, kGadgetActive, button.caption, width, on_form_gadget);
 }

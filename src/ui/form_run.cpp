@@ -144,7 +144,7 @@ EditEnd edit_until_accepted(Form& form, FormField& field, std::string start, boo
                 // Up or Down was handed back to be read again; a refusal drops it.
                 flush_keys();
                 form.pressed_button = -1;
-                start = text;
+                start = field.value;  // as typed, or as the check rewrote it
                 keep_text = true;
                 field_spec.original = before;
                 break;
@@ -168,8 +168,11 @@ void edit_current(Form& form, bool from_text) {
     FormField& field = current_field_of(form);
     const bool keep_text = from_text && (field.flags & kFieldKeepText);
     const int saved_list = begin_form_edit(form);
+    const int edited = form.current;
+    if (field.edit_hook) field.edit_hook(form, edited, true);
     const EditEnd end =
         edit_until_accepted(form, field, from_text ? field.value : std::string(), keep_text);
+    if (field.edit_hook) field.edit_hook(form, edited, false);
     end_form_edit(form, saved_list);
     form_redraw_field(form, form.current);
     if (end == EditEnd::ListWanted) {

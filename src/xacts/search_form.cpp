@@ -15,6 +15,7 @@
 #include "values/report.h"
 #include "values/text.h"
 #include "xacts/search_criteria.h"
+#include "xacts/search_list_buttons.h"
 
 namespace velkor {
 
@@ -149,8 +150,43 @@ void offer_unconfirmed(Form& form, int account) {
     form_redraw(form);
 }
 
+std::string picked_into(int field, const std::string& text);
+
+// A button of the row under the form: a word put in, the text emptied or
+// ended with the range operator (the field stays open), or the pick list.
+// False when the field is to be edited again.
+bool apply_list_button(FormField& f, int field) {
+    switch (take_list_button()) {
+        case ListButton::All:
+            f.value = "All";
+            return true;
+        case ListButton::None:
+            f.value = "None";
+            return true;
+        case ListButton::Clear:
+            f.value.clear();
+            return false;
+        case ListButton::Range: {
+            std::string text = trim_right(f.value);
+            if (!text.empty() && text.back() == ',')
+                text.back() = ':';
+            else
+                text += ':';
+            f.value = text;
+            return false;
+        }
+        case ListButton::Pick:
+            f.value = picked_into(field, f.value);
+            return true;
+        case ListButton::Nothing:
+            return true;
+    }
+    return true;
+}
+
 bool check_list(Form& form, int field) {
     SearchCriteria& criteria = search_criteria();
+    if (!apply_list_button(form.fields[static_cast<std::size_t>(field)], field)) return false;
     const std::string& value = form.fields[static_cast<std::size_t>(field)].value;
     SearchList& list = list_of(criteria, field);
     // A text the field shows for the list it holds is that list, even when
@@ -358,10 +394,10 @@ bool paste_item(PickList& list, std::string_view name, int number) {
     return true;
 }
 
-void open_pick_list(Form& form, int field, bool open) {
-    if (!open) return;
-    form.open_list = -1;
-    ListPaste paste{field, form.fields[static_cast<std::size_t>(field)].value};
+// Runs the field's pick list over its text; answers the text with the
+// entries picked.
+std::string picked_into(int field, const std::string& text) {
+    ListPaste paste{field, text};
     PickList list;
     list.kind = list_field(field).pick;
     list.title = list_field(field).title;
@@ -371,8 +407,22 @@ void open_pick_list(Form& form, int field, bool open) {
     list.type_ahead = pick_match_name;
     list.owner = &paste;
     pick_list(list);
-    if (paste.text != form.fields[static_cast<std::size_t>(field)].value)
-        form_paste(form, paste.text);
+    return paste.text;
+}
+
+void open_pick_list(Form& form, int field, bool open) {
+    if (!open) return;
+    form.open_list = -1;
+    const std::string& value = form.fields[static_cast<std::size_t>(field)].value;
+    const std::string text = picked_into(field, value);
+    if (text != value) form_paste(form, text);
+}
+
+void list_buttons(Form&, int, bool begins) {
+    if (begins)
+        open_list_buttons();
+    else
+        close_list_buttons();
 }
 
 FormField search_field(int field, int row, int column, const char* label, int width,
@@ -388,10 +438,12 @@ FormField search_field(int field, int row, int column, const char* label, int wi
 bool search_criteria_form() {
     Form form;
     form.title = " Transaction Search Criteria ";
-    form.top = 12;  // below the pick list of rows 1 to 10
-    form.height = 11;
-    form.width = 74;
-    form.button_style = kButtonsAlongBottom;
+    // Below the pick list (rows 1 to 10) and the paste buttons (11 to 13).
+    form.top = 14;
+    form.left = 1;
+    form.height = 9;
+    form.width = 78;
+    form.button_style = kButtonsDownRight;
     form.fields = {
         search_field(kAccountsField, 1, 2, "Accounts", kListWidth,
                      "Enter names or numbers of accounts or 'All'; range operator ':' may be used.",
@@ -423,8 +475,10 @@ bool search_criteria_form() {
                      {"Account", "Category", "check Number", "Date", "Payee"}),
         search_field(kSubtotalsField, 8, 43, "Subtotals", 7, ""),
     };
-    for (const int field : {kAccountsField, kIncomesField, kExpensesField})
+    for (const int field : {kAccountsField, kIncomesField, kExpensesField}) {
         form.fields[static_cast<std::size_t>(field)].list_hook = open_pick_list;
+        form.fields[static_cast<std::size_t>(field)].edit_hook = list_buttons;
+    }
     form.active_count =
         search_criteria().printed_output ? kSearchFieldCount : kSearchFieldCount - 1;
     fill_fields(form);

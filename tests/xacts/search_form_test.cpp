@@ -11,6 +11,7 @@
 #include "reports/category_summary.h"
 #include "search_books.h"
 #include "support/key_script.h"
+#include "support/menu_test_support.h"
 #include "support/screen_at_waits.h"
 #include "ui/keys.h"
 #include "values/calendar.h"
@@ -133,6 +134,28 @@ TEST_F(SearchScreens, PickedEntriesJoinTheListField) {
     ASSERT_EQ(expenses.count, 2);
     EXPECT_EQ(expenses.items.front(), rent);
     EXPECT_GE(waits_->first_wait_showing("Expenses: Rent, "), 0);
+}
+
+// The button row under the form while a list field is edited: Range ends
+// the text with ':' and keeps the field open, None puts in that word.
+TEST_F(SearchScreens, ListButtonsWorkOnTheFieldBeingEdited) {
+    // Handed over as the program waits: a refused text discards keys typed ahead.
+    testing::LateInput keys{screen_};
+    keys.press(key::Tab);
+    keys.press(key::Tab);
+    keys.type("1");
+    keys.click(12, 40);  // "Range :"
+    keys.type("2\r");
+    keys.press(key::ShiftTab);
+    keys.press(key::ShiftTab);
+    keys.type("1");
+    keys.click(12, 16);  // "None"
+    keys.press(key::Esc);
+    EXPECT_FALSE(search_criteria_form());
+    const SearchCriteria& criteria = search_criteria();
+    EXPECT_EQ(criteria.expenses.items, (std::vector<int>{food, rent}));
+    EXPECT_EQ(criteria.incomes.count, 0);
+    EXPECT_EQ(screen_.row_text(12), std::string(80, ' '));  // gone with the edit
 }
 
 // Screen output: the register editor on what was found; a change reaches
