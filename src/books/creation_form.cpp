@@ -149,6 +149,8 @@ bool ask_period(CreationChoice& choice) {
 
 }  // namespace
 
+void forget_creation_month() { remembered_month() = 1; }
+
 int register_year_for(int year, int first_month) { return first_month == 1 ? year : year + 1; }
 
 CreationChoice creation_form() {

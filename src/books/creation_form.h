@@ -17,6 +17,10 @@ struct CreationChoice {
 // location typed becomes the register location either way.
 CreationChoice creation_form();
 
+// Forgets the first month the form remembers from its last use in this run:
+// it offers January again, as at the start of a run.
+void forget_creation_month();
+
 // The register year for a fiscal year entered as starting in `first_month`
 // of `year`: the calendar year in which it ends.
 int register_year_for(int year, int first_month);

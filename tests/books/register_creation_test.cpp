@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "books/creation_form.h"
 #include "books/register_open.h"
 #include "platform/clock.h"
 #include "register/layout.h"
@@ -36,6 +37,7 @@ class RegisterCreationTest : public FilesTest {
   protected:
     void SetUp() override {
         FilesTest::SetUp();
+        forget_creation_month();  // each test starts as a new run of the program
         old_today_ = set_today_source(fixed_today);
     }
     void TearDown() override {
