@@ -193,6 +193,55 @@ TEST_F(EditorScreen, TheOptionsOfACellOfferEditingAndDeletion) {
     EXPECT_EQ(month_records(3), (std::vector<int>{2, 3, 4, 5, 6}));
 }
 
+// The options of the Account and Category cells open the accounts or the
+// categories editor (of the line's side) on a free entry; the name defined
+// there is then taken by the cell.
+TEST_F(EditorScreen, TheOptionsDefineANewAccountOrCategoryForTheCell) {
+    struct Case {
+        Xact stored;
+        int column;
+        const char* choice;
+        const char* name;
+    } cases[] = {
+        {xact(Payment, kChecking, kFood, 1250, day(3, 2), "Grocer"), kAccountColumn,
+         "Define new account(s)", "Visa"},
+        {xact(Deposit, kChecking, kSalary, 90000, day(3, 2), "Employer"), kCategoryColumn,
+         "Define new categories", "Bonus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store({c.stored});
+        waits_.reset();
+        waits_ = std::make_unique<ScreenAtWaits>(screen_, KeyScript()
+                                                              .press(key::Right, c.column - 1)
+                                                              .press(key::Help)
+                                                              .press(key::Down)
+                                                              .press(key::Enter)
+                                                              .type(c.name)
+                                                              .press(key::Enter)
+                                                              .press(key::Esc)
+                                                              .type(c.name)
+                                                              .press(key::Enter)
+                                                              .press(key::Esc)
+                                                              .strokes);
+        EditorRequest request;
+        request.list = {1};
+        run_register_editor(request);
+        const int options = waits_->first_wait_showing(c.choice);
+        ASSERT_GE(options, 0);
+        // The name typed into the editor's free entry, the cell showing it.
+        EXPECT_GT(waits_->first_wait_showing(c.name), options);
+        const int start = c.column == kAccountColumn ? 1 : 49;
+        EXPECT_EQ(shown(waits_->waits() - 1, 1).substr(start, 10), fit(c.name, 10));
+        const Xact stored = record(1);
+        const std::string& taken = c.column == kAccountColumn
+                                       ? ledger().accounts[stored.account].name
+                                       : ledger().incomes[stored.category].name;
+        EXPECT_EQ(trim(taken), c.name);
+        EXPECT_EQ(figures(), rebuilt_figures());
+    }
+}
+
 TEST_F(EditorScreen, AnEmptyListShowsNoLineAndFilesNothing) {
     waits_ = std::make_unique<ScreenAtWaits>(screen_, KeyScript().press(key::Esc).strokes);
     EditorRequest request;
