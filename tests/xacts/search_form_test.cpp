@@ -158,6 +158,21 @@ TEST_F(SearchScreens, ListButtonsWorkOnTheFieldBeingEdited) {
     EXPECT_EQ(screen_.row_text(12), std::string(80, ' '));  // gone with the edit
 }
 
+// "Other..." empties the Confirmation field and asks for the text.
+TEST_F(SearchScreens, OtherAsksForAConfirmationText) {
+    testing::LateInput keys{screen_};
+    keys.press(key::Tab);
+    keys.press(key::Tab);
+    keys.press(key::Tab);
+    keys.press(key::Tab);
+    keys.type("o\r");
+    keys.type("Jan\r");
+    keys.press(key::Esc);
+    EXPECT_FALSE(search_criteria_form());
+    EXPECT_TRUE(search_criteria().confirmation_filter);
+    EXPECT_EQ(search_criteria().confirmation_text, "Jan   ");
+}
+
 // Screen output: the register editor on what was found; a change reaches
 // the register file.
 TEST_F(SearchScreens, ViewEditOpensTheFoundTransactionsForEditing) {
