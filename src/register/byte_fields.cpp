@@ -1,5 +1,7 @@
 #include "register/byte_fields.h"
 
+#include <algorithm>
+
 namespace velkor {
 
 std::int16_t get_int16(ConstBytes bytes, int offset) {
@@ -29,9 +31,11 @@ void put_int32(Bytes bytes, int offset, std::int32_t value) {
 
 std::string get_text(ConstBytes bytes, int offset, int width) {
     // Made at its full width once: this runs for every field of every record read.
+    int length = 0;
+    while (length < width && bytes[offset + length] != 0)
+        ++length;
     std::string text(width, ' ');
-    for (int i = 0; i < width && bytes[offset + i] != 0; ++i)
-        text[i] = static_cast<char>(bytes[offset + i]);
+    std::copy_n(bytes.begin() + offset, length, text.begin());
     return text;
 }
 

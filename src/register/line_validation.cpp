@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "register/ledger.h"
 #include "register/record_io.h"
@@ -124,7 +125,7 @@ bool read_line(int record, XactLine& line, int place) {
     if (record < 1 || record > ledger().header.record_count) return false;
     Xact xact;
     if (!read_xact(record, xact)) return false;
-    line = XactLine{xact};
+    line = XactLine{std::move(xact)};
     line.number = static_cast<std::int16_t>(record);
     if (check_line(line, place).repaired && !ledger().read_only) write_xact(record, line);
     return true;
