@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <type_traits>
 
 #include "cli/private_register.h"
 #include "cli/register_entries.h"
@@ -57,13 +58,34 @@ FileBytes current_file() {
     return bytes;
 }
 
+enum class Change { None, TotalsOnly, Rebuilt };
+
+// The totals over the year (elements 0 and 13) are what the last report
+// left there until validation makes them the year's again.
+template <typename Record>
+Change compare(Record before, Record after, int size) {
+    auto encoded = [size](const Record& record) {
+        FileBytes bytes(static_cast<std::size_t>(size));
+        if constexpr (std::is_same_v<Record, Account>)
+            encode_account(record, bytes);
+        else
+            encode_category(record, bytes);
+        return bytes;
+    };
+    if (encoded(before) == encoded(after)) return Change::None;
+    after.amounts[kActualBase] = before.amounts[kActualBase];
+    after.amounts[kBudgetBase] = before.amounts[kBudgetBase];
+    return encoded(before) == encoded(after) ? Change::TotalsOnly : Change::Rebuilt;
+}
+
 // Records compared as they read back, so that bytes no reader looks at do
 // not count. An account's unconfirmed dates are today's when it has nothing
 // unconfirmed, and its recent transactions only serve entry's paste lists:
 // those are taken from the old record.
-bool account_changed(std::span<const std::uint8_t> old_bytes,
-                     std::span<const std::uint8_t> new_bytes) {
-    if (old_bytes.size() < kAccountReadSize || new_bytes.size() < kAccountReadSize) return true;
+Change account_change(std::span<const std::uint8_t> old_bytes,
+                      std::span<const std::uint8_t> new_bytes) {
+    if (old_bytes.size() < kAccountReadSize || new_bytes.size() < kAccountReadSize)
+        return Change::Rebuilt;
     const Account before = decode_account(old_bytes);
     Account after = decode_account(new_bytes);
     after.recent = before.recent;
@@ -71,19 +93,21 @@ bool account_changed(std::span<const std::uint8_t> old_bytes,
         after.earliest_unconfirmed = before.earliest_unconfirmed;
         after.latest_unconfirmed = before.latest_unconfirmed;
     }
-    FileBytes a(kAccountSize), b(kAccountSize);
-    encode_account(before, a);
-    encode_account(after, b);
-    return a != b;
+    return compare(before, after, kAccountSize);
 }
 
-bool category_changed(std::span<const std::uint8_t> old_bytes,
-                      std::span<const std::uint8_t> new_bytes) {
-    if (old_bytes.size() < kCategorySize || new_bytes.size() < kCategorySize) return true;
-    FileBytes a(kCategorySize), b(kCategorySize);
-    encode_category(decode_category(old_bytes), a);
-    encode_category(decode_category(new_bytes), b);
-    return a != b;
+Change category_change(std::span<const std::uint8_t> old_bytes,
+                       std::span<const std::uint8_t> new_bytes) {
+    if (old_bytes.size() < kCategorySize || new_bytes.size() < kCategorySize)
+        return Change::Rebuilt;
+    return compare(decode_category(old_bytes), decode_category(new_bytes), kCategorySize);
+}
+
+// A rebuilt record is a repair; year totals brought up to date are told.
+void name_change(Change change, const std::string& what, const std::string& rebuilt,
+                 CheckFindings& findings) {
+    if (change == Change::Rebuilt) findings.repairs.push_back(what + ": " + rebuilt);
+    if (change == Change::TotalsOnly) findings.notes.push_back(what + ": year totals recomputed.");
 }
 
 std::string name_of(const std::string& cp437) { return trim(utf8_text(cp437)); }
@@ -100,19 +124,20 @@ void name_repairs(const FileBytes& before, const FileBytes& after, CheckFindings
     }
     for (int k = 1; k <= limits.account_slots; ++k) {
         const std::int64_t at = account_offset(k);
-        if (account_changed(region(before, at, kAccountSize), region(after, at, kAccountSize)))
-            repairs.push_back("Account " + name_of(l.accounts[k].name) +
-                              ": balances, counts and month amounts rebuilt.");
+        name_change(
+            account_change(region(before, at, kAccountSize), region(after, at, kAccountSize)),
+            "Account " + name_of(l.accounts[k].name), "balances, counts and month amounts rebuilt.",
+            findings);
     }
     for (Side side : {Side::Income, Side::Expense}) {
         const int slots = side == Side::Income ? limits.income_slots : limits.expense_slots;
         for (int k = 1; k <= slots; ++k) {
             const std::int64_t at = side == Side::Income ? income_offset(k) : expense_offset(k);
-            if (category_changed(region(before, at, kCategorySize),
-                                 region(after, at, kCategorySize)))
-                repairs.push_back(std::string(side == Side::Income ? "Income" : "Expense") +
-                                  " category " + name_of(categories(side)[k].name) +
-                                  ": month amounts rebuilt.");
+            name_change(category_change(region(before, at, kCategorySize),
+                                        region(after, at, kCategorySize)),
+                        std::string(side == Side::Income ? "Income" : "Expense") + " category " +
+                            name_of(categories(side)[k].name),
+                        "month amounts rebuilt.", findings);
         }
     }
     for (int slot = 0; slot < kSlotCount; ++slot) {

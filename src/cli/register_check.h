@@ -14,7 +14,8 @@ struct CheckFindings {
     std::vector<std::string> reports;  // the texts opening and validation showed
     std::vector<std::string> repairs;  // what it rewrote, one per region
     // What it recounts that only helps entry (the frequent payees' use
-    // counts, the accounts' recent transactions): told, but no repair.
+    // counts, the accounts' recent transactions) or that reports overwrite
+    // (the year totals of a record): told, but no repair.
     std::vector<std::string> notes;
     // Transactions and comments per fiscal position 0 to 14, and in all.
     std::array<int, kSlotCount> transactions{};

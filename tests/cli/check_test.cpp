@@ -10,12 +10,18 @@
 #include "cli/mixed_register.h"
 #include "platform/file.h"
 #include "platform/file_lock.h"
+#include "register/frequent_payees.h"
 #include "register/layout.h"
 #include "register/ledger.h"
+#include "register/posting.h"
+#include "register/record_lines.h"
 #include "register/register_adoption.h"
 #include "register/register_save.h"
+#include "support/books.h"
 #include "support/register_fixture.h"
 #include "support/shared_fixtures.h"
+#include "values/calendar.h"
+#include "values/text.h"
 
 namespace velkor::testing {
 
@@ -119,6 +125,38 @@ TEST_F(CheckRun, RecountedPayeesAreToldButLeaveTheRegisterSound) {
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(says(run, "Frequent payees: use counts recounted.\n")) << run.out;
     EXPECT_FALSE(says(run, "Account")) << run.out;
+}
+
+// A payment posted and filed as entry does it keeps a sound register sound;
+// the year totals that reports use are only brought up to date.
+TEST_F(CheckRun, RegisterStaysSoundAfterAPostedPayment) {
+    build_mixed_register(path("VELKOR.REG"));
+    validate_in_place(dir());
+    {
+        const BusyWatch quiet;
+        File file;
+        ASSERT_TRUE(file.open(path("VELKOR.REG"), File::Mode::ReadWrite));
+        ASSERT_EQ(adopt_register(file, false, dir() + "/"), AdoptResult::Adopted);
+        read_register_contents();
+        keep_frequent_payees_when_filing();
+        std::vector<XactLine> lines{empty_line()};
+        XactLine& payment = lines[0];
+        payment.kind = Payment;
+        payment.account = static_cast<std::int16_t>(account_at(1));
+        payment.category = static_cast<std::int16_t>(expense_at(1));
+        payment.date = date_encode(1990, 11, 5);
+        payment.amount = 4321;
+        payment.payee = fit("Hardware store", 20);
+        post_line(+1, payment);
+        ASSERT_EQ(record_lines(lines, 0, 0), 0);
+        EXPECT_TRUE(close_register());
+        close_test_register();
+    }
+    const CommandRun run = check();
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_TRUE(says(run, "November                   1         0\n")) << run.out;
+    EXPECT_TRUE(says(run, "Account Checking: year totals recomputed.\n")) << run.out;
+    EXPECT_TRUE(says(run, "Expense category Food: year totals recomputed.\n")) << run.out;
 }
 
 // Damage that validation repairs, made to a sound register.
