@@ -19,7 +19,8 @@ namespace velkor {
 class ScreenAtWaits {
   public:
     ScreenAtWaits(testing::ScreenHarness& screen, std::string answers) {
-        pending().clear();
+        take_over();
+        strict_ = true;
         for (char c : answers)
             pending().push_back(keystroke_for_char(static_cast<unsigned char>(c)));
         seen().clear();
@@ -30,12 +31,16 @@ class ScreenAtWaits {
     // waits past them are answered with Escape: for runs cut short by faults.
     ScreenAtWaits(testing::ScreenHarness& screen, std::vector<Keystroke> answers,
                   bool strict = true) {
+        take_over();
         pending() = std::deque<Keystroke>(answers.begin(), answers.end());
         seen().clear();
         strict_ = strict;
         screen.display().set_exhausted_hook(answer);
     }
     ~ScreenAtWaits() {
+        // An instance that a newer one replaced was checked when it was.
+        if (newest() != this) return;
+        newest() = nullptr;
         if (strict_) {
             EXPECT_TRUE(pending().empty()) << "answers left unused";
         }
@@ -54,6 +59,20 @@ class ScreenAtWaits {
 
   private:
     static constexpr std::size_t kMostWaits = 100000;
+
+    // The answers are shared: a new instance made while the one before
+    // still lives checks the answers that one left, then takes them over.
+    void take_over() {
+        if (newest() != nullptr && strict_) {
+            EXPECT_TRUE(pending().empty()) << "answers left unused";
+        }
+        pending().clear();
+        newest() = this;
+    }
+    static ScreenAtWaits*& newest() {
+        static ScreenAtWaits* instance = nullptr;
+        return instance;
+    }
 
     static InputEvent answer() {
         std::vector<std::string> rows(kScreenRows + 1);
