@@ -48,6 +48,9 @@ class ScreenProgress : public RegisterProgress {
     void month_index_relocating(int slot) override {
         put_normal(7, 30, fit(kMonthLongNames[slot], 15));
     }
+    void limits_validating() override { clear_screen(); }
+
+    void new_register_validating() override { clear_screen(); }
 
     void carry_over_pass(int pass, int slot) override {
         const std::uint8_t attr = role_attr(role::Normal);

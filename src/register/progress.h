@@ -28,11 +28,17 @@ class RegisterProgress {
     virtual void validation_finished() {}
 
     // Relocation after a change of limits: records are moved one by one, then
-    // the month indexes slot by slot.
+    // the month indexes slot by slot, then the clean screen for the
+    // validation that ends it.
     virtual void records_relocating() {}
     virtual void records_relocated(int /*done*/, int /*to_go*/) {}
     virtual void month_indexes_relocating() {}
     virtual void month_index_relocating(int /*slot*/) {}
+    virtual void limits_validating() {}
+
+    // Creation of a new register: the clean screen for the validation that
+    // follows its layout.
+    virtual void new_register_validating() {}
 
     // New-year carry-over: each of its three passes over the month slots,
     // then the packing of the records kept, then the clean screen for the
