@@ -63,8 +63,11 @@ void jump_from_amount(ItemKind kind, int position, bool budget) {
         else
             budget_editor(BudgetKind::Categories,
                           kind == ItemKind::Expenses ? kExpenseUserBase + user : user);
+    } else if (const ListingRequest request = listing_request(kind, position); !request.first) {
+        show_warning("The period holds no months yet: there are no transactions to list.");
+        return;
     } else if (listing_hook) {
-        listing_hook(listing_request(kind, position));
+        listing_hook(request);
     } else {
         report_message("The transaction listing is not available yet.");
     }

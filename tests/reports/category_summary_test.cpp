@@ -161,5 +161,28 @@ TEST_F(CategorySummaryTest, TheListingIsAskedForTheItemOverTheFlaggedMonths) {
     EXPECT_EQ(listings()[0].last, day(1990, 9, 30));
 }
 
+// Today (March 1991) lies before a fiscal year of 1992: Year-To-Present
+// flags no month, so there is nothing to list and the user is told so.
+TEST_F(CategorySummaryTest, AYearToPresentOfNoMonthsListsNothingAndSaysSo) {
+    small_book(1992);
+    set_listing_hook([](const ListingRequest& request) { listings().push_back(request); });
+    listings().clear();
+    keys.type("a");
+    for (int i = 0; i < 11; ++i)  // from March down to "Year-To-Present"
+        keys.press(key::Down);
+    keys.press(key::Enter);
+    SnapshotOnF2 snapshot;
+    keys.press(key::Enter);  // Rent's actual
+    keys.press(key::F2);
+    keys.press(key::Enter);  // " Ok "
+    keys.press(key::Esc);
+    keys.press(key::Esc);
+    view_cash_flow_summary();
+    EXPECT_TRUE(listings().empty());
+    ASSERT_EQ(SnapshotOnF2::count(), 1);
+    EXPECT_NE(SnapshotOnF2::find_row(0, " Warning "), 0);
+    EXPECT_NE(SnapshotOnF2::find_row(0, "The period holds no months yet"), 0);
+}
+
 }  // namespace
 }  // namespace velkor
