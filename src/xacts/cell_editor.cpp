@@ -57,7 +57,7 @@ bool lists_names(int column) { return column == kAccountColumn || column == kCat
 // One run of the field editor on the cell, or on the comment prompt; false
 // when it was cancelled. A list request opens the pick list instead.
 bool read_cell(RegisterEditor& editor, int column, std::string& text, char first, int& request) {
-    const ColumnSpec& spec = column_spec(column);
+    const ColumnSpec& layout = column_spec(column);
     FieldSpec field;
     if (column == kMemoColumn) {
         field.row = kCommentRow;
@@ -67,12 +67,12 @@ bool read_cell(RegisterEditor& editor, int column, std::string& text, char first
         field.width = kCommentWidth;
     } else {
         scroll_cell_position(editor.box, field.row, field.column);
-        field.width = spec.width;
+        field.width = layout.width;
     }
     field.initial = text;
     field.text_field = column != kAmountColumn;
     field.permissions = kRequestUpDown | (lists_names(column) ? kRequestList : 0);
-    field.help = std::string(spec.help);
+    field.help = std::string(layout.help);
     if (first != 0) push_key(key::Char, static_cast<unsigned char>(first));
     std::string result;
     edit_field(field, result, request);

@@ -87,22 +87,22 @@ StepAnswer ask_step(const StepField& field, bool adjusts, EntryStep step, XactLi
     bool untouched = true;
     for (;;) {
         clear_prompt();
-        FieldSpec spec;
-        spec.row = kPromptRow;
-        spec.column = 1;
-        spec.prompt = field.prompt;
-        spec.prompt_attr = role_attr(role::Highlight);
+        FieldSpec field_spec;
+        field_spec.row = kPromptRow;
+        field_spec.column = 1;
+        field_spec.prompt = field.prompt;
+        field_spec.prompt_attr = role_attr(role::Highlight);
         if (untouched) {
-            spec.initial = text;
+            field_spec.initial = text;
         } else {
-            spec.default_text = text;
-            spec.cursor = static_cast<int>(text.size()) + 1;
+            field_spec.default_text = text;
+            field_spec.cursor = static_cast<int>(text.size()) + 1;
         }
-        spec.text_field = !field.numeric;
-        spec.width = field.width;
-        spec.permissions = field_permissions(field);
+        field_spec.text_field = !field.numeric;
+        field_spec.width = field.width;
+        field_spec.permissions = field_permissions(field);
         int request = kRequestNone;
-        edit_field(spec, text, request);
+        edit_field(field_spec, text, request);
         untouched = false;
         StepAnswer answer;
         answer.text = text;

@@ -78,14 +78,14 @@ bool on_key(ScrollBox& box, int key_class) {
 void open_view(int start) {
     PasteState& s = paste_state();
     order = sort_frequent_payees(*ledger().payees);
-    ViewSpec spec;
-    spec.title = kTitle;
-    spec.left = 4;
-    spec.width = 71;
-    spec.lines = (static_cast<int>(order.size()) + 1) / 2;
-    spec.columns = 2;
-    spec.cell_width = kItemWidth;
-    spec.text = item_text;
+    ViewSpec view;
+    view.title = kTitle;
+    view.left = 4;
+    view.width = 71;
+    view.lines = (static_cast<int>(order.size()) + 1) / 2;
+    view.columns = 2;
+    view.cell_width = kItemWidth;
+    view.text = item_text;
     int row = s.frequent_row;
     int column = s.frequent_column;
     int first = s.frequent_first;
@@ -94,7 +94,7 @@ void open_view(int start) {
         column = start % 2 + 1;
         first = row;
     }
-    open_paste_view(spec, first, row, column);
+    open_paste_view(view, first, row, column);
     s.open = PasteListKind::FrequentPayees;
 }
 

@@ -56,17 +56,17 @@ bool show_recent_xacts() {
         report_warning("The list of recent transactions for the current account is empty.");
         return false;
     }
-    ViewSpec spec;
-    spec.title =
+    ViewSpec view;
+    view.title =
         " Latest transactions for \"" + trim_right(ledger().accounts[s.account].name) + "\" ";
-    spec.left = (80 - kWidth) / 2 + 1;
-    spec.width = kWidth;
-    spec.lines = static_cast<int>(shown.size());
-    spec.cell_width = kWidth - 2;
-    spec.text = row_text;
+    view.left = (80 - kWidth) / 2 + 1;
+    view.width = kWidth;
+    view.lines = static_cast<int>(shown.size());
+    view.cell_width = kWidth - 2;
+    view.text = row_text;
     const int visible = kPasteAreaLast - 2;
-    const int first = std::max(1, spec.lines - visible + 1);  // the newest when not all fit
-    open_paste_view(spec, first, spec.lines, 1);
+    const int first = std::max(1, view.lines - visible + 1);  // the newest when not all fit
+    open_paste_view(view, first, view.lines, 1);
     s.recent_account = s.account;
     return true;
 }

@@ -52,27 +52,27 @@ void remember_highlight(PasteState& s, const ScrollBox& box) {
 
 }  // namespace
 
-void open_paste_view(const ViewSpec& spec, int first, int row, int column) {
+void open_paste_view(const ViewSpec& view, int first, int row, int column) {
     PasteState& s = paste_state();
-    shown = spec;
-    const int heading_rows = spec.headings.empty() ? 0 : 1;
+    shown = view;
+    const int heading_rows = view.headings.empty() ? 0 : 1;
     const int visible = kPasteAreaLast - 2 - heading_rows;
-    s.view.window = open_window(2, visible + heading_rows, spec.left + 1, spec.width - 2, true);
+    s.view.window = open_window(2, visible + heading_rows, view.left + 1, view.width - 2, true);
     if (s.view.window == 0) return;
-    window_title(s.view.window, 0, role_attr(role::Frame), spec.title);
+    window_title(s.view.window, 0, role_attr(role::Frame), view.title);
     if (heading_rows)
-        put_str(2, spec.left + 1, role_attr(role::Frame), fit(spec.headings, spec.width - 2));
+        put_str(2, view.left + 1, role_attr(role::Frame), fit(view.headings, view.width - 2));
 
     ScrollBox& box = s.view.box;
     box = ScrollBox{};
     box.top = 1 + heading_rows;
-    box.left = spec.left;
-    box.width = spec.width - 2;
+    box.left = view.left;
+    box.width = view.width - 2;
     box.visible = visible;
-    box.lines = std::max(1, spec.lines);
-    box.columns = spec.columns;
+    box.lines = std::max(1, view.lines);
+    box.columns = view.columns;
     for (int c = 1; c <= scroll_column_count(box); ++c)
-        box.column_at[c] = 1 + (c - 1) * spec.cell_width;
+        box.column_at[c] = 1 + (c - 1) * view.cell_width;
     box.mode = ScrollMode::Cell;
     box.permissions = kPermitAllPages;
     box.active = true;
@@ -80,10 +80,10 @@ void open_paste_view(const ViewSpec& spec, int first, int row, int column) {
     box.draw_cell = draw_view_cell;
     box.selectable = has_text;
     // A remembered place that no longer holds an entry gives way to the first.
-    if (trim(spec.text(row, column)).empty()) row = column = first = 1;
+    if (trim(view.text(row, column)).empty()) row = column = first = 1;
     scroll_to(box, first);
     box.line = std::clamp(row, 1, box.lines);
-    box.column = std::clamp(column, 1, spec.columns);
+    box.column = std::clamp(column, 1, view.columns);
     scroll_draw(box);
     scroll_set_current(box, box.line, box.column);
 }
@@ -113,16 +113,16 @@ void redraw_view_cell(int row, int) {
 
 void show_pick_view(PickList& list) {
     shown_grid = build_pick_grid(list.kind, list.columns);
-    ViewSpec spec;
-    spec.title = list.title;
-    spec.lines = shown_grid.rows;
-    spec.columns = std::max(1, static_cast<int>(shown_grid.columns.size()));
-    spec.cell_width = 78 / spec.columns;
+    ViewSpec view;
+    view.title = list.title;
+    view.lines = shown_grid.rows;
+    view.columns = std::max(1, static_cast<int>(shown_grid.columns.size()));
+    view.cell_width = 78 / view.columns;
     for (const std::string& heading : shown_grid.headings)
-        spec.headings += fit(heading.empty() ? "" : "    " + heading, spec.cell_width);
-    if (trim(spec.headings).empty()) spec.headings.clear();
-    spec.text = pick_view_text;
-    open_paste_view(spec, list.first_row, list.row, list.column);
+        view.headings += fit(heading.empty() ? "" : "    " + heading, view.cell_width);
+    if (trim(view.headings).empty()) view.headings.clear();
+    view.text = pick_view_text;
+    open_paste_view(view, list.first_row, list.row, list.column);
 }
 
 }  // namespace velkor

@@ -25,7 +25,7 @@ struct ViewSpec {
 
 // Opens the window, draws the lines from `first` with the highlight on
 // line `row`, cell `column`, and leaves it on the screen.
-void open_paste_view(const ViewSpec& spec, int first, int row, int column);
+void open_paste_view(const ViewSpec& view, int first, int row, int column);
 // The box of the view now open (for its key loop in paste mode).
 ScrollBox& paste_view_box();
 void move_view_highlight(int row, int column);

@@ -54,9 +54,9 @@ void draw_list_line(ScrollBox& box, int line, int row, int screen_column, int at
         fit(line_text(slot.line, editor.mode, editor_print_state(editor, line)), kWidth);
     put_str(row, screen_column, static_cast<std::uint8_t>(attr), text);
     if (!box.active || line != box.line || box.mode != ScrollMode::Cell) return;
-    const ColumnSpec& spec = column_spec(box.column);
-    const int at = slot.line.kind < 0 ? 1 : spec.start;
-    const int width = slot.line.kind < 0 ? kWidth - 1 : spec.width;
+    const ColumnSpec& layout = column_spec(box.column);
+    const int at = slot.line.kind < 0 ? 1 : layout.start;
+    const int width = slot.line.kind < 0 ? kWidth - 1 : layout.width;
     put_str(row, screen_column + at - 1, static_cast<std::uint8_t>(scroll_current_attr()),
             text.substr(at - 1, width));
 }
