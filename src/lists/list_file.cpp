@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/file_lock.h"
 #include "values/report.h"
@@ -26,9 +27,26 @@ std::int64_t offset_of(const ListFile& list, int record) {
 bool position_at(ListFile& list, std::int64_t offset, std::int64_t& found) {
     found = offset;
     if (list.position == offset) return true;
-    found = list.file.seek(offset);
+    found = list_data(list).seek(offset);
     list.position = found;
     return found == offset;
+}
+
+// Begins the session's new version as a copy of the whole file; false, with
+// nothing begun, when that fails.
+bool start_copy(ListFile& list) {
+    auto copy = std::make_unique<FileReplacement>();
+    if (copy->begin(list.path, FileReplacement::TargetLock::AlreadyHeld) !=
+        FileReplacement::Start::Ready)
+        return false;
+    const std::int64_t length = list.file.length();
+    if (length < 0) return false;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    if (list.file.read_at(0, bytes) != bytes.size()) return false;
+    if (!bytes.empty() && copy->file().write_at(0, bytes) != bytes.size()) return false;
+    list.copy = std::move(copy);
+    list.position = -1;
+    return true;
 }
 
 void count_write_failure(ListFile& list) {
@@ -48,9 +66,11 @@ bool lock_new_list_file(File& file, std::string_view name) {
     return false;
 }
 
-void list_file_attach(ListFile& list, File file, bool writable, int record_size,
+void list_file_attach(ListFile& list, File file, std::string path, bool writable, int record_size,
                       const ListFileTexts& texts) {
+    list.copy.reset();
     list.file = std::move(file);
+    list.path = std::move(path);
     list.record_size = record_size;
     list.texts = &texts;
     list.position = -1;
@@ -65,7 +85,7 @@ bool list_read(ListFile& list, int record, std::span<std::uint8_t> buffer) {
     if (!position_at(list, offset, found)) {
         report_error(format_text(list.texts->seek_on_read, offset));
     } else {
-        const std::size_t got = list.file.read_at(offset, buffer);
+        const std::size_t got = list_data(list).read_at(offset, buffer);
         list.position = offset + static_cast<std::int64_t>(got);
         whole = got == buffer.size();
         if (!whole) report_error(format_text(list.texts->short_read, static_cast<long long>(got)));
@@ -77,13 +97,19 @@ bool list_read(ListFile& list, int record, std::span<std::uint8_t> buffer) {
 bool list_write(ListFile& list, int record, std::span<const std::uint8_t> buffer) {
     if (!list.writable) return false;
     const std::int64_t offset = offset_of(list, record);
+    if (!list.copy && !start_copy(list)) {
+        report_error(
+            format_text(list.texts->short_write, static_cast<long long>(buffer.size()), 0, offset));
+        count_write_failure(list);
+        return false;
+    }
     std::int64_t found = 0;
     if (!position_at(list, offset, found)) {
         report_error(format_text(list.texts->seek_on_write, offset, found));
         count_write_failure(list);
         return false;
     }
-    const std::size_t put = list.file.write_at(offset, buffer);
+    const std::size_t put = list_data(list).write_at(offset, buffer);
     list.position = offset + static_cast<std::int64_t>(put);
     if (put != buffer.size()) {
         report_error(format_text(list.texts->short_write, static_cast<long long>(buffer.size()),
@@ -92,6 +118,22 @@ bool list_write(ListFile& list, int record, std::span<const std::uint8_t> buffer
         return false;
     }
     return true;
+}
+
+const File& list_data(const ListFile& list) { return list.copy ? list.copy->file() : list.file; }
+
+void list_close(ListFile& list) {
+    if (!list.file.is_open()) return;
+    if (list.write_failures > 0) {
+        // The session's changes are lost with the copy; say so unless the
+        // user was already told to stop and make a copy.
+        if (list.writable) report_error(list.texts->write_failed);
+    } else if (list.copy && !list.copy->commit()) {
+        report_error(list.texts->write_failed);
+    }
+    list.copy.reset();
+    list.file.close();
+    list.position = -1;
 }
 
 }  // namespace velkor

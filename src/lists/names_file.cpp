@@ -48,7 +48,7 @@ NameRecord encode_table_part(const std::array<std::int16_t, kNameTableWords>& ta
 
 // The entry records the file really holds past the tables.
 int records_on_file(const NamesFile& names) {
-    std::int64_t length = names.list.file.length();
+    std::int64_t length = list_data(names.list).length();
     if (length < 0) return kMaxNames;
     return static_cast<int>(
         std::max<std::int64_t>(0, length / kNameRecordSize - kNamesHeaderRecords));
@@ -143,9 +143,10 @@ bool write_names_header() {
 
 namespace {
 
-void take_file(File file, bool writable) {
+void take_file(File file, std::string path, bool writable) {
     NamesFile& names = the_names_file;
-    list_file_attach(names.list, std::move(file), writable, kNameRecordSize, kNamesTexts);
+    list_file_attach(names.list, std::move(file), std::move(path), writable, kNameRecordSize,
+                     kNamesTexts);
     names.changed = false;
     names.count = 0;
     names.order.fill(0);
@@ -155,13 +156,13 @@ void take_file(File file, bool writable) {
 
 }  // namespace
 
-void attach_names_file(File file, bool writable) {
-    take_file(std::move(file), writable);
+void attach_names_file(File file, std::string path, bool writable) {
+    take_file(std::move(file), std::move(path), writable);
     read_names_header();
 }
 
-bool start_new_names_file(File file) {
-    take_file(std::move(file), true);
+bool start_new_names_file(File file, std::string path) {
+    take_file(std::move(file), std::move(path), true);
     return write_names_header();
 }
 
@@ -172,7 +173,7 @@ bool open_names_quietly() {
     // Another VELKOR writing the file leaves it to be read here, unasked.
     const bool writable = probe_file(preferences().list_location, kNamesFileName).writable &&
                           lock_for_writing(file.descriptor()) == LockResult::Held;
-    attach_names_file(std::move(file), writable);
+    attach_names_file(std::move(file), path, writable);
     return true;
 }
 
@@ -182,8 +183,7 @@ void close_names_file() {
     NamesFile& names = the_names_file;
     if (!names.list.file.is_open()) return;
     if (names.changed && names.list.writable) write_names_header();
-    names.list.file.sync();
-    names.list.file.close();
+    list_close(names.list);
     names.cached_record = 0;
     names.changed = false;
 }

@@ -52,15 +52,16 @@ bool write_names_header();
 // corruption when it had to. True when the tables were sound.
 bool check_names_tables();
 
-// Takes over an open file: the tables are read and checked.
-void attach_names_file(File file, bool writable);
-// Takes over a newly created file and writes empty tables into it.
-bool start_new_names_file(File file);
+// Takes over a file opened at `path`: the tables are read and checked.
+void attach_names_file(File file, std::string path, bool writable);
+// Takes over a file newly created at `path` and writes empty tables into it.
+bool start_new_names_file(File file, std::string path);
 // Opens VELKOR.NAM in the list files location for reading and writing, with
 // no questions (check printing). False when it cannot be opened.
 bool open_names_quietly();
 bool names_file_open();
-// Writes the tables back when they changed and closes the file.
+// Writes the tables back when they changed and closes the file, which then
+// holds all of the session's changes or, after a failed write, none.
 void close_names_file();
 
 }  // namespace velkor

@@ -37,7 +37,7 @@ bool create_names_file() {
     std::string location;  // always asked for
     File file = new_file_replacing(location, kNamesFileName, kNamesHeaderRecords * kNameRecordSize);
     if (!file.is_open() || !lock_new_list_file(file, kNamesFileName)) return false;
-    if (!start_new_names_file(std::move(file))) {
+    if (!start_new_names_file(std::move(file), location + kNamesFileName)) {
         close_names_file();
         return false;
     }
@@ -54,7 +54,7 @@ bool open_names_for_list(bool offer_create) {
     FoundFile found = find_file(kNamesFileName, location, offer_create, options, kLocationHelp);
     if (found.code == kFileFound) {
         if (!take_write_lock(found, kNamesFileName, location)) return false;
-        attach_names_file(std::move(found.file), !found.read_only);
+        attach_names_file(std::move(found.file), location + kNamesFileName, !found.read_only);
         return true;
     }
     if (found.code == kFileCreateChosen) return create_names_file();

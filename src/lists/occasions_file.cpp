@@ -55,7 +55,7 @@ int last_record(const OccasionsFile& file) { return file.count + kFirstEventReco
 // The number of event texts the file holds, from its length.
 int texts_on_file(const OccasionsFile& file) {
     const std::int64_t beyond_tables =
-        file.list.file.length() - std::int64_t{kFirstEventRecord - 1} * kEventRecordBytes;
+        list_data(file.list).length() - std::int64_t{kFirstEventRecord - 1} * kEventRecordBytes;
     if (beyond_tables < kEventTextBytes) return 0;
     return static_cast<int>((beyond_tables - kEventTextBytes) / kEventRecordBytes + 1);
 }
@@ -136,9 +136,10 @@ bool events_write(int record, std::span<const std::uint8_t> buffer) {
     return list_write(the_file.list, record, buffer);
 }
 
-void start_occasions_file(File file, bool writable) {
+void start_occasions_file(File file, std::string path, bool writable) {
     the_file = OccasionsFile{};
-    list_file_attach(the_file.list, std::move(file), writable, kEventRecordBytes, kEventTexts);
+    list_file_attach(the_file.list, std::move(file), std::move(path), writable, kEventRecordBytes,
+                     kEventTexts);
     sort_events();
 }
 

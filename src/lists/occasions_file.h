@@ -47,8 +47,9 @@ OccasionsFile& occasions();
 bool events_read(int record, std::span<std::uint8_t> buffer);
 bool events_write(int record, std::span<const std::uint8_t> buffer);
 
-// Makes the freshly opened `file` the occasions file, with empty tables.
-void start_occasions_file(File file, bool writable);
+// Makes `file`, freshly opened at `path`, the occasions file, with empty
+// tables.
+void start_occasions_file(File file, std::string path, bool writable);
 
 // Reads and checks the tables of the open file; writes them back.
 void read_event_tables();
@@ -78,7 +79,8 @@ bool delete_event(int position);
 // Opens VELKOR.OCC in the list files location, offering to look elsewhere or
 // create a new file when it is missing. True when it is open.
 bool open_occasions();
-// Writes the tables back when they changed and closes the file.
+// Writes the tables back when they changed and closes the file, which then
+// holds all of the session's changes or, after a failed write, none.
 void close_occasions();
 
 }  // namespace velkor

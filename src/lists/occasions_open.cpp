@@ -1,3 +1,4 @@
+#include <string>
 #include <utility>
 
 #include "lists/list_file.h"
@@ -18,7 +19,7 @@ bool create_occasions_file() {
     File file = new_file_replacing(location, kOccasionsFileName,
                                    std::int64_t{kFirstEventRecord - 1} * kEventRecordBytes);
     if (!file.is_open() || !lock_new_list_file(file, kOccasionsFileName)) return false;
-    start_occasions_file(std::move(file), true);
+    start_occasions_file(std::move(file), location + std::string(kOccasionsFileName), true);
     write_event_tables();
     return true;
 }
@@ -32,7 +33,8 @@ bool open_occasions() {
     if (found.code == kFileCreateChosen) return create_occasions_file();
     if (found.code != kFileFound || !take_write_lock(found, kOccasionsFileName, location))
         return false;
-    start_occasions_file(std::move(found.file), !found.read_only);
+    start_occasions_file(std::move(found.file), location + std::string(kOccasionsFileName),
+                         !found.read_only);
     read_event_tables();
     return true;
 }
@@ -41,7 +43,7 @@ void close_occasions() {
     OccasionsFile& file_state = occasions();
     if (file_state.changed && file_state.list.writable) write_event_tables();
     file_state.changed = false;
-    file_state.list.file.close();
+    list_close(file_state.list);
 }
 
 }  // namespace velkor

@@ -33,6 +33,7 @@ class FileReplacement {
 
     // The new version, open for reading and writing.
     File& file() { return new_version_; }
+    const File& file() const { return new_version_; }
     const std::string& new_version_path() const { return new_version_path_; }
 
     // Flushes the new version to the disk, renames it over the file and

@@ -29,7 +29,7 @@ class ListLockTest : public OccasionsTest {
         File names;
         ASSERT_TRUE(names.create(kNamesFileName));
         ASSERT_TRUE(names.set_length(kNamesHeaderRecords * kNameRecordSize));
-        ASSERT_TRUE(start_new_names_file(std::move(names)));
+        ASSERT_TRUE(start_new_names_file(std::move(names), kNamesFileName));
         close_names_file();
         warnings().clear();
         old_sink_ = set_report_sink(

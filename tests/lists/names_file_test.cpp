@@ -1,7 +1,7 @@
-#include <sys/stat.h>
 
 #include "lists/name_entry.h"
 #include "names_fixture.h"
+#include "platform/file_faults.h"
 
 namespace velkor {
 
@@ -214,16 +214,15 @@ TEST_F(NamesTest, FindingNamesIgnoresCaseAndReportsTheNearestPlace) {
 TEST_F(NamesTest, FailedWritesAreReportedAndTheSecondStopsWriting) {
     create_names();
     insert_name_entry(entry("Adams"));
-    close_names_file();
-    ::chmod(kNamesFileName, 0400);
-    File file;
-    ASSERT_TRUE(file.open(kNamesFileName, File::Mode::ReadOnly));
-    attach_names_file(std::move(file), true);  // wrongly believed writable
+    reopen_names();
     screen_.clear_reports();
+    arm_file_fault(2);  // the entry's record, after the session's copy is made
     EXPECT_EQ(insert_name_entry(entry("Baker")), 0);
     EXPECT_EQ(names_file().count, 1);
     EXPECT_TRUE(names_file().list.writable);
+    arm_file_fault(1);
     EXPECT_EQ(update_name_entry(1, entry("Abel")), 0);
+    disarm_file_faults();
     EXPECT_FALSE(names_file().list.writable);
     EXPECT_EQ(screen_.report_texts(),
               (std::vector<std::string>{

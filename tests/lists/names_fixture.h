@@ -43,7 +43,7 @@ class NamesTest : public PrintTest {
         File file;
         ASSERT_TRUE(file.create(kNamesFileName));
         ASSERT_TRUE(file.set_length(kNamesHeaderRecords * kNameRecordSize));
-        ASSERT_TRUE(start_new_names_file(std::move(file)));
+        ASSERT_TRUE(start_new_names_file(std::move(file), kNamesFileName));
     }
 
     static void reopen_names() {

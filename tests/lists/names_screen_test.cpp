@@ -264,7 +264,7 @@ TEST_F(NamesScreenTest, AReadOnlyFileOffersNoEditing) {
     ::chmod(kNamesFileName, 0400);
     File file;
     ASSERT_TRUE(file.open(kNamesFileName, File::Mode::ReadOnly));
-    attach_names_file(std::move(file), false);
+    attach_names_file(std::move(file), kNamesFileName, false);
     type("x");
     press(key::Enter);  // the warning's Ok
     run_names_screen();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "occasions_fixture.h"
+#include "platform/file_faults.h"
 #include "support/screen_at_waits.h"
 
 namespace velkor {
@@ -177,13 +178,16 @@ TEST_F(OccasionsFileTest, ShortFileAndFailedWritesAreReported) {
     write_occ_bytes(file_with({"one"}, {21}, {kMay1}));
     File read_only;
     ASSERT_TRUE(read_only.open(occ_path(), File::Mode::ReadOnly));
-    start_occasions_file(std::move(read_only), true);
+    start_occasions_file(std::move(read_only), occ_path(), true);
     occasions().count = 1;
     occasions().records[1] = 21;
     screen_.clear_reports();
+    arm_file_fault(2);  // the text's record, after the session's copy is made
     EXPECT_EQ(insert_event(kMay5, "two"), 0);
     EXPECT_TRUE(occasions().list.writable);
+    arm_file_fault(1);
     EXPECT_EQ(insert_event(kMay5, "two"), 0);
+    disarm_file_faults();
     EXPECT_FALSE(occasions().list.writable);
     EXPECT_EQ(screen_.report_texts(),
               (std::vector<std::string>{

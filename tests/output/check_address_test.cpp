@@ -28,7 +28,7 @@ class CheckAddressTest : public CheckTest {
         File file;
         ASSERT_TRUE(file.create(kNamesFileName));
         ASSERT_TRUE(file.set_length(kNamesHeaderRecords * kNameRecordSize));
-        ASSERT_TRUE(start_new_names_file(std::move(file)));
+        ASSERT_TRUE(start_new_names_file(std::move(file), kNamesFileName));
         add_name("Smith, John", "1 Oak St");
         add_name("Smith, Mary", "2 Elm St");
         add_name("Jones, Al", "3 Pine Rd");
