@@ -11,6 +11,7 @@
 #include "ui/colours.h"
 #include "ui/gadgets.h"
 #include "ui/keys.h"
+#include "ui/option_window.h"
 #include "ui/screen.h"
 #include "ui/scroll_bar.h"
 #include "ui/scroll_box.h"
@@ -33,6 +34,10 @@ constexpr int kButtonWidth = 14;
 constexpr int kFirstButtonRow = 3;
 constexpr int kButtonSpacing = 3;
 constexpr const char* kKindPrompt = "Display actual, budget or comparison category amounts? ";
+constexpr const char* kAmountsPrompt =
+    "Strike <Enter> to view/edit data associated with highlighted amount.";
+constexpr const char* kButtonsPrompt =
+    "Use cursor keys to scroll around and buttons on the right for other functions.";
 
 enum class View { Expenses, Incomes, Accounts, Summary };
 enum class Action { None, Jump, Incomes, Expenses, Accounts, Summary, AmountKind, Period, Quit };
@@ -143,12 +148,10 @@ bool cell_selectable(ScrollBox& box, int line, int column) {
     return position_at(line, column) <= last_defined_position(kind_of(screen_of(box).view));
 }
 
-void show_prompt(const SummaryScreen& screen) {
-    const std::string text =
-        screen.amounts_mode
-            ? "Strike <Enter> to view/edit data associated with highlighted amount."
-            : "Use cursor keys to scroll around and buttons on the right for other functions.";
-    put_str(kStatusRow, 1, role_attr(role::Highlight), fit(text, kScreenCols));
+// The prompt line, which is also the help that F1 shows.
+void show_prompt(SummaryScreen& screen) {
+    screen.box.help = screen.amounts_mode ? kAmountsPrompt : kButtonsPrompt;
+    put_str(kStatusRow, 1, role_attr(role::Highlight), fit(screen.box.help, kScreenCols));
 }
 
 void set_mode(SummaryScreen& screen, bool amounts) {
@@ -164,6 +167,13 @@ void finish(SummaryScreen& screen, Action action) {
     *screen.box.done = true;
 }
 
+// F1 over the amounts: the help with a way to leave the amounts as Esc does.
+void show_amounts_help(SummaryScreen& screen) {
+    const OptionResult answer = option_window(0, kRequestEscape, "", kCentred, kCentred,
+                                              kAmountsPrompt, {}, "Q-cancel edit request");
+    if (answer.request == kRequestEscape) set_mode(screen, false);
+}
+
 void on_character(ScrollBox& box, int key_class, char) {
     SummaryScreen& screen = screen_of(box);
     if (key_class == key::Esc) {
@@ -175,6 +185,10 @@ void on_character(ScrollBox& box, int key_class, char) {
 }
 
 bool on_key(ScrollBox& box, int key_class) {
+    if (key_class == key::Help && screen_of(box).amounts_mode) {
+        show_amounts_help(screen_of(box));
+        return false;
+    }
     switch (key_class) {
         case key::Up:
         case key::Down:
@@ -348,6 +362,8 @@ void run_summary(SummaryScreen& screen) {
             screen.action = Action::Quit;
         else if (key.key_class == key::F2)
             run_calculator();
+        else if (key.key_class == key::Help)
+            option_notice(kButtonsPrompt);
         else if (key.key_class != key::Button)
             beep();
     }

@@ -184,5 +184,30 @@ TEST_F(CategorySummaryTest, AYearToPresentOfNoMonthsListsNothingAndSaysSo) {
     EXPECT_NE(SnapshotOnF2::find_row(0, "The period holds no months yet"), 0);
 }
 
+// F1 over the amounts offers the help with "Q-cancel edit request", which
+// leaves the amounts for the buttons; the Summary window has help too.
+TEST_F(CategorySummaryTest, HelpOverTheAmountsAndInTheSummaryWindow) {
+    small_book();
+    SnapshotOnF2 snapshot;
+    keys.type("a");
+    keys.type("1");
+    keys.press(key::Help);
+    keys.press(key::F2);
+    keys.type("q");  // "cancel edit request"
+    keys.press(key::F2);
+    keys.alt('s');  // " Summary  "
+    keys.press(key::Help);
+    keys.press(key::F2);
+    keys.type(" ");
+    keys.press(key::Esc);
+    view_cash_flow_summary();
+    ASSERT_EQ(SnapshotOnF2::count(), 3);
+    EXPECT_NE(SnapshotOnF2::find_row(0, "view/edit data associated with highlighted"), 0);
+    EXPECT_NE(SnapshotOnF2::find_row(0, "cancel edit request"), 0);
+    EXPECT_TRUE(shows(1, 24, "Use cursor keys to scroll around and buttons on the right"));
+    EXPECT_NE(SnapshotOnF2::find_row(2, " WARNING "), 0);
+    EXPECT_NE(SnapshotOnF2::find_row(2, "buttons on the right"), 0);
+}
+
 }  // namespace
 }  // namespace velkor
