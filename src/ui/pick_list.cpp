@@ -107,9 +107,21 @@ void type_character(PickList& list, char ch) {
     show_title(list);
 }
 
+// A separator pastes the highlighted entry followed by itself, and the
+// search starts afresh for the next name.
+void paste_with_separator(PickList& list, char separator) {
+    list.separator = separator;
+    paste_current(list);
+    list.separator = 0;
+    list.search.clear();
+    show_title(list);
+}
+
 void on_character(ScrollBox& box, int key_class, char ch) {
     PickList& list = list_of(box);
     if (key_class == key::Enter) return paste_current(list);
+    if (list.paste && ch != 0 && list.paste_separators.find(ch) != std::string_view::npos)
+        return paste_with_separator(list, ch);
     if (key_class == key::Esc) {
         box.result = 1;
         *box.done = true;

@@ -28,6 +28,10 @@ struct PickList {
     PickPaste paste = nullptr;  // absent: the list is only viewed
     PickTypeAhead type_ahead = nullptr;
     void* owner = nullptr;
+    // Characters that paste the highlighted entry as Enter does; the paste
+    // callback finds the one typed in `separator` (0 for Enter or a click).
+    std::string_view paste_separators;
+    char separator = 0;
 
     // Where the highlight is; kept when the list closes, so that it reopens there.
     int row = 1;

@@ -370,7 +370,7 @@ struct ListPaste {
 
 // Adds a picked entry to the text: after ", " (a blank after a separator);
 // "All" and "None" are replaced. A text that would not fit becomes the
-// items' numbers.
+// items' numbers. An entry pasted by typing a separator is followed by it.
 bool paste_item(PickList& list, std::string_view name, int number) {
     ListPaste& paste = *static_cast<ListPaste*>(list.owner);
     std::string text = trim(paste.text);
@@ -390,6 +390,7 @@ bool paste_item(PickList& list, std::string_view name, int number) {
             numbers += std::to_string(search_item_number(list_kind(paste.field), index)) + ",";
         extended = numbers + std::to_string(number);
     }
+    if (list.separator != 0) extended += list.separator;
     paste.text = extended;
     return true;
 }
@@ -405,8 +406,11 @@ std::string picked_into(int field, const std::string& text) {
     list.rows = 8;
     list.paste = paste_item;
     list.type_ahead = pick_match_name;
+    list.paste_separators = ",+:";
     list.owner = &paste;
+    const bool opened_row = begin_list_paste();
     pick_list(list);
+    end_list_paste(opened_row);
     return paste.text;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/colours.h"
 #include "ui/form.h"
 #include "ui/gadgets.h"
+#include "ui/keys.h"
 #include "ui/screen.h"
 #include "values/text.h"
 
@@ -17,7 +18,10 @@ constexpr int kButtonRow = 12;
 struct ListButtons {
     std::array<int, 6> gadgets{};
     ListButton pressed = ListButton::Nothing;
+    bool pasting = false;  // the pick list is open
 };
+
+enum { kPickButton = 4, kQuitButton = 5 };
 
 ListButtons& buttons() {
     static ListButtons state;
@@ -26,24 +30,36 @@ ListButtons& buttons() {
 
 template <ListButton which>
 bool press(const GadgetHit&) {
+    if (buttons().pasting) {
+        // The pick list takes "Paste" as Enter; the others wait.
+        if (which == ListButton::Pick) push_key(key::Enter, 0);
+        return true;
+    }
     buttons().pressed = which;
     form_finish_edit();
+    return true;
+}
+
+bool quit_paste(const GadgetHit&) {
+    if (buttons().pasting) push_key(key::Esc, 0);
     return true;
 }
 
 struct ButtonSpec {
     int column;
     const char* caption;
-    GadgetCallback callback;  // null: shown, but only the pick list would take it
+    GadgetCallback callback;
+    bool while_pasting_only;  // shown inactive until the pick list opens
 };
 
 constexpr ButtonSpec kButtons[] = {
-    {4, "All", press<ListButton::All>},      {14, "None", press<ListButton::None>},
-    {25, "Clear", press<ListButton::Clear>}, {37, "Range :", press<ListButton::Range>},
-    {51, "Pick ", press<ListButton::Pick>},  {63, "Quit Paste", nullptr},
+    {4, "All", press<ListButton::All>, false},
+    {14, "None", press<ListButton::None>, false},
+    {25, "Clear", press<ListButton::Clear>, false},
+    {37, "Range :", press<ListButton::Range>, false},
+    {51, "Pick ", press<ListButton::Pick>, false},
+    {63, "Quit Paste", quit_paste, true},
 };
-
-bool ignore(const GadgetHit&) { return false; }
 
 }  // namespace
 
@@ -51,10 +67,12 @@ void open_list_buttons() {
     ListButtons& state = buttons();
     close_list_buttons();
     state.pressed = ListButton::Nothing;
+    state.pasting = false;
     for (std::size_t b = 0; b < state.gadgets.size(); ++b) {
         const ButtonSpec& spec = kButtons[b];
-        state.gadgets[b] = add_button(kButtonRow, spec.column, spec.callback ? kGadgetActive : 0,
-                                      spec.caption, 0, spec.callback ? spec.callback : ignore);
+        state.gadgets[b] =
+            add_button(kButtonRow, spec.column, spec.while_pasting_only ? 0 : kGadgetActive,
+                       spec.caption, 0, spec.callback);
     }
 }
 
@@ -70,6 +88,24 @@ void close_list_buttons() {
     if (!shown) return;
     for (int row = kButtonRow - 1; row <= kButtonRow + 1; ++row)
         put_str(row, 1, role_attr(role::Normal), spaces(80));
+}
+
+bool begin_list_paste() {
+    ListButtons& state = buttons();
+    const bool opened_row = state.gadgets[kPickButton] == 0;
+    if (opened_row) open_list_buttons();
+    state.pasting = true;
+    set_button_label(state.gadgets[kPickButton], "Paste");
+    activate_gadget(state.gadgets[kQuitButton]);
+    return opened_row;
+}
+
+void end_list_paste(bool opened_row) {
+    ListButtons& state = buttons();
+    state.pasting = false;
+    if (opened_row) return close_list_buttons();
+    set_button_label(state.gadgets[kPickButton], "Pick ");
+    deactivate_gadget(state.gadgets[kQuitButton]);
 }
 
 ListButton take_list_button() {

@@ -14,4 +14,10 @@ void close_list_buttons();
 // The button pressed during the edit that ended, forgotten as it is read.
 ListButton take_list_button();
 
+// While the field's pick list pastes, "Pick " reads "Paste" and pastes the
+// highlighted entry, and "Quit Paste" leaves the list. Shows the row when
+// the edit did not; answers whether it did, for end_list_paste.
+bool begin_list_paste();
+void end_list_paste(bool opened_row);
+
 }  // namespace velkor

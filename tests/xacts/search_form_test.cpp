@@ -136,6 +136,47 @@ TEST_F(SearchScreens, PickedEntriesJoinTheListField) {
     EXPECT_GE(waits_->first_wait_showing("Expenses: Rent, "), 0);
 }
 
+// Typing a separator in the pick list pastes the highlighted entry with it,
+// so the next name follows straight on.
+TEST_F(SearchScreens, ASeparatorTypedInThePickListPastesWithIt) {
+    answer(KeyScript()
+               .press(key::Tab, 2)  // Expenses
+               .press(key::CtrlL)
+               .type("r,")   // Rent and a comma
+               .type("f\r")  // then Food
+               .press(key::Esc)
+               .press(key::Esc));
+    EXPECT_FALSE(search_criteria_form());
+    EXPECT_EQ(search_criteria().expenses.items, (std::vector<int>{rent, food}));
+    EXPECT_GE(waits_->first_wait_showing("Expenses: Rent, Food"), 0);
+}
+
+// While the pick list pastes, the row under the form offers "Paste" and an
+// active "Quit Paste"; both act on the list.
+TEST_F(SearchScreens, ThePickListTurnsPickIntoPasteAndQuitPaste) {
+    answer(KeyScript().press(key::Tab, 2).press(key::CtrlL).press(key::Esc, 2));
+    EXPECT_FALSE(search_criteria_form());
+    const int open = waits_->first_wait_showing(" Expenses ");
+    ASSERT_GE(open, 0);
+    EXPECT_NE(waits_->row(static_cast<std::size_t>(open), 12).find("Paste"), std::string::npos);
+    EXPECT_EQ(waits_->row(static_cast<std::size_t>(open), 12).find("Pick"), std::string::npos);
+    waits_.reset();
+
+    testing::LateInput keys{screen_};
+    keys.press(key::Tab);
+    keys.press(key::Tab);
+    keys.type("x");  // the edit, and the row, begin
+    keys.press(key::Backspace);
+    keys.click(12, 53);  // "Pick ": the list opens
+    keys.press(key::Down);
+    keys.click(12, 53);  // "Paste": the entry below the first
+    keys.click(12, 66);  // "Quit Paste"
+    keys.press(key::Esc);
+    EXPECT_FALSE(search_criteria_form());
+    EXPECT_EQ(search_criteria().expenses.count, 1);
+    EXPECT_EQ(screen_.row_text(12), std::string(80, ' '));
+}
+
 // The button row under the form while a list field is edited: Range ends
 // the text with ':' and keeps the field open, None puts in that word.
 TEST_F(SearchScreens, ListButtonsWorkOnTheFieldBeingEdited) {
