@@ -11,6 +11,7 @@
 #include "ui/field_text.h"
 #include "ui/gadgets.h"
 #include "ui/keys.h"
+#include "ui/message_text.h"
 #include "ui/requests.h"
 #include "ui/reversed_colours.h"
 #include "ui/save_buffers.h"
@@ -25,6 +26,10 @@ namespace velkor {
 namespace {
 
 constexpr int kStatusRow = 24;
+// A help longer than the status row goes on over the row below it, short of
+// the lock indicator at its right end.
+constexpr int kHelpRowsMax = 2;
+constexpr int kSecondHelpWidth = 74;
 constexpr int kRequestKey = 6;  // the key class another screen queues to make request 2048
 
 // The state of one run of edit_field.
@@ -105,7 +110,11 @@ FieldPlace lay_out(FieldRun& run) {
 
 void start(FieldRun& run) {
     const FieldSpec& field_spec = run.field_spec;
-    if (!field_spec.help.empty()) run.status_buffer = scr_save(kStatusRow, 1, 1, kScreenCols);
+    const std::vector<TextLine> help_lines = wrap_text(field_spec.help, kScreenCols);
+    // A field on the rows below the status row (the calculator's) keeps its row.
+    const int rows_free = field_spec.row < kStatusRow ? kHelpRowsMax : 1;
+    const int help_rows = std::min(rows_free, static_cast<int>(help_lines.size()));
+    if (help_rows > 0) run.status_buffer = scr_save(kStatusRow, help_rows, 1, kScreenCols);
     const FieldPlace place = lay_out(run);
     run.pushed = push_edit_level();
     EditLevel& level = run.level();
@@ -122,8 +131,12 @@ void start(FieldRun& run) {
     run.original = field_spec.original.value_or(level.text);
     run.old_mouse_mode = set_mouse_mode(kMouseShowPointer | kMouseButtonsListen);
     draw_field(level);
-    if (!field_spec.help.empty()) {
-        put_str(kStatusRow, 1, role_attr(role::Highlight), fit(field_spec.help, kScreenCols));
+    for (int i = 0; i < help_rows; ++i) {
+        const TextLine& line = help_lines[static_cast<std::size_t>(i)];
+        put_str(kStatusRow + i, 1, role_attr(role::Highlight),
+                fit(field_spec.help.substr(static_cast<std::size_t>(line.start),
+                                           static_cast<std::size_t>(line.length)),
+                    i == 0 ? kScreenCols : kSecondHelpWidth));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "ui/keys.h"
 #include "values/calendar.h"
 #include "values/report.h"
+#include "values/text.h"
 #include "xacts/search_command.h"
 
 namespace velkor {
@@ -175,6 +176,21 @@ TEST_F(SearchScreens, ThePickListTurnsPickIntoPasteAndQuitPaste) {
     EXPECT_FALSE(search_criteria_form());
     EXPECT_EQ(search_criteria().expenses.count, 1);
     EXPECT_EQ(screen_.row_text(12), std::string(80, ' '));
+}
+
+// A help longer than the status row goes on over the row below; the row
+// comes back when the edit ends.
+TEST_F(SearchScreens, ALongHelpWrapsOntoTheRowBelow) {
+    answer(
+        KeyScript().press(key::Tab).type("x").press(key::Backspace).type("all\r").press(key::Esc));
+    EXPECT_FALSE(search_criteria_form());
+    const int editing = waits_->first_wait_showing("Enter names or numbers of income categories");
+    ASSERT_GE(editing, 0);
+    const auto row = [&](int r) { return waits_->row(static_cast<std::size_t>(editing), r); };
+    EXPECT_EQ(trim(row(24)),
+              "Enter names or numbers of income categories, 'ALL' or 'NONE' or 'XFER'; range");
+    EXPECT_EQ(row(25).substr(0, 26), "operator ':' may be used. ");
+    EXPECT_EQ(trim(screen_.row_text(25)), "lc <->");
 }
 
 // The button row under the form while a list field is edited: Range ends
