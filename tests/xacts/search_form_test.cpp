@@ -18,6 +18,7 @@
 #include "values/report.h"
 #include "values/text.h"
 #include "xacts/search_command.h"
+#include "xacts/search_run.h"
 
 namespace velkor {
 namespace {
@@ -191,6 +192,21 @@ TEST_F(SearchScreens, ALongHelpWrapsOntoTheRowBelow) {
               "Enter names or numbers of income categories, 'ALL' or 'NONE' or 'XFER'; range");
     EXPECT_EQ(row(25).substr(0, 26), "operator ':' may be used. ");
     EXPECT_EQ(trim(screen_.row_text(25)), "lc <->");
+}
+
+// A key struck during the search asks whether to stop it; meanwhile the
+// month being searched shows on the status row.
+TEST_F(SearchScreens, TheMonthSearchedShowsOnTheStatusRow) {
+    SearchCriteria& criteria = search_criteria();
+    criteria.first_date = date_encode(1991, 1, 1);
+    criteria.last_date = date_encode(1991, 3, 31);
+    answer(KeyScript().type("y"));
+    push_key(key::Char, 'x');
+    EXPECT_FALSE(run_search(criteria));
+    const int asked = waits_->first_wait_showing("Abort transaction search?");
+    ASSERT_GE(asked, 0);
+    EXPECT_EQ(trim(waits_->row(static_cast<std::size_t>(asked), 24)), "Searching January");
+    EXPECT_TRUE(criteria.results.empty());
 }
 
 // The button row under the form while a list field is edited: Range ends
