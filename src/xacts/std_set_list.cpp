@@ -210,7 +210,8 @@ void clone_current(ListScreen& screen) {
     int request = kRequestNone;
     const int column = (80 - static_cast<int>(prompt.size()) - 3) / 2 + 1;
     prompt_field(kButtonRow, column, prompt, role_attr(role::Highlight), "", typed, true, 3,
-                 kRequestEscape, "", nullptr, request);
+                 kRequestEscape, "Enter the number (1 to 17) of the set to copy this one to.",
+                 nullptr, request);
     clear_button_rows();
     if (request == kRequestNone) {
         const long to = whole_number_parse(typed);

@@ -171,6 +171,16 @@ TEST_F(StdSetScreen, TitleAndRecurrenceEditedThenTheSetClonedAndTheCopyDeleted) 
     EXPECT_EQ(figures(), rebuilt_figures());
 }
 
+TEST_F(StdSetScreen, TheClonePromptHasHelp) {
+    KeyScript keys;
+    keys.alt('C').press(key::Help).press(key::Esc);
+    keys.press(key::Esc);
+    run(keys);
+    EXPECT_TRUE(shown("Copy set 1 to what new set?"));
+    EXPECT_TRUE(shown("Enter the number (1 to 17) of the set to copy this one to."));
+    EXPECT_TRUE(std_set_records(2).empty());
+}
+
 TEST_F(StdSetScreen, UseAndCloneOfAnEmptySetAreRefused) {
     KeyScript keys;
     keys.press(key::Down).alt('U').alt('C').press(key::Esc);
