@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 void make_names() {
     File file;
     if (!file.create(kNamesFileName) || !file.set_length(kNamesHeaderRecords * kNameRecordSize) ||
-        !start_new_names_file(std::move(file))) {
+        !start_new_names_file(std::move(file), std::string(kNamesFileName))) {
         return;
     }
     const char* const people[][3] = {{"Smith, Ann", "(555)010-1234", "12 Elm Street"},
@@ -45,7 +45,7 @@ void make_occasions() {
         !file.set_length(std::int64_t{kFirstEventRecord - 1} * kEventRecordBytes)) {
         return;
     }
-    start_occasions_file(std::move(file), true);
+    start_occasions_file(std::move(file), std::string(kOccasionsFileName), true);
     write_event_tables();
     insert_event(occasion_code(5, 1), "Ann's birthday");
     insert_event(occasion_code(12, 25), "Christmas");
