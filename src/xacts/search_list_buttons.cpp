@@ -69,10 +69,10 @@ void open_list_buttons() {
     state.pressed = ListButton::Nothing;
     state.pasting = false;
     for (std::size_t b = 0; b < state.gadgets.size(); ++b) {
-        const ButtonSpec& spec = kButtons[b];
+        const ButtonSpec& button = kButtons[b];
         state.gadgets[b] =
-            add_button(kButtonRow, spec.column, spec.while_pasting_only ? 0 : kGadgetActive,
-                       spec.caption, 0, spec.callback);
+            add_button(kButtonRow, button.column, button.while_pasting_only ? 0 : kGadgetActive,
+                       button.caption, 0, button.callback);
     }
 }
 
