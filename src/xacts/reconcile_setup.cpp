@@ -177,7 +177,7 @@ bool reconcile_setup(ReconcileState& state) {
     Form form;
     form.title = " Setup Account Confirmation ";
     form.top = 2;
-    form.height = 10;
+    form.height = 11;
     form.width = 60;
     form.button_style = kButtonsAlongBottom;
     form.owner = &state;

@@ -80,6 +80,7 @@ const FormCase kForms[] = {
     {" Create Register File ", {"5r", "y", " "}},
     {" Print Special Occasions List ", {"6o"}},
     {" User Preferences ", {"5u"}},
+    {" Setup Account Confirmation ", {"2c"}},
 };
 
 TEST_P(FormLayoutTest, NoFieldRunsIntoAButton) {
