@@ -1,7 +1,7 @@
 // The whole program as the user meets it, started in a pseudo-terminal: from
 // the start to the menu bar on a copy of the largest register (with no key,
 // and with a key struck as soon as the title shows); on a copy of the
-// household register of the shared fixtures (the largest one's full months
+// household register of the fixtures (the largest one's full months
 // each ask to be acknowledged), the Validate command from Proceed to its
 // periods table and from its Ok back to the menu bar, and File > Save from the
 // choice back to the menu bar. Each flow runs twice, once
@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 using testing::PseudoTerminal;
 
 constexpr int kTimeoutMs = 20000;
-constexpr const char* kHouseholdRegister = VELKOR_SHARED_DIR "/fixtures/household-1991.reg";
+constexpr const char* kHouseholdRegister = VELKOR_FIXTURES_DIR "/household-1991.reg";
 
 // One run of the program in a directory of its own.
 class ProgramRun {

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -10,7 +11,33 @@ namespace velkor {
 
 namespace {
 
+#ifdef VELKOR_FAULT_INJECTION
+// A test of the real program pins its today with VELKOR_TODAY=YYYY-MM-DD;
+// the program then runs as if the system's date were that day. Read once; a
+// value that is not such a date ends the run, so that a mistyped pin never
+// passes for the machine's date.
+const CivilDate* pinned_date() {
+    static const CivilDate* pinned = []() -> const CivilDate* {
+        const char* setting = std::getenv("VELKOR_TODAY");
+        if (setting == nullptr) return nullptr;
+        static CivilDate date;
+        char rest = 0;
+        if (std::sscanf(setting, "%d-%d-%d%c", &date.year, &date.month, &date.day, &rest) != 3 ||
+            date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) {
+            std::fprintf(stderr, "velkor: VELKOR_TODAY=%s is not a date such as 2026-03-15\n",
+                         setting);
+            std::exit(2);
+        }
+        return &date;
+    }();
+    return pinned;
+}
+#else
+const CivilDate* pinned_date() { return nullptr; }
+#endif
+
 CivilDate local_date() {
+    if (const CivilDate* pinned = pinned_date()) return *pinned;
     std::time_t now = std::time(nullptr);
     std::tm parts{};
     localtime_r(&now, &parts);

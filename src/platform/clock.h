@@ -8,7 +8,9 @@ struct CivilDate {
     int day = 0;    // 1 to 31
 };
 
-// The system's local date. Tests may put a fixed date in its place.
+// The system's local date. Tests may put a fixed date in its place; a build
+// configured with VELKOR_FAULT_INJECTION also takes it from VELKOR_TODAY
+// (2026-03-15) for tests of the real program. Other builds ignore it.
 CivilDate system_today();
 using TodaySource = CivilDate (*)();
 TodaySource set_today_source(TodaySource source);  // nullptr restores the system clock

@@ -18,8 +18,8 @@
 #include "register/register_adoption.h"
 #include "register/register_save.h"
 #include "support/books.h"
+#include "support/fixture_files.h"
 #include "support/register_fixture.h"
-#include "support/shared_fixtures.h"
 #include "values/calendar.h"
 #include "values/text.h"
 
@@ -89,11 +89,11 @@ TEST_F(CheckRun, UnpostedFiguresAreNamedAsRepairs) {
     EXPECT_FALSE(says(run, "The register is sound."));
 }
 
-// Read-only, as the shared fixtures themselves may be.
+// Read-only, as the fixture files themselves may be.
 TEST_F(CheckRun, SharedFixturesNeedTheirFiguresRebuilt) {
     for (const char* fixture : {"household-1991.reg", "calendar-2026.reg"}) {
         std::filesystem::remove(path("VELKOR.REG"));
-        copy_shared_fixture(fixture, path("VELKOR.REG"));
+        copy_fixture(fixture, path("VELKOR.REG"));
         std::filesystem::permissions(path("VELKOR.REG"), std::filesystem::perms::owner_read);
         const CommandRun run = check();
         EXPECT_EQ(run.status, 1) << fixture << run.out << run.err;

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/pinned_days.h"
+
 namespace velkor::testing {
 
 namespace {
@@ -41,7 +43,10 @@ CommandRun run_command(const std::string& command, const std::string& directory)
 }
 
 CommandRun run_velkor(const std::string& arguments, const std::string& directory) {
-    return run_command(quoted(VELKOR_BINARY) + " " + arguments, directory);
+    // The commands' registers are of 1991; the summary's heading shows today.
+    return run_command(
+        today_setting(day_in_1991_registers()) + " " + quoted(VELKOR_BINARY) + " " + arguments,
+        directory);
 }
 
 bool installed(const std::string& program) {

@@ -10,8 +10,8 @@
 #include "cli/csv_export.h"
 #include "cli/journal_export.h"
 #include "cli/mixed_register.h"
+#include "support/fixture_files.h"
 #include "support/register_fixture.h"
-#include "support/shared_fixtures.h"
 #include "values/calendar.h"
 #include "values/text.h"
 
@@ -156,7 +156,7 @@ TEST_F(ExportRun, TransferEndsFiledInEitherOrderMakeOneTransaction) {
 }
 
 TEST_F(ExportRun, JournalOfTheHouseholdFixtureOpensAsItsOwnJournalDoes) {
-    copy_shared_fixture("household-1991.reg", path("VELKOR.REG"));
+    copy_fixture("household-1991.reg", path("VELKOR.REG"));
     const std::string journal = exported("--format journal");
     const std::string opening = transaction(journal, "Opening balances");
     EXPECT_NE(opening.find("Assets:Checking  $1500.00\n"), std::string::npos) << opening;

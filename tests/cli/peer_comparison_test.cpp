@@ -19,7 +19,7 @@
 #include "cli/register_check.h"
 #include "register/ledger.h"
 #include "register/summary_layout.h"
-#include "support/shared_fixtures.h"
+#include "support/fixture_files.h"
 #include "values/calendar.h"
 #include "values/register_calendar.h"
 #include "values/text.h"
@@ -125,7 +125,7 @@ void expect_agreement(const Balances& expected, const Balances& peer, const std:
 
 struct Case {
     std::string name;
-    std::string fixture;  // a shared fixture, or "" for the mixed register
+    std::string fixture;  // a fixture, or "" for the mixed register
 };
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
@@ -139,7 +139,7 @@ TEST_P(PeerComparison, BalancesAndCategoryActualsAgree) {
     if (register_case.fixture.empty()) {
         build_mixed_register(path("VELKOR.REG"));
     } else {
-        copy_shared_fixture(register_case.fixture, path("VELKOR.REG"));
+        copy_fixture(register_case.fixture, path("VELKOR.REG"));
     }
 
     Expected expected;
@@ -166,11 +166,11 @@ TEST_P(PeerComparison, BalancesAndCategoryActualsAgree) {
     EXPECT_EQ(year.err, "");
     expect_agreement(expected.categories, read_balances(year.out), peer.program);
 
-    // A shared fixture comes with a journal of its own, written apart from
+    // A fixture comes with a journal of its own, written apart from
     // the program: the peer reads the same figures from both.
     if (register_case.fixture.empty()) return;
     const std::string own =
-        std::filesystem::path(VELKOR_SHARED_DIR) / "fixtures" /
+        std::filesystem::path(VELKOR_FIXTURES_DIR) /
         (register_case.fixture.substr(0, register_case.fixture.size() - 4) + ".journal");
     const std::string own_command = peer.program + " -f " + quoted(own);
     const CommandRun own_assets = run_command(own_command + kBalance + "Assets", dir());

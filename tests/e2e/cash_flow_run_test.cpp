@@ -6,6 +6,7 @@
 #include <string>
 
 #include "register/ledger.h"
+#include "support/pinned_days.h"
 #include "support/pseudo_terminal.h"
 #include "support/register_fixture.h"
 #include "support/screen_shows.h"
@@ -57,7 +58,8 @@ class CashFlowRun : public ::testing::Test {
 TEST_F(CashFlowRun, QuarterlySummaryIsPrintedToTheOutputFile) {
     ASSERT_TRUE(pty_.spawn(
         {VELKOR_BINARY},
-        {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_, "VELKOR_PRINTER=/dev/null"},
+        {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_, "VELKOR_PRINTER=/dev/null",
+         testing::today_setting(testing::day_in_1991_registers())},
         dir_));
     ASSERT_TRUE(shows("Transactions"));
     pty_.send("3");

@@ -9,11 +9,11 @@ namespace {
 
 using testing::PseudoTerminal;
 
-// The real program over a copy of the shared July-start register, validated
+// The real program over a copy of the July-start fixture register, validated
 // first so that its tables hold the posted figures.
 class CategorySummaryRun : public testing::FixtureRun {
   protected:
-    CategorySummaryRun() : FixtureRun("household-1991.reg") {}
+    CategorySummaryRun() : FixtureRun("household-1991.reg", testing::day_in_1991_registers()) {}
 
     static void validate(PseudoTerminal& pty) {
         pty.send("1");

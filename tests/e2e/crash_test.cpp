@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "register/ledger.h"
+#include "support/pinned_days.h"
 #include "support/pseudo_terminal.h"
 #include "support/register_fixture.h"
 #include "support/terminal_model.h"
@@ -98,8 +99,9 @@ class CrashRun : public ::testing::Test {
     // Answers its exit status (-1 when killed by a signal).
     int run(const std::vector<std::string>& env) {
         PseudoTerminal pty;
-        std::vector<std::string> environment = {"TERM=xterm-256color", "LC_ALL=C.UTF-8",
-                                                "HOME=" + dir_};
+        std::vector<std::string> environment = {
+            "TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_,
+            testing::today_setting(testing::day_in_1991_registers())};
         environment.insert(environment.end(), env.begin(), env.end());
         EXPECT_TRUE(pty.spawn({VELKOR_BINARY}, environment, dir_));
         std::size_t from = 0;

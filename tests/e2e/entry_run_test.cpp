@@ -9,6 +9,8 @@
 #include "register/layout.h"
 #include "register/record_codec.h"
 #include "register/records.h"
+#include "support/fixture_files.h"
+#include "support/pinned_days.h"
 #include "support/pseudo_terminal.h"
 #include "support/register_fixture.h"
 #include "support/screen_shows.h"
@@ -22,7 +24,7 @@ using testing::TerminalModel;
 
 constexpr int kMarch = 3;
 
-// The real program over a copy of the shared 2026 register (Checking,
+// The real program over a copy of the 2026 fixture register (Checking,
 // Savings; Groceries, Rent), entering transactions through Alt-E.
 class EntryRun : public ::testing::Test {
   protected:
@@ -31,11 +33,7 @@ class EntryRun : public ::testing::Test {
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
         ASSERT_TRUE(pty_.ok());
-        const std::filesystem::path fixture =
-            std::filesystem::path(VELKOR_SHARED_DIR) / "fixtures" / "calendar-2026.reg";
-        std::filesystem::copy_file(fixture, dir_ + "/VELKOR.REG");
-        std::filesystem::permissions(dir_ + "/VELKOR.REG", std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::add);
+        testing::copy_fixture("calendar-2026.reg", dir_ + "/VELKOR.REG");
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -108,7 +106,9 @@ TEST_F(EntryRun, PaymentTransferAndSplitTypedInReachTheRegisterFile) {
     const std::vector<std::uint8_t> before = file();
     const int march_before = month_on_disk(before, limits, kMarch).count;
     ASSERT_TRUE(pty_.spawn({VELKOR_BINARY},
-                           {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_}, dir_));
+                           {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_,
+                            testing::today_setting(testing::day_in_2026_registers())},
+                           dir_));
     ASSERT_TRUE(shows({"Analysis"}));
     pty_.send(
         "\x1b"
@@ -116,7 +116,7 @@ TEST_F(EntryRun, PaymentTransferAndSplitTypedInReachTheRegisterFile) {
 
     // A payment.
     answer({" Enter Transactions ", "Account: Checking"}, "");
-    answer({"Date: "}, "3/10");
+    answer({"Date: "}, "3/10/26");
     answer({"Payee: "}, "Corner Market");
     answer({"Expense Category: "}, "gro");
     answer({"Check Number: "}, "");
@@ -188,7 +188,9 @@ TEST_F(EntryRun, PaymentTransferAndSplitTypedInReachTheRegisterFile) {
     // Started again, the account summary shows the three new payments.
     PseudoTerminal again;
     ASSERT_TRUE(again.spawn({VELKOR_BINARY},
-                            {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_}, dir_));
+                            {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_,
+                             testing::today_setting(testing::day_in_2026_registers())},
+                            dir_));
     ASSERT_TRUE(testing::screen_shows(again, "Analysis"));
     again.send(
         "\x1b"

@@ -14,11 +14,11 @@ namespace {
 
 using testing::PseudoTerminal;
 
-// The real program over a copy of the shared 2026 register: a payee typed in
+// The real program over a copy of the 2026 fixture register: a payee typed in
 // one run is offered by the frequent-payee list in the next.
 class PasteRun : public testing::FixtureRun {
   protected:
-    PasteRun() : FixtureRun("calendar-2026.reg") {}
+    PasteRun() : FixtureRun("calendar-2026.reg", testing::day_in_2026_registers()) {}
 
     static void answer(PseudoTerminal& pty, std::initializer_list<std::string> screen,
                        const std::string& keys) {
@@ -34,7 +34,7 @@ class PasteRun : public testing::FixtureRun {
             "\x1b"
             "e");  // Alt-E
         answer(pty, {" Enter Transactions ", "Account: Checking"}, "");
-        answer(pty, {"Date: "}, "3/10");
+        answer(pty, {"Date: "}, "3/10/26");
         ASSERT_TRUE(shows(pty, {"Payee: ", "Frequent"}));
     }
     // Leaves the entry at the next Account step, and the program.

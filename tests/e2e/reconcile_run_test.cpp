@@ -13,12 +13,12 @@ namespace {
 
 using testing::PseudoTerminal;
 
-// The real program reconciles Checking of a copy of the shared 2026 register
+// The real program reconciles Checking of a copy of the 2026 fixture register
 // against a statement that holds the January purchase and the February
 // salary, and keeps the statement's balance as the account's.
 class ReconcileRun : public testing::FixtureRun {
   protected:
-    ReconcileRun() : FixtureRun("calendar-2026.reg") {}
+    ReconcileRun() : FixtureRun("calendar-2026.reg", testing::day_in_2026_registers()) {}
 
     Account checking_on_disk() const {
         const std::vector<std::uint8_t> bytes = file_bytes(register_path());

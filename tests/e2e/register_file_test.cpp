@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/pinned_days.h"
 #include "support/pseudo_terminal.h"
 #include "support/register_fixture.h"
 #include "support/screen_shows.h"
@@ -32,7 +33,9 @@ class RegisterFileRun : public ::testing::Test {
 
     void start() {
         ASSERT_TRUE(pty_.spawn({VELKOR_BINARY},
-                               {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_}, dir_));
+                               {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_,
+                                testing::today_setting(testing::day_in_1991_registers())},
+                               dir_));
     }
     int row_showing(const std::string& text, int timeout_ms = 5000) {
         int row = 0;
@@ -122,8 +125,9 @@ TEST_F(RegisterFileRun, InputAtItsEndClosesTheRegisterAndEndsTheProgram) {
         SCOPED_TRACE(input);
         PseudoTerminal pty;
         ASSERT_TRUE(pty.spawn({VELKOR_BINARY},
-                              {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_}, dir_,
-                              input));
+                              {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_,
+                               testing::today_setting(testing::day_in_1991_registers())},
+                              dir_, input));
         EXPECT_EQ(pty.wait_exit(10000), 128 + SIGHUP);
         EXPECT_EQ(file_bytes(register_path()), before);
     }

@@ -12,11 +12,11 @@ namespace {
 
 using testing::PseudoTerminal;
 
-// The real program over a copy of the shared 2026 register: Alt-V, the year
+// The real program over a copy of the 2026 fixture register: Alt-V, the year
 // as the search period, the listing to VELKOR.OUT.
 class SearchRun : public testing::FixtureRun {
   protected:
-    SearchRun() : FixtureRun("calendar-2026.reg") {}
+    SearchRun() : FixtureRun("calendar-2026.reg", testing::day_in_2026_registers()) {}
 };
 
 TEST_F(SearchRun, AltVListsTheYearIntoTheOutputFile) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "register/layout.h"
@@ -14,11 +15,11 @@ namespace {
 
 using testing::PseudoTerminal;
 
-// The real program keeps a monthly set on a copy of the shared 2026 register:
+// The real program keeps a monthly set on a copy of the 2026 fixture register:
 // its line typed on the set's page, then the set used for a date in March.
 class StdSetsRun : public testing::FixtureRun {
   protected:
-    StdSetsRun() : FixtureRun("calendar-2026.reg") {}
+    StdSetsRun() : FixtureRun("calendar-2026.reg", testing::day_in_2026_registers()) {}
 
     std::vector<std::uint8_t> bytes() const { return file_bytes(register_path()); }
 };
@@ -60,7 +61,10 @@ TEST_F(StdSetsRun, ASetTypedOnItsPageIsRecordedIntoItsMonth) {
     pty.send("\x1b");
     ASSERT_TRUE(shows(pty, {"Record them on disk."}));
     pty.send("r");
-    ASSERT_TRUE(shows(pty, {"Monthly     3/3/26    *4/3/26"}));
+    // The next use, 3 April, is marked due once today has reached it (the
+    // pinned days are ISO dates, so their text order is their date order).
+    const std::string due_mark = testing::day_in_2026_registers() >= "2026-04-03" ? "*" : " ";
+    ASSERT_TRUE(shows(pty, {"Monthly     3/3/26    " + due_mark + "4/3/26"}));
     pty.send("\x1b");
     quit(pty);
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/pinned_days.h"
 #include "support/pseudo_terminal.h"
 #include "support/screen_shows.h"
 #include "support/terminal_model.h"
@@ -34,8 +35,10 @@ class VelkorRun : public ::testing::Test {
     void start(const std::vector<std::string>& args = {}) {
         std::vector<std::string> argv = {VELKOR_BINARY};
         argv.insert(argv.end(), args.begin(), args.end());
-        ASSERT_TRUE(
-            pty_.spawn(argv, {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_}, dir_));
+        ASSERT_TRUE(pty_.spawn(argv,
+                               {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_,
+                                testing::today_setting(testing::day_without_register())},
+                               dir_));
     }
     bool output_holds(const std::string& text, int timeout_ms = 5000) {
         return pty_.wait_until(

@@ -13,12 +13,12 @@
 #include "register/register_save.h"
 #include "register/register_validation.h"
 #include "support/files_fixture.h"
-#include "support/shared_fixtures.h"
+#include "support/fixture_files.h"
 
 namespace velkor {
 namespace {
 
-// A shared fixture register, damaged by `changes` random bytes past the
+// A fixture register, damaged by `changes` random bytes past the
 // fixed part (seeded, so that each case is always the same damage).
 struct Damage {
     const char* fixture;
@@ -33,7 +33,7 @@ void PrintTo(const Damage& d, std::ostream* out) {
 class ValidationFixedPoint : public FilesTest, public ::testing::WithParamInterface<Damage> {
   protected:
     void write_damaged(const Damage& damage) {
-        testing::copy_shared_fixture(damage.fixture, "VELKOR.REG");
+        testing::copy_fixture(damage.fixture, "VELKOR.REG");
         std::vector<std::uint8_t> bytes = file_bytes("VELKOR.REG");
         std::mt19937 random(static_cast<unsigned>(damage.seed));
         constexpr std::size_t kFixedPart = 1480;

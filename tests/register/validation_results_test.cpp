@@ -17,7 +17,7 @@
 #include "register/register_save.h"
 #include "register/register_validation.h"
 #include "support/books.h"
-#include "support/shared_fixtures.h"
+#include "support/fixture_files.h"
 #include "values/calendar.h"
 #include "values/text.h"
 
@@ -95,7 +95,7 @@ void write_crowded_register(const std::string& path) {
 
 struct ValidationCase {
     const char* name;
-    const char* fixture;  // a shared fixture, or nullptr for the crowded register
+    const char* fixture;  // a fixture, or nullptr for the crowded register
     bool reset_payees;
     int passes;  // validations one after the other: the later ones start from a full list
     std::uint64_t digest;
@@ -112,7 +112,7 @@ TEST_P(ValidationResults, TheFileAndThePayeeListAreThoseOfThePlainScan) {
     const TodaySource old_today = set_today_source([] { return CivilDate{1991, 8, 1}; });
     const std::string file_path = path("CASE.REG");
     if (c.fixture)
-        testing::copy_shared_fixture(c.fixture, file_path);
+        testing::copy_fixture(c.fixture, file_path);
     else
         write_crowded_register(file_path);
 

@@ -75,7 +75,7 @@ QuarterSums journal_sums(const std::string& path) {
 // The register written outside the program, validated so that its month
 // amounts are rebuilt from its transactions, gives the journal's figures.
 TEST_F(CashFlowTest, QuarterlyActualOfTheHouseholdRegisterAgreesWithItsJournal) {
-    const std::string fixtures = std::string(VELKOR_SHARED_DIR) + "/fixtures/";
+    const std::string fixtures = std::string(VELKOR_FIXTURES_DIR) + "/";
     std::filesystem::copy_file(fixtures + "household-1991.reg", "VELKOR.REG");
     ::chmod("VELKOR.REG", 0644);
     load_register(true);

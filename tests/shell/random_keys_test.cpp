@@ -1,5 +1,5 @@
 // The whole program, from start-up through the menu bar to Quit, on the
-// headless display over a copy of a shared fixture register, driven by
+// headless display over a copy of a fixture register, driven by
 // thousands of seeded random keys and clicks per seed. Each start of the
 // program runs in a child process that ends as the program does, and a Quit
 // among the random keys is followed by a new start, until the keys are used
@@ -252,7 +252,7 @@ class RandomKeys : public ::testing::TestWithParam<unsigned> {
         // July), even seeds over the calendar-year one, each with a today
         // inside its year.
         const bool household = GetParam() % 2 == 1;
-        fs::copy_file(fs::path(VELKOR_SHARED_DIR) / "fixtures" /
+        fs::copy_file(fs::path(VELKOR_FIXTURES_DIR) /
                           (household ? "household-1991.reg" : "calendar-2026.reg"),
                       top_ / "work" / "VELKOR.REG");
         fs::permissions(top_ / "work" / "VELKOR.REG",

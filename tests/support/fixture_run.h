@@ -7,23 +7,26 @@
 #include <initializer_list>
 #include <string>
 
+#include "support/fixture_files.h"
+#include "support/pinned_days.h"
 #include "support/pseudo_terminal.h"
 #include "support/screen_shows.h"
-#include "support/shared_fixtures.h"
 
 namespace velkor::testing {
 
 // An end-to-end run of the real program in a scratch directory that holds a
-// copy of a shared fixture register as VELKOR.REG.
+// copy of a fixture register as VELKOR.REG, with `today` (a day inside
+// the register's year) pinned as the program's today.
 class FixtureRun : public ::testing::Test {
   protected:
-    explicit FixtureRun(std::string fixture) : fixture_(std::move(fixture)) {}
+    FixtureRun(std::string fixture, std::string today)
+        : fixture_(std::move(fixture)), today_(std::move(today)) {}
 
     void SetUp() override {
         char pattern[] = "/tmp/velkor-e2e-run-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
-        copy_shared_fixture(fixture_, dir_ + "/VELKOR.REG");
+        copy_fixture(fixture_, dir_ + "/VELKOR.REG");
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -32,8 +35,10 @@ class FixtureRun : public ::testing::Test {
     }
     // Starts the program and waits for the menu bar.
     void start(PseudoTerminal& pty) const {
-        ASSERT_TRUE(pty.spawn({VELKOR_BINARY},
-                              {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_}, dir_));
+        ASSERT_TRUE(pty.spawn(
+            {VELKOR_BINARY},
+            {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_, today_setting(today_)},
+            dir_));
         ASSERT_TRUE(shows(pty, {"Analysis"}));
     }
     // From the menu bar: File, Quit, and the program's end.
@@ -50,6 +55,7 @@ class FixtureRun : public ::testing::Test {
 
   private:
     std::string fixture_;
+    std::string today_;
 };
 
 }  // namespace velkor::testing

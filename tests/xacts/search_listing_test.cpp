@@ -251,7 +251,7 @@ namespace {
 class HouseholdListing : public PrintTest {};
 
 TEST_F(HouseholdListing, CheckingsRunningBalanceEndsAtItsJournalBalance) {
-    std::filesystem::copy_file(std::string(VELKOR_SHARED_DIR) + "/fixtures/household-1991.reg",
+    std::filesystem::copy_file(std::string(VELKOR_FIXTURES_DIR) + "/household-1991.reg",
                                "VELKOR.REG");
     std::filesystem::permissions("VELKOR.REG", std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);

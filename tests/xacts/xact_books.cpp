@@ -68,8 +68,7 @@ void XactBooksTest::TearDown() {
 
 void XactBooksTest::open_fixture(const std::string& name) {
     close_test_register();
-    const std::filesystem::path fixture =
-        std::filesystem::path(VELKOR_SHARED_DIR) / "fixtures" / name;
+    const std::filesystem::path fixture = std::filesystem::path(VELKOR_FIXTURES_DIR) / name;
     std::filesystem::copy_file(fixture, path(), std::filesystem::copy_options::overwrite_existing);
     std::filesystem::permissions(path(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);

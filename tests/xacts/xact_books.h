@@ -29,7 +29,7 @@ class XactBooksTest : public RegisterTest {
     // Makes the register anew with these transactions filed and posted and
     // the given month capacity.
     void store(const std::vector<Xact>& xacts, int month_capacity = 40);
-    // Opens a copy of a shared fixture register, its filed transactions
+    // Opens a copy of a fixture register, its filed transactions
     // posted (the fixtures hold no posted figures).
     void open_fixture(const std::string& name);
     // The record numbers of a month's index, in order.
