@@ -26,4 +26,6 @@ bool is_transfer(int kind) {
 
 bool is_split_header(int kind) { return kind == IncomeSplitHeader || kind == ExpenseSplitHeader; }
 
+bool has_own_amount(int kind) { return !is_split_part(kind) || kind == SplitTransferIn; }
+
 }  // namespace velkor

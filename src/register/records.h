@@ -111,6 +111,10 @@ bool is_payment_side(int kind);
 bool is_split_part(int kind);
 bool is_transfer(int kind);
 bool is_split_header(int kind);
+// Whether the line moves its account's balance by its own amount: every
+// line but the parts whose header carries them. The receiving end of a
+// split's transfer stands in another account, so it is no such part.
+bool has_own_amount(int kind);
 
 struct Xact {
     Money amount = 0;

@@ -104,11 +104,9 @@ bool marked_split(const SearchCriteria& criteria, const Xact& xact) {
 
 // What a line does to the running balance.
 MoneySum balance_change(const Xact& xact) {
-    if (is_deposit_side(xact.kind)) return is_split_part(xact.kind) ? 0 : xact.amount;
-    if (!is_payment_side(xact.kind) || xact.kind == ExpenseSplitPart ||
-        xact.kind == SplitTransferOut)
-        return 0;
-    return -static_cast<MoneySum>(xact.amount);
+    if (!has_own_amount(xact.kind)) return 0;
+    if (is_deposit_side(xact.kind)) return xact.amount;
+    return is_payment_side(xact.kind) ? -static_cast<MoneySum>(xact.amount) : 0;
 }
 
 class Listing {

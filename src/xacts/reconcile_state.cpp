@@ -80,8 +80,7 @@ std::string_view sort_key_name(int key) {
 }
 
 void count_confirmed_line(ReconcileState& state, const XactLine& line, int sign) {
-    const bool own_amount = !is_split_part(line.kind) || line.kind == SplitTransferIn;
-    if (line.account != state.account || !own_amount) return;
+    if (line.account != state.account || !has_own_amount(line.kind)) return;
     const MoneySum amount = static_cast<MoneySum>(sign) * line.amount;
     if (is_deposit_side(line.kind)) {
         state.confirmed_deposits += amount;

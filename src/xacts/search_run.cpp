@@ -227,7 +227,9 @@ bool run_search(SearchCriteria& criteria) {
                 stopped = true;
                 break;
             }
-            const bool confirmed = is_split_part(xact.kind) ? header_confirmed : !unconfirmed(xact);
+            // A part the header carries is confirmed with its header.
+            const bool confirmed =
+                has_own_amount(xact.kind) ? !unconfirmed(xact) : header_confirmed;
             const std::int16_t record = index.records[static_cast<std::size_t>(i)];
             criteria.results.push_back(
                 criteria.balance_mode && confirmed ? static_cast<std::int16_t>(-record) : record);

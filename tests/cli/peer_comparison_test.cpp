@@ -3,13 +3,10 @@
 // balances, category by category with the actual amounts of the fiscal year.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
-#include <sstream>
 
 #include "cli/cli_test_support.h"
 #include "cli/commands.h"
@@ -20,6 +17,7 @@
 #include "register/ledger.h"
 #include "register/summary_layout.h"
 #include "support/fixture_files.h"
+#include "support/peer_balances.h"
 #include "values/calendar.h"
 #include "values/register_calendar.h"
 #include "values/text.h"
@@ -27,8 +25,6 @@
 namespace velkor::testing {
 
 namespace {
-
-using Balances = std::map<std::string, long long>;  // account -> cents
 
 struct Expected {
     Balances assets;
@@ -74,26 +70,6 @@ Expected register_figures() {
     std::snprintf(text, sizeof text, "%04d-%02d-01", first_year + 1, first_month);
     expected.end = text;
     return expected;
-}
-
-// "  $-1182.90  Assets:Visa" lines of a flat balance report.
-Balances read_balances(const std::string& report) {
-    Balances balances;
-    std::istringstream lines(report);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string amount;
-        if (!(fields >> amount)) continue;
-        std::string account;
-        std::getline(fields, account);
-        account = trim(account);
-        if (account.empty()) continue;
-        amount.erase(std::remove(amount.begin(), amount.end(), '$'), amount.end());
-        amount.erase(std::remove(amount.begin(), amount.end(), ','), amount.end());
-        balances[account] = std::llround(std::stod(amount) * 100);
-    }
-    return balances;
 }
 
 struct Peer {
@@ -157,14 +133,14 @@ TEST_P(PeerComparison, BalancesAndCategoryActualsAgree) {
     const CommandRun assets = run_command(command + kBalance + "Assets", dir());
     ASSERT_EQ(assets.status, 0) << assets.err;
     EXPECT_EQ(assets.err, "");
-    expect_agreement(expected.assets, read_balances(assets.out), peer.program);
+    expect_agreement(expected.assets, flat_balances(assets.out), peer.program);
 
     const std::string fiscal_year = " -b " + expected.begin + " -e " + expected.end;
     const CommandRun year =
         run_command(command + fiscal_year + kBalance + "Income Expenses", dir());
     ASSERT_EQ(year.status, 0) << year.err;
     EXPECT_EQ(year.err, "");
-    expect_agreement(expected.categories, read_balances(year.out), peer.program);
+    expect_agreement(expected.categories, flat_balances(year.out), peer.program);
 
     // A fixture comes with a journal of its own, written apart from
     // the program: the peer reads the same figures from both.
@@ -175,11 +151,11 @@ TEST_P(PeerComparison, BalancesAndCategoryActualsAgree) {
     const std::string own_command = peer.program + " -f " + quoted(own);
     const CommandRun own_assets = run_command(own_command + kBalance + "Assets", dir());
     ASSERT_EQ(own_assets.status, 0) << own_assets.err;
-    EXPECT_EQ(read_balances(own_assets.out), read_balances(assets.out));
+    EXPECT_EQ(flat_balances(own_assets.out), flat_balances(assets.out));
     const CommandRun own_year =
         run_command(own_command + fiscal_year + kBalance + "Income Expenses", dir());
     ASSERT_EQ(own_year.status, 0) << own_year.err;
-    EXPECT_EQ(read_balances(own_year.out), read_balances(year.out));
+    EXPECT_EQ(flat_balances(own_year.out), flat_balances(year.out));
 }
 
 INSTANTIATE_TEST_SUITE_P(

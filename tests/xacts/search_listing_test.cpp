@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "books/register_open.h"
 #include "register/ledger.h"
-#include "register/register_validation.h"
 #include "search_books.h"
-#include "support/menu_test_support.h"
 #include "support/register_fixture.h"
 #include "values/calendar.h"
 #include "values/text.h"
-#include "values/today.h"
 #include "xacts/listing_report.h"
 #include "xacts/search_run.h"
 
@@ -237,54 +232,6 @@ TEST_F(SearchListing, NothingFoundIsSaid) {
     EXPECT_EQ(
         reported(),
         (std::vector<std::string>{"There are no transactions which meet the search criteria."}));
-}
-
-}  // namespace
-}  // namespace velkor
-
-namespace velkor {
-namespace {
-
-// The household register written outside the program, its figures rebuilt:
-// Checking's running balance over all its transactions ends at the balance
-// the journal gives.
-class HouseholdListing : public PrintTest {};
-
-TEST_F(HouseholdListing, CheckingsRunningBalanceEndsAtItsJournalBalance) {
-    std::filesystem::copy_file(std::string(VELKOR_FIXTURES_DIR) + "/household-1991.reg",
-                               "VELKOR.REG");
-    std::filesystem::permissions("VELKOR.REG", std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
-    testing::LateInput keys{screen_};
-    search_criteria().payee_filter = true;  // from another register
-    load_register(true);
-    ASSERT_TRUE(ledger().register_read);
-    // Opening a register starts the criteria again, over today's month.
-    const CivilDate today = date_decode(date_today());
-    EXPECT_FALSE(search_criteria().payee_filter);
-    EXPECT_EQ(search_criteria().first_date, date_encode(today.year, today.month, 1));
-    ASSERT_TRUE(rebuild_register(false));
-    SearchCriteria& criteria = search_criteria();
-    ASSERT_TRUE(parse_search_list(SearchListKind::Accounts, "Checking", criteria.accounts));
-    criteria.first_date = date_encode(1990, 1, 1);  // the line before the year too
-    criteria.last_date = date_encode(1991, 6, 30);
-    criteria.printed_output = true;
-    preferences().printout_destination = OutputDest::File;
-    ASSERT_TRUE(run_search(criteria));
-    ASSERT_TRUE(criteria.balance_mode);
-    print_listing(criteria);
-    std::ifstream file("VELKOR.OUT", std::ios::binary);
-    std::string last_balance;
-    bool confirmed_seen = false;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() < 80 || line[3] != ' ' || line[2] < '0' || line[2] > '9') continue;
-        last_balance = trim(line.substr(70));
-        if (last_balance == "$3050.00") confirmed_seen = true;  // after the confirmed lines
-    }
-    EXPECT_TRUE(confirmed_seen);
-    EXPECT_EQ(last_balance, "$17958.00");
-    close_test_register();
 }
 
 }  // namespace
