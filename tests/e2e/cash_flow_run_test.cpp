@@ -42,7 +42,7 @@ class CashFlowRun : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    bool shows(const std::string& text, int timeout_ms = 5000) {
+    ::testing::AssertionResult shows(const std::string& text, int timeout_ms = 5000) {
         return testing::screen_shows(pty_, text, timeout_ms);
     }
 

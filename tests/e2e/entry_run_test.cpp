@@ -38,16 +38,8 @@ class EntryRun : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     // Waits until the screen shows every one of the texts at once.
-    bool shows(std::initializer_list<std::string> texts, int timeout_ms = 5000) {
-        return pty_.wait_until(
-            [&](const std::string& out) {
-                TerminalModel model;
-                model.feed(out);
-                return std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
-                    return model.find_row(text) != 0;
-                });
-            },
-            timeout_ms);
+    ::testing::AssertionResult shows(std::initializer_list<std::string> texts) {
+        return testing::screen_shows_all(pty_, texts);
     }
     // Waits for the prompt line, then types the answer and Enter.
     void answer(std::initializer_list<std::string> screen, const std::string& keys) {
@@ -196,7 +188,7 @@ TEST_F(EntryRun, PaymentTransferAndSplitTypedInReachTheRegisterFile) {
         "\x1b"
         "a");  // Alt-A
     ASSERT_TRUE(testing::screen_shows(again, "Account Summary"));
-    EXPECT_TRUE(testing::screen_shows(again, "$162.50 (  3)"));
+    ASSERT_TRUE(testing::screen_shows(again, "$162.50 (  3)"));
     again.send("\x1b");
     ASSERT_TRUE(testing::screen_shows(again, "Analysis"));
     again.send("1");

@@ -47,6 +47,8 @@ class RegisterFileRun : public ::testing::Test {
                 return row != 0;
             },
             timeout_ms);
+        if (row == 0)
+            ADD_FAILURE() << testing::screen_wait(pty_, false, '"' + text + '"').message();
         return row;
     }
     void quit() {

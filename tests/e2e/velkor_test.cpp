@@ -46,7 +46,7 @@ class VelkorRun : public ::testing::Test {
             timeout_ms);
     }
     // Waits until the screen shows the text.
-    bool shows(const std::string& text, int timeout_ms = 5000) {
+    ::testing::AssertionResult shows(const std::string& text, int timeout_ms = 5000) {
         return testing::screen_shows(pty_, text, timeout_ms);
     }
     // Started without a register: abandons the search for it and goes on
@@ -111,9 +111,9 @@ TEST_F(VelkorRun, TitleScreenThenTheMenuBarWhoseEscTwiceQuits) {
     EXPECT_TRUE(output_holds("Version  4.01"));
     ASSERT_TRUE(testing::menu_bar_shown(pty_));
     pty_.send("3");
-    EXPECT_TRUE(shows("print cash-Flow summary"));
+    ASSERT_TRUE(shows("print cash-Flow summary"));
     pty_.send("\x1b");  // onto Quit in the File menu
-    EXPECT_TRUE(shows("change system Date"));
+    ASSERT_TRUE(shows("change system Date"));
     pty_.send("\x1b");  // chooses it
     EXPECT_EQ(pty_.wait_exit(10000), 0);
     expect_terminal_restored();
@@ -131,7 +131,7 @@ TEST_F(VelkorRun, AutomaticOccasionsShowTheCalendarAtStartUpAndTheListsMenuRunsI
     start();
     proceed_without_register();
     ASSERT_TRUE(shows("Ann's birthday"));
-    EXPECT_TRUE(shows(" Today is "));
+    ASSERT_TRUE(shows(" Today is "));
     pty_.send("\x1b");
     ASSERT_TRUE(testing::screen_drops(pty_, " Today is "));
     ASSERT_TRUE(testing::menu_bar_shown(pty_));
@@ -171,7 +171,7 @@ TEST_F(VelkorRun, F2OnTheMenuBarOpensTheCalculator) {
     pty_.send("\x1bOQ");  // F2
     ASSERT_TRUE(shows("EXPRSN:"));
     pty_.send("2+3*4\r");
-    EXPECT_TRUE(shows("RSLT:     14.00"));
+    ASSERT_TRUE(shows("RSLT:     14.00"));
     pty_.send("\x1b");
     ASSERT_TRUE(testing::screen_drops(pty_, "EXPRSN:"));
     quit();

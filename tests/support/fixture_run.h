@@ -30,7 +30,8 @@ class FixtureRun : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    static bool shows(PseudoTerminal& pty, std::initializer_list<std::string> texts) {
+    static ::testing::AssertionResult shows(PseudoTerminal& pty,
+                                            std::initializer_list<std::string> texts) {
         return screen_shows_all(pty, texts);
     }
     // Starts the program and waits for the menu bar.
