@@ -36,11 +36,15 @@ class FixtureRun : public ::testing::Test {
     }
     // Starts the program and waits for the menu bar.
     void start(PseudoTerminal& pty) const {
+        launch(pty);
+        ASSERT_TRUE(shows(pty, {"Analysis"}));
+    }
+    // Starts the program.
+    void launch(PseudoTerminal& pty) const {
         ASSERT_TRUE(pty.spawn(
             {VELKOR_BINARY},
             {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_, today_setting(today_)},
             dir_));
-        ASSERT_TRUE(shows(pty, {"Analysis"}));
     }
     // From the menu bar: File, Quit, and the program's end.
     static void quit(PseudoTerminal& pty) {

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include "values/calendar.h"
+#include "values/today.h"
 
 namespace velkor::testing {
 
 // The days the tests of the real program pin as its today (VELKOR_TODAY, which
 // the test build honours), one for each year of the registers they open. With
 // VELKOR_TEST_DAYS=second in the environment every test gets a second day, in
-// another year and month: scripts/test runs the tests that type or show dates
-// once more that way, so that a test that leans on one particular today fails
+// another year and month: the suite runs the end-to-end tests once more that way
+// (the SecondDay. tests), so that a test that leans on one particular today fails
 // on the day it is written.
 inline bool second_pinned_days() {
     const char* set = std::getenv("VELKOR_TEST_DAYS");
@@ -32,6 +36,23 @@ inline std::string day_in_2026_registers() {
 
 // For runs that start without a register.
 inline std::string day_without_register() { return day_in_2026_registers(); }
+
+// The day after the last day a register can hold, as a pinned day: for the
+// tests of what start-up does with such a today.
+inline std::string day_after_last_storable() {
+    const CivilDate last = date_decode(kLastStorableDay);
+    CivilDate next{last.year, last.month, last.day + 1};
+    if (next.day > month_last_day(next.year, next.month)) {
+        next.day = 1;
+        if (++next.month > 12) {
+            next.month = 1;
+            ++next.year;
+        }
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", next.year, next.month, next.day);
+    return text;
+}
 
 // The environment entry that pins `day` as the program's today.
 inline std::string today_setting(const std::string& day) { return "VELKOR_TODAY=" + day; }
