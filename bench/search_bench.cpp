@@ -6,10 +6,10 @@
 
 #include "bench_books.h"
 #include "output/print_job.h"
+#include "queries/search_criteria.h"
 #include "values/calendar.h"
 #include "values/preferences.h"
 #include "xacts/listing_report.h"
-#include "xacts/search_criteria.h"
 #include "xacts/search_run.h"
 
 namespace velkor::bench {

@@ -5,6 +5,7 @@
 #include "books/register_creation.h"
 #include "books/shutdown.h"
 #include "books/title_screen.h"
+#include "queries/search_criteria.h"
 #include "register/ledger.h"
 #include "register/register_adoption.h"
 #include "register/register_io.h"
@@ -15,7 +16,6 @@
 #include "ui/message_box.h"
 #include "ui/screen.h"
 #include "values/preferences.h"
-#include "xacts/search_criteria.h"
 
 namespace velkor {
 

@@ -5,30 +5,12 @@
 #include "output/check_address.h"
 #include "output/check_print.h"
 #include "output/check_run.h"
+#include "queries/check_payments.h"
 #include "register/ledger.h"
 #include "register/line_validation.h"
 #include "ui/alerts.h"
 
 namespace velkor {
-
-bool check_qualifies(const Xact& xact) {
-    const std::vector<Account>& accounts = ledger().accounts;
-    if (xact.account < 1 || xact.account >= static_cast<int>(accounts.size())) return false;
-    const Account& account = accounts[static_cast<std::size_t>(xact.account)];
-    if (!account.defined || !account.check_format.defined() || xact.amount <= 0) return false;
-    switch (xact.kind) {
-        case Deposit:
-        case IncomeSplitHeader:
-        case IncomeSplitPart:
-        case ExpenseSplitPart:
-        case TransferIn:
-        case SplitTransferOut:
-        case SplitTransferIn:
-            return false;
-        default:
-            return true;
-    }
-}
 
 bool print_run_check(const CheckToPrint& check, std::int16_t& job_ok) {
     const CheckFormat& format =

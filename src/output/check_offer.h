@@ -8,12 +8,6 @@
 
 namespace velkor {
 
-// Whether a newly recorded transaction is one to offer a check for: its
-// account is defined and has a check format, its amount is above 0 and it
-// is not a deposit, a part of a split, a transfer's receiving side or a
-// split transfer.
-bool check_qualifies(const Xact& xact);
-
 // Prints one check of the open run. When the account's format places the
 // address and the run has the names file, the payee's address is looked up
 // first, which may skip the check. Returns whether the run may go on.

@@ -1,7 +1,7 @@
+#include "queries/report_period.h"
 #include "register/ledger.h"
 #include "reports/budget_editor.h"
 #include "reports/category_summary.h"
-#include "reports/report_period.h"
 #include "ui/alerts.h"
 #include "values/calendar.h"
 #include "values/month_slots.h"

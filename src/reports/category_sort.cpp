@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "register/ledger.h"
+#include "reports/report_questions.h"
 #include "ui/busy.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/report_period.h"
+#include "queries/report_period.h"
 
 namespace velkor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/report_items.h"
+#include "queries/report_items.h"
 #include "values/types.h"
 
 namespace velkor {

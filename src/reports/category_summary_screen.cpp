@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "queries/category_table.h"
+#include "queries/comparison_lines.h"
+#include "queries/report_period.h"
 #include "reports/category_summary.h"
-#include "reports/comparison_lines.h"
-#include "reports/report_period.h"
+#include "reports/report_questions.h"
 #include "ui/alerts.h"
 #include "ui/calculator_hook.h"
 #include "ui/colours.h"
@@ -88,7 +90,6 @@ SummaryScreen* open_screen = nullptr;
 
 bool comparison() { return report_state().comparison; }
 bool budget_amounts() { return report_state().kind == AmountKind::Budget; }
-int items_per_row() { return comparison() ? 1 : kItemsPerSingleRow; }
 int list_width() { return comparison() ? kComparisonWidth : kSingleWidth; }
 
 ItemKind kind_of(View view) {
@@ -118,15 +119,6 @@ int position_at(int line, int column) {
     return comparison() ? line : kItemsPerSingleRow * (line - 1) + column;
 }
 
-int list_rows(ItemKind kind) {
-    const int positions = last_defined_position(kind);
-    return (positions + items_per_row() - 1) / items_per_row();
-}
-
-std::string list_line(ItemKind kind, int line) {
-    return comparison() ? comparison_row(kind, line) : single_row(kind, budget_amounts(), line);
-}
-
 // The screen column, from the box's left edge, of a cell's amount.
 int cell_offset(int column) {
     if (comparison()) return column == 1 ? 12 : 30;
@@ -137,7 +129,7 @@ SummaryScreen& screen_of(ScrollBox& box) { return *static_cast<SummaryScreen*>(b
 
 void draw_list_line(ScrollBox& box, int line, int row, int column, int attr) {
     const ItemKind kind = kind_of(screen_of(box).view);
-    const std::string text = list_line(kind, line);
+    const std::string text = category_table_line(kind, line);
     put_str(row, column, static_cast<std::uint8_t>(attr), text);
     if (!box.active || line != box.line) return;
     const int offset = cell_offset(box.column);
@@ -251,20 +243,9 @@ void remove_buttons(SummaryScreen& screen) {
 
 std::string today_full() { return date_text(date_today(), kDateStyleFull); }
 
-std::string list_title(View view) {
-    const char* name = view == View::Incomes    ? " Incomes for "
-                       : view == View::Accounts ? " Accounts for "
-                                                : " Expenses for ";
-    return name + report_state().period_label + "  /  " + today_full() + " ";
-}
-
-std::string list_heading(ItemKind kind) {
-    return comparison() ? comparison_heading(kind) : single_heading(kind, budget_amounts());
-}
-
 void set_up_list(SummaryScreen& screen) {
     const ItemKind kind = kind_of(screen.view);
-    const int rows = std::max(1, list_rows(kind));
+    const int rows = std::max(1, category_table_rows(kind));
     const int visible = std::min(rows, comparison() ? 18 : 20);
     const int inner = 1 + visible + (comparison() ? 1 : 0);
     const int frame_top = 1 + (kLastListRow - (inner + 2)) / 2;
@@ -286,7 +267,7 @@ void set_up_list(SummaryScreen& screen) {
     box.char_hook = on_character;
     box.key_hook = on_key;
     box.owner = &screen;
-    box.title = list_title(screen.view);
+    box.title = category_table_title(kind);
     box.footer = comparison() ? " * not included in totals " : "";
     screen.first_row = box.top + 1;
 
@@ -295,7 +276,7 @@ void set_up_list(SummaryScreen& screen) {
     outline.visible = inner;
     outline.framed = true;
     scroll_frame(outline);
-    put_str(frame_top + 1, 2, role_attr(role::Frame), list_heading(kind));
+    put_str(frame_top + 1, 2, role_attr(role::Frame), category_table_heading(kind));
     if (comparison())
         put_str(screen.first_row + visible, 2, role_attr(role::Frame), comparison_row(kind, 0));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "books/shutdown.h"
+#include "queries/search_criteria.h"
 #include "register/ledger.h"
 #include "ui/new_system_date.h"
 #include "ui/option_window.h"
@@ -11,7 +12,6 @@
 #include "values/calendar.h"
 #include "values/text.h"
 #include "values/today.h"
-#include "xacts/search_criteria.h"
 
 namespace velkor {
 

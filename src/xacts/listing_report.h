@@ -1,12 +1,11 @@
 #pragma once
 
-#include "xacts/search_criteria.h"
+#include "queries/search_criteria.h"
 
 namespace velkor {
 
-// The transaction listing of a search result through the print job: a
-// heading, one line per transaction with an optional running balance and
-// subtotals, the totals and the transactions' comments.
+// The transaction listing of a search result through the print job, in its
+// wide layout when the preferences allow 132 columns.
 void print_listing(const SearchCriteria& criteria);
 
 }  // namespace velkor

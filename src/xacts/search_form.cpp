@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "queries/search_criteria.h"
 #include "register/ledger.h"
 #include "ui/alerts.h"
 #include "ui/form.h"
@@ -14,7 +15,6 @@
 #include "values/preferences.h"
 #include "values/report.h"
 #include "values/text.h"
-#include "xacts/search_criteria.h"
 #include "xacts/search_list_buttons.h"
 
 namespace velkor {

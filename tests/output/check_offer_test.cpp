@@ -1,6 +1,7 @@
 #include "output/check_offer.h"
 
 #include "check_fixture.h"
+#include "queries/check_payments.h"
 
 namespace velkor {
 namespace {

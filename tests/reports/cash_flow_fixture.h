@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
+#include "queries/report_period.h"
 #include "reports/category_sort.h"
-#include "reports/report_period.h"
 #include "summary_fixture.h"
 #include "support/menu_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "reports/report_period.h"
+#include "queries/report_period.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cash_flow_fixture.h"
-#include "reports/comparison_lines.h"
+#include "queries/comparison_lines.h"
 #include "values/calendar.h"
 #include "values/register_calendar.h"
 

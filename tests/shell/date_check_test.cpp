@@ -4,6 +4,7 @@
 
 #include "books/shutdown.h"
 #include "platform/clock.h"
+#include "queries/search_criteria.h"
 #include "shell/system_date.h"
 #include "support/menu_test_support.h"
 #include "support/register_fixture.h"
@@ -11,7 +12,6 @@
 #include "ui/keys.h"
 #include "values/calendar.h"
 #include "values/today.h"
-#include "xacts/search_criteria.h"
 
 namespace velkor {
 namespace {

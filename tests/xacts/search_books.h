@@ -4,8 +4,8 @@
 #include <string>
 
 #include "output/print_fixture.h"
+#include "queries/search_criteria.h"
 #include "register/records.h"
-#include "xacts/search_criteria.h"
 
 namespace velkor {
 

@@ -1,14 +1,11 @@
-#include "reports/report_period.h"
+#include "queries/report_period.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "ui/option_window.h"
-#include "ui/requests.h"
 #include "values/calendar.h"
 #include "values/month_names.h"
 #include "values/month_slots.h"
-#include "values/today.h"
 
 namespace velkor {
 
@@ -35,20 +32,6 @@ bool has_actual_in(ItemKind kind, int month) {
         if (item.defined && (*item.amounts)[kActualBase + month] != 0) return true;
     }
     return false;
-}
-
-const char* amount_kind_text(AmountKind kind) {
-    switch (kind) {
-        case AmountKind::Actual:
-            return "Actual";
-        case AmountKind::Budget:
-            return "Budget";
-        case AmountKind::Comparison:
-            return "Comparison";
-        case AmountKind::Difference:
-            break;
-    }
-    return "Difference";
 }
 
 }  // namespace
@@ -113,39 +96,35 @@ MoneySum item_amount(ItemKind kind, const MonthAmounts& amounts, int month) {
 
 void recompute_report_totals() { recompute_totals(report_state().months); }
 
-bool ask_amount_kind(std::string_view prompt, bool offer_comparison, bool offer_difference) {
-    std::vector<AmountKind> kinds = {AmountKind::Actual, AmountKind::Budget};
-    if (offer_comparison) kinds.push_back(AmountKind::Comparison);
-    if (offer_difference) kinds.push_back(AmountKind::Difference);
-    std::vector<std::string> texts;
-    for (AmountKind kind : kinds)
-        texts.emplace_back(amount_kind_text(kind));
-    const auto last = std::find(kinds.begin(), kinds.end(), report_state().kind);
-    const int default_item = last == kinds.end() ? 1 : static_cast<int>(last - kinds.begin()) + 1;
-    const OptionResult answer =
-        option_window(default_item, kRequestEscape, {}, kCentred, kCentred, prompt, texts);
-    if (answer.item == 0) return false;
-    set_amount_kind(kinds[answer.item - 1]);
-    return true;
+std::string_view amount_kind_name(AmountKind kind) {
+    switch (kind) {
+        case AmountKind::Actual:
+            return "Actual";
+        case AmountKind::Budget:
+            return "Budget";
+        case AmountKind::Comparison:
+            return "Comparison";
+        case AmountKind::Difference:
+            break;
+    }
+    return "Difference";
 }
 
-bool ask_period() {
-    ReportState& state = report_state();
+std::vector<std::string> period_choices() {
     std::vector<std::string> texts;
     for (int month = 1; month <= 12; ++month)
         texts.emplace_back(kMonthLongNames[month]);
     for (const char* text : kPeriodTexts)
         texts.emplace_back(text);
-    // Until the first answer, the month of today comes first.
-    const int default_item = state.period ? state.period : date_decode(date_today()).month;
-    const OptionResult answer = option_window(default_item, kRequestEscape, {}, kCentred, kCentred,
-                                              "Period for cash-flow summary?", texts);
-    if (answer.item == 0) return false;
-    state.period = answer.item;
-    state.period_label = period_label(answer.item);
-    state.months = period_months(answer.item, date_today());
+    return texts;
+}
+
+void choose_period(int period, DayDate today) {
+    ReportState& state = report_state();
+    state.period = period;
+    state.period_label = period_label(period);
+    state.months = period_months(period, today);
     recompute_report_totals();
-    return true;
 }
 
 }  // namespace velkor

@@ -1,4 +1,4 @@
-#include "reports/report_items.h"
+#include "queries/report_items.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
-#include "reports/cash_flow_grid.h"
+#include "queries/cash_flow_grid.h"
 
 #include <array>
 
-#include "values/report_line.h"
-#include "reports/report_period.h"
+#include "queries/report_period.h"
 #include "values/money.h"
 #include "values/month_names.h"
 #include "values/month_slots.h"
+#include "values/report_line.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -1,10 +1,10 @@
-#include "reports/comparison_lines.h"
+#include "queries/comparison_lines.h"
 
 #include <cmath>
 
-#include "values/report_line.h"
 #include "values/money.h"
 #include "values/number_format.h"
+#include "values/report_line.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -2,15 +2,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "queries/report_items.h"
 #include "register/ledger.h"
-#include "reports/report_items.h"
 #include "values/types.h"
 
 namespace velkor {
 
 // What the cash-flow and category reports show: which amounts and which
-// months. The answers are remembered for the run as the next defaults.
+// months. The choices are remembered for the run as the next defaults.
 
 enum class AmountKind { Actual = 1, Budget, Comparison, Difference };
 
@@ -58,13 +59,15 @@ MoneySum item_amount(ItemKind kind, const MonthAmounts& amounts, int month);
 // The totals of every table over the flagged months.
 void recompute_report_totals();
 
-// Asks which amounts to show with `prompt`; "Actual" and "Budget" are always
-// offered, "Comparison" and "Difference" when asked for. False when
-// cancelled.
-bool ask_amount_kind(std::string_view prompt, bool offer_comparison, bool offer_difference);
+// "Actual", "Budget", "Comparison", "Difference".
+std::string_view amount_kind_name(AmountKind kind);
 
-// "Period for cash-flow summary?": sets the month flags and the label and
-// recomputes the totals. False when cancelled.
-bool ask_period();
+// The answers to the period question, in the order of the period numbers:
+// the twelve months, "Total for Year", "Year-To-Present", the quarters.
+std::vector<std::string> period_choices();
+
+// Sets the period (a period answer), its label and month flags as of
+// `today`, and recomputes the totals.
+void choose_period(int period, DayDate today);
 
 }  // namespace velkor

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "reports/report_items.h"
+#include "queries/report_items.h"
 
 namespace velkor {
 

@@ -1,4 +1,4 @@
-#include "xacts/search_criteria.h"
+#include "queries/search_criteria.h"
 
 #include <algorithm>
 #include <cctype>
