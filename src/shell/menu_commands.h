@@ -2,7 +2,7 @@
 
 namespace velkor {
 
-// The steps that menu items take on the bar before their Part's work.
+// What menu items do on the bar around the screens they open.
 
 // "Validate register file": after a caution, validates the register and
 // saves it with an intermediate save.

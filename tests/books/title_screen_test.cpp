@@ -27,7 +27,7 @@ TEST(TitleScreen, NameSlidesInFromBothHalvesAndTheVersionStandsOnRow18) {
     set_pause_hook(before);
 
     ASSERT_EQ(name_rows.size(), 15u);
-    // Step 8: the left copy starts at column 14 and shows from column 19,
+    // At the first pause of the slide the left copy starts at column 14 and shows from column 19,
     // the right copy starts at column 42.
     EXPECT_EQ(name_rows.front().substr(18, 22),
               std::string("  V   E   L   K   O   R  ").substr(5, 20) + "  ");
