@@ -18,9 +18,6 @@ namespace velkor {
 
 namespace {
 
-constexpr int kMaxMonthCapacity = 1500;
-constexpr int kMaxAccounts = 250;
-constexpr int kMaxCategories = 999;
 constexpr int kAccountBytes = 216;
 constexpr int kCategoryBytes = 168;
 

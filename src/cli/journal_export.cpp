@@ -1,7 +1,7 @@
 #include "cli/journal_export.h"
 
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <vector>
@@ -31,6 +31,10 @@ struct Posting {
     int asset = 0;  // the account's internal index for an account posting
 };
 
+// A line's amount widened before any sign is changed: the negation of the
+// most negative 32-bit amount does not fit in 32 bits.
+MoneySum widened_amount(const XactLine& line) { return line.amount; }
+
 bool confirmed(const XactLine& line) { return !trim(line.confirmation).empty(); }
 
 std::string asset_name(int account) {
@@ -57,34 +61,38 @@ std::vector<Posting> entry_postings(const RegisterEntry& entry) {
     const MoneySum sign = deposit ? 1 : -1;
     switch (first.kind) {
         case Deposit:
-            postings.push_back(asset_posting(first, first.amount));
-            postings.push_back({category_name(Side::Income, first.category), -first.amount});
+            postings.push_back(asset_posting(first, widened_amount(first)));
+            postings.push_back(
+                {category_name(Side::Income, first.category), -widened_amount(first)});
             break;
         case Payment:
-            postings.push_back(asset_posting(first, -first.amount));
-            postings.push_back({category_name(Side::Expense, first.category), first.amount});
+            postings.push_back(asset_posting(first, -widened_amount(first)));
+            postings.push_back(
+                {category_name(Side::Expense, first.category), widened_amount(first)});
             break;
         default:  // a split header, a transfer end or a part without its header
-            postings.push_back(asset_posting(first, sign * first.amount));
+            postings.push_back(asset_posting(first, sign * widened_amount(first)));
             break;
     }
     for (std::size_t i = 1; i < entry.lines.size(); ++i) {
         const XactLine& line = entry.lines[i];
         switch (line.kind) {
             case IncomeSplitPart:
-                postings.push_back({category_name(Side::Income, line.category), -line.amount});
+                postings.push_back(
+                    {category_name(Side::Income, line.category), -widened_amount(line)});
                 break;
             case ExpenseSplitPart:
-                postings.push_back({category_name(Side::Expense, line.category), line.amount});
+                postings.push_back(
+                    {category_name(Side::Expense, line.category), widened_amount(line)});
                 break;
             case TransferIn:
             case SplitTransferIn:
-                postings.push_back(asset_posting(line, line.amount));
+                postings.push_back(asset_posting(line, widened_amount(line)));
                 break;
             case SplitTransferOut:
                 // Carried by the counterpart that follows it, or left open.
                 if (i + 1 >= entry.lines.size() || entry.lines[i + 1].kind != SplitTransferIn)
-                    postings.push_back({kUnmatchedTransfers, line.amount});
+                    postings.push_back({kUnmatchedTransfers, widened_amount(line)});
                 break;
             default:
                 break;
@@ -169,10 +177,13 @@ std::string journal_description(const std::string& cp437_payee) {
 }
 
 std::string decimal_amount(MoneySum cents) {
-    const MoneySum whole = std::llabs(cents);
+    // The magnitude in unsigned arithmetic, which holds that of any sum.
+    const std::uint64_t whole =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
     char text[32];
-    std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "",
-                  static_cast<long long>(whole / 100), static_cast<long long>(whole % 100));
+    std::snprintf(text, sizeof text, "%s%llu.%02llu", cents < 0 ? "-" : "",
+                  static_cast<unsigned long long>(whole / 100),
+                  static_cast<unsigned long long>(whole % 100));
     return text;
 }
 

@@ -3,7 +3,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/register_entries.h"
 #include "platform/file_lock.h"
+#include "platform/file_probe.h"
+#include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/register_adoption.h"
 #include "register/register_io.h"
@@ -15,11 +18,13 @@ namespace {
 
 constexpr const char* kRegisterName = "VELKOR.REG";
 
+// A report's names are the register's (code page 437): they are shown as
+// the screens show them.
 void collect(ReportKind, std::string_view text) {
     std::string line(text);
     for (char& c : line)
         if (c == '\n') c = ' ';
-    PrivateRegister::reports().push_back(line);
+    PrivateRegister::reports().push_back(utf8_text(line));
 }
 
 std::string with_separator(const std::string& directory) {
@@ -69,8 +74,10 @@ PrivateRegister::~PrivateRegister() {
     set_busy_hooks(old_busy_);
 }
 
+// A file longer than its header implies (a sparse giant, bytes appended)
+// is read only as far as a register with that header can reach.
 bool PrivateRegister::read_original(std::string& reason) {
-    const std::int64_t length = source_.length();
+    const std::int64_t length = readable_length(source_);
     if (length < 0) {
         reason = "cannot read " + path_;
         return false;
@@ -87,7 +94,8 @@ bool PrivateRegister::open(const std::string& directory, std::string& reason) {
     const std::string location = with_separator(directory);
     path_ = location + kRegisterName;
     if (!source_.open(path_, File::Mode::ReadOnly)) {
-        reason = "cannot open " + path_ + ": " + std::strerror(errno);
+        reason = is_other_than_file(path_) ? path_ + " is not a regular file."
+                                           : "cannot open " + path_ + ": " + std::strerror(errno);
         return false;
     }
     if (lock_for_reading(source_.descriptor()) == LockResult::InUse) {

@@ -8,6 +8,7 @@
 
 #include "cli/csv_export.h"
 #include "cli/journal_export.h"
+#include "cli/printable_text.h"
 #include "cli/private_register.h"
 #include "cli/register_check.h"
 #include "cli/summary_text.h"
@@ -43,8 +44,14 @@ void print_usage() {
         "  --version  show the version number\n");
 }
 
+// A message on standard error; what it quotes (a path, an argument) may
+// hold any bytes.
+void print_error(const std::string& text) {
+    std::fputs(printable_text("velkor: " + text + "\n").c_str(), stderr);
+}
+
 int usage_error(const std::string& text) {
-    std::fprintf(stderr, "velkor: %s\n", text.c_str());
+    print_error(text);
     std::fprintf(stderr, "Try 'velkor --help'.\n");
     return kCannotOpen;
 }
@@ -93,11 +100,12 @@ bool load(PrivateRegister& reg, const Arguments& args) {
         args.directory_given ? args.directory : preferences().register_location;
     std::string reason;
     if (reg.open(directory, reason)) return true;
-    std::fprintf(stderr, "velkor: %s\n", reason.c_str());
+    print_error(reason);
     return false;
 }
 
-bool write_output(const std::string& text, const std::string& file) {
+bool write_output(const std::string& output, const std::string& file) {
+    const std::string text = printable_text(output);
     if (file.empty() || file == "-") {
         return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
                std::fflush(stdout) == 0;
@@ -106,7 +114,7 @@ bool write_output(const std::string& text, const std::string& file) {
     out << text;
     out.close();
     if (out) return true;
-    std::fprintf(stderr, "velkor: cannot write %s\n", file.c_str());
+    print_error("cannot write " + file);
     return false;
 }
 
@@ -114,7 +122,7 @@ int run_check(const Arguments& args) {
     PrivateRegister reg;
     if (!load(reg, args)) return kCannotOpen;
     const CheckFindings findings = check_register(reg.original());
-    std::fputs(check_report(findings).c_str(), stdout);
+    if (!write_output(check_report(findings), "")) return kCannotOpen;
     return findings.sound() ? kSound : kWouldRepair;
 }
 
@@ -126,8 +134,7 @@ int run_export(const Arguments& args) {
     check_register(reg.original());
     std::error_code no_match;
     if (!args.output.empty() && std::filesystem::equivalent(args.output, reg.path(), no_match)) {
-        std::fprintf(stderr, "velkor: %s is the register itself: not overwritten\n",
-                     args.output.c_str());
+        print_error(args.output + " is the register itself: not overwritten");
         return kCannotOpen;
     }
     const std::string text = args.format == "csv" ? export_csv() : export_journal(reg.path());

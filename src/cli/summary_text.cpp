@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cli/register_entries.h"
 #include "register/summary_layout.h"
 #include "values/preferences.h"
 #include "values/text.h"
@@ -13,13 +14,13 @@ std::string summary_text() {
     make_today_date_text();
     std::string out;
     for (const std::string& heading : summary_print_headings(today_date_text()))
-        out += trim_right(heading) + "\n";
+        out += utf8_text(trim_right(heading)) + "\n";
     const std::vector<int> accounts = summary_accounts();
     const bool doubled =
         summary_double_spaced(static_cast<int>(accounts.size()), preferences().lines_per_page);
     for (int index : accounts) {
         if (doubled) out += "\n";
-        out += trim_right(summary_print_line(index)) + "\n";
+        out += utf8_text(trim_right(summary_print_line(index))) + "\n";
     }
     return out;
 }

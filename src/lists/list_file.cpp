@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,9 @@ bool start_copy(ListFile& list) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
     if (list.file.read_at(0, bytes) != bytes.size()) return false;
     if (!bytes.empty() && copy->file().write_at(0, bytes) != bytes.size()) return false;
+    if (!copy->keeps_owner())
+        report_warning(
+            copy->owner_change_text(std::filesystem::path(list.path).filename().string()));
     list.copy = std::move(copy);
     list.position = -1;
     return true;

@@ -29,9 +29,18 @@ File& File::operator=(File&& other) noexcept {
 
 bool File::open(const std::string& path, Mode mode) {
     close();
-    int flags = (mode == Mode::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+    // Without waiting: opening a FIFO for reading would wait for a writer.
+    const int flags = (mode == Mode::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
     fd_ = ::open(path.c_str(), flags);
-    return fd_ >= 0;
+    if (fd_ < 0) return false;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(std::exchange(fd_, -1));
+        errno = EINVAL;
+        return false;
+    }
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    return true;
 }
 
 bool File::create(const std::string& path) {
@@ -54,7 +63,7 @@ bool File::create_in_memory(const std::string& name) {
 
 bool File::open_no_follow(const std::string& path) {
     close();
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     return fd_ >= 0;
 }
 
@@ -104,15 +113,12 @@ bool File::close() {
 }
 
 void let_oversized_writes_fail() { std::signal(SIGXFSZ, SIG_IGN); }
-namespace {
 
 std::string directory_of(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
-
-}  // namespace
 
 bool replace_file(const std::string& from, const std::string& to) {
     return !file_change_fails() && ::rename(from.c_str(), to.c_str()) == 0;

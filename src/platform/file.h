@@ -22,7 +22,9 @@ class File {
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
 
-    // Opens an existing file; false when it cannot be opened in that mode.
+    // Opens an existing regular file; false when it cannot be opened in that
+    // mode or is something else (a directory, a FIFO, a device), which is
+    // never waited for.
     bool open(const std::string& path, Mode mode);
     // Creates the file for reading and writing, readable and writable by its
     // owner only. An existing file is truncated in place; a symbolic link in
@@ -34,7 +36,8 @@ class File {
     // Creates a file that lives in memory only, under no name on any disk,
     // for a private working copy; it is gone with its last close.
     bool create_in_memory(const std::string& name);
-    // Opens an existing file for reading only, failing on a symbolic link.
+    // Opens an existing file for reading only, failing on a symbolic link and
+    // never waiting (a FIFO opens at once).
     bool open_no_follow(const std::string& path);
     bool is_open() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }
@@ -61,6 +64,8 @@ void let_oversized_writes_fail();
 // Renames `from` to `to` in the same directory, replacing `to` in one step.
 // False when nothing was replaced.
 bool replace_file(const std::string& from, const std::string& to);
+// The directory that holds `path`: "." for a bare name.
+std::string directory_of(const std::string& path);
 // Flushes the directory that holds `path`, so that a name just given there
 // survives a power cut.
 bool sync_directory_of(const std::string& path);

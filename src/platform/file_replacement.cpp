@@ -19,8 +19,8 @@ FileReplacement::~FileReplacement() { abandon(); }
 
 FileReplacement::Start FileReplacement::begin(const std::string& path, TargetLock lock) {
     abandon();
-    path_ = path;
-    new_version_path_ = path + ".new";
+    path_ = link_target(path);
+    new_version_path_ = path_ + ".new";
     if (lock == TargetLock::Take && locked_elsewhere(path_, old_)) {
         old_.close();
         return Start::InUse;
@@ -38,7 +38,20 @@ FileReplacement::Start FileReplacement::begin(const std::string& path, TargetLoc
     }
     active_ = true;
     lock_for_writing(new_version_.descriptor());
+    old_identity_ = identity_of(path_);
+    if (old_identity_) new_identity_ = give_identity(new_version_.descriptor(), *old_identity_);
     return Start::Ready;
+}
+
+bool FileReplacement::keeps_owner() const {
+    return !old_identity_ || (old_identity_->owner == new_identity_.owner &&
+                              old_identity_->group == new_identity_.group);
+}
+
+std::string FileReplacement::owner_change_text(std::string_view name) const {
+    if (keeps_owner()) return "";
+    return std::string(name) + " belongs to " + owner_text(*old_identity_) +
+           "; its new version can only belong to " + owner_text(new_identity_) + ".";
 }
 
 bool FileReplacement::commit() {

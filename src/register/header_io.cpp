@@ -1,5 +1,6 @@
 #include "register/header_io.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -13,14 +14,14 @@ namespace velkor {
 
 namespace {
 
-constexpr int kMaxRecords = 32767;
-
 // The first value outside its bounds, or nullptr when all are inside.
 const char* header_fault(const RegisterHeader& h) {
     const RegisterLimits& l = h.limits;
-    if (l.month_capacity < 1 || l.month_capacity > 1500) return "transactions per month";
-    if (l.account_slots < 1 || l.account_slots > 250) return "number of accounts";
-    if (l.income_slots < 1 || l.expense_slots < 1 || l.income_slots + l.expense_slots > 999)
+    if (l.month_capacity < 1 || l.month_capacity > kMaxMonthCapacity)
+        return "transactions per month";
+    if (l.account_slots < 1 || l.account_slots > kMaxAccounts) return "number of accounts";
+    if (l.income_slots < 1 || l.expense_slots < 1 ||
+        l.income_slots + l.expense_slots > kMaxCategories)
         return "number of categories";
     if (h.accounts_used < 1 || h.accounts_used > l.account_slots) return "accounts in use";
     if (h.income_used < 1 || h.income_used > l.income_slots) return "income categories in use";
@@ -63,6 +64,13 @@ HeaderCheck read_header() {
     HeaderCheck check = check_header(header);
     if (check == HeaderCheck::Accepted) ledger().header = header;
     return check;
+}
+
+std::int64_t readable_length(const File& file) {
+    const std::int64_t length = file.length();
+    std::array<std::uint8_t, kHeaderReadSize> bytes{};
+    file.read_at(0, bytes);
+    return std::min(length, register_length_bound(decode_header(bytes)));
 }
 
 bool write_header() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "platform/file.h"
 #include "register/records.h"
 
 namespace velkor {
@@ -17,6 +20,11 @@ enum class HeaderCheck {
 HeaderCheck read_header();
 // Tests a decoded header; reports and answers as read_header.
 HeaderCheck check_header(const RegisterHeader& header);
+
+// How much of a register file is worth reading: its length, but no further
+// than a register with the header the file holds can reach (a sparse giant
+// or bytes appended are never read). -1 when the length cannot be told.
+std::int64_t readable_length(const File& file);
 
 // Writes the ledger's header (100 bytes at 0).
 bool write_header();

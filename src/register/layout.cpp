@@ -1,5 +1,7 @@
 #include "register/layout.h"
 
+#include <algorithm>
+
 #include "register/ledger.h"
 #include "values/types.h"
 
@@ -44,6 +46,16 @@ std::int32_t record_area_offset(const RegisterLimits& limits) {
 
 std::int32_t record_offset(const RegisterLimits& limits, int record_number) {
     return record_area_offset(limits) + kRecordSize * (record_number - 1);
+}
+
+std::int64_t register_length_bound(const RegisterHeader& header) {
+    const RegisterLimits& l = header.limits;
+    const RegisterLimits bounded{std::clamp(l.month_capacity, 0, kMaxMonthCapacity),
+                                 std::clamp(l.account_slots, 0, kMaxAccounts),
+                                 std::clamp(l.income_slots, 0, kMaxCategories),
+                                 std::clamp(l.expense_slots, 0, kMaxCategories)};
+    const int records = std::clamp<int>(header.record_count, 0, kMaxRecords);
+    return std::int64_t{record_area_offset(bounded)} + std::int64_t{kRecordSize} * (records + 1);
 }
 
 std::int32_t month_index_offset(int slot) { return month_index_offset(loaded(), slot); }

@@ -38,6 +38,12 @@ std::int32_t expense_offset(const RegisterLimits& limits, int slot);
 std::int32_t record_area_offset(const RegisterLimits& limits);
 std::int32_t record_offset(const RegisterLimits& limits, int record_number);
 
+// The most bytes a register file with this header can hold: its record area
+// with one record more than it counts (a carry-over leaves one behind). A
+// value out of its bounds counts as the bound, so no header, however
+// damaged, implies more than the largest register. Nothing past it is read.
+std::int64_t register_length_bound(const RegisterHeader& header);
+
 // With the limits of the loaded register.
 std::int32_t month_index_offset(int slot);
 int month_index_capacity(int slot);

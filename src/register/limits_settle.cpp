@@ -10,10 +10,6 @@ namespace velkor {
 
 namespace {
 
-constexpr int kMaxMonthCapacity = 1500;
-constexpr int kMaxAccounts = 250;
-constexpr int kMaxCategories = 999;
-
 RegisterLimits larger_of(const RegisterLimits& a, const RegisterLimits& b) {
     return {std::max(a.month_capacity, b.month_capacity),
             std::max(a.account_slots, b.account_slots), std::max(a.income_slots, b.income_slots),

@@ -21,6 +21,13 @@ struct RegisterLimits {
     int expense_slots = 0;   // E
 };
 
+// The largest limits a register may have, and the most records its 16-bit
+// count can number.
+constexpr int kMaxMonthCapacity = 1500;
+constexpr int kMaxAccounts = 250;
+constexpr int kMaxCategories = 999;  // income and expense together
+constexpr int kMaxRecords = 32767;
+
 constexpr std::int16_t kFormatVersion = 401;
 
 struct RegisterHeader {

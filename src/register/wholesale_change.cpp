@@ -19,8 +19,10 @@ constexpr std::size_t kCopyBlock = 64 * 1024;
 // Failures counted when the change under way began; -1 when none is.
 int failures_at_begin = -1;
 
-bool copy_file(const File& from, const File& to) {
-    const std::int64_t length = from.length();
+// Copies the register as far as its header lets it reach: bytes past that
+// (a sparse giant, bytes appended) are never read and not copied.
+bool copy_register(const File& from, const File& to) {
+    const std::int64_t length = readable_length(from);
     if (length < 0) return false;
     std::array<std::uint8_t, kCopyBlock> block{};
     for (std::int64_t at = 0; at < length; at += kCopyBlock) {
@@ -87,7 +89,8 @@ bool WholesaleChange::begin() {
         read_ledger_back();
         return false;
     }
-    if (!flush_register_file() || !copy_file(register_file(), replacement_.file())) {
+    if (!replacement_.keeps_owner()) report_warning(replacement_.owner_change_text(kRegisterName));
+    if (!flush_register_file() || !copy_register(register_file(), replacement_.file())) {
         replacement_.abandon();
         report_error("Could not copy VELKOR.REG to " + replacement_.new_version_path() + ".");
         read_ledger_back();

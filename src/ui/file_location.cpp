@@ -161,8 +161,10 @@ bool new_file_location(std::string& location, std::string_view name, std::int64_
         }
         File& file = replacement.file();
         if (start == FileReplacement::Start::Ready && file.set_length(size) &&
-            file.length() == size)
+            file.length() == size) {
+            if (!replacement.keeps_owner()) show_warning(replacement.owner_change_text(name));
             return true;
+        }
         replacement.abandon();
         show_error("Could not create file: " + path);
     }

@@ -1,4 +1,6 @@
 
+#include <filesystem>
+
 #include "lists/name_entry.h"
 #include "names_fixture.h"
 #include "platform/file_faults.h"
@@ -230,6 +232,33 @@ TEST_F(NamesTest, FailedWritesAreReportedAndTheSecondStopsWriting) {
                   "Incomplete write: num requested=256num written=0offset=1024",
                   "Error during writing to VELKOR.NAM file. Please exit, make copy of file, and "
                   "retry operation."}));
+}
+
+// The session's new version replaces the file a link leads to, beside it,
+// with the old file's permissions; the link stays.
+TEST_F(NamesTest, ASessionOnALinkedSharedFileReplacesItBehindTheLink) {
+    namespace fs = std::filesystem;
+    create_names();
+    insert_name_entry(entry("Adams", "555-1000"));
+    close_names_file();
+    fs::create_directory("shared");
+    fs::rename(kNamesFileName, "shared/VELKOR.NAM");
+    fs::permissions("shared/VELKOR.NAM", fs::perms::owner_read | fs::perms::owner_write |
+                                             fs::perms::group_read | fs::perms::group_write);
+    fs::create_symlink("shared/VELKOR.NAM", kNamesFileName);
+
+    ASSERT_TRUE(open_names_quietly());
+    insert_name_entry(entry("Bell", "555-2000"));
+    close_names_file();
+
+    EXPECT_TRUE(fs::is_symlink(kNamesFileName));
+    EXPECT_EQ(fs::status("shared/VELKOR.NAM").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::group_write);
+    EXPECT_FALSE(fs::exists("shared/VELKOR.NAM.new"));
+    EXPECT_FALSE(fs::exists(std::string(kNamesFileName) + ".new"));
+    reopen_names();
+    EXPECT_EQ(names_in_order(), (std::vector<std::string>{"Adams", "Bell"}));
 }
 
 }  // namespace

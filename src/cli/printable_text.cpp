@@ -1,0 +1,63 @@
+#include "cli/printable_text.h"
+
+#include <cstdint>
+
+namespace velkor {
+
+namespace {
+
+bool continuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
+
+// The length of the well-formed UTF-8 sequence at `at` (overlong forms,
+// surrogates and values past U+10FFFF are not), 0 when there is none.
+std::size_t sequence_length(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[at + i]); };
+    const std::uint8_t lead = byte(0);
+    std::size_t length = 0;
+    std::uint8_t low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+    if (length == 0 || at + length > text.size()) return 0;
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (!continuation(byte(i))) return 0;
+    return length;
+}
+
+bool is_control(std::string_view text, std::size_t at, std::size_t length) {
+    const auto lead = static_cast<std::uint8_t>(text[at]);
+    if (length == 1) return (lead < 0x20 && lead != '\n' && lead != '\t') || lead == 0x7F;
+    // U+0080 to U+009F, the C1 controls.
+    return length == 2 && lead == 0xC2 && static_cast<std::uint8_t>(text[at + 1]) < 0xA0;
+}
+
+}  // namespace
+
+std::string printable_text(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        if (utf8[at] == '\r' && at + 1 < utf8.size() && utf8[at + 1] == '\n') {
+            out += "\r\n";
+            at += 2;
+            continue;
+        }
+        const std::size_t length = sequence_length(utf8, at);
+        if (length == 0 || is_control(utf8, at, length)) {
+            out += '?';
+            at += length == 0 ? 1 : length;
+            continue;
+        }
+        out.append(utf8, at, length);
+        at += length;
+    }
+    return out;
+}
+
+}  // namespace velkor
