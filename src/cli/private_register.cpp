@@ -5,7 +5,6 @@
 
 #include "cli/register_entries.h"
 #include "platform/file_lock.h"
-#include "platform/file_probe.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/register_adoption.h"
@@ -94,8 +93,11 @@ bool PrivateRegister::open(const std::string& directory, std::string& reason) {
     const std::string location = with_separator(directory);
     path_ = location + kRegisterName;
     if (!source_.open(path_, File::Mode::ReadOnly)) {
-        reason = is_other_than_file(path_) ? path_ + " is not a regular file."
-                                           : "cannot open " + path_ + ": " + std::strerror(errno);
+        reason = "cannot open " + path_ + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!source_.is_regular()) {
+        reason = path_ + " is not a regular file.";
         return false;
     }
     if (lock_for_reading(source_.descriptor()) == LockResult::InUse) {

@@ -33,14 +33,13 @@ bool File::open(const std::string& path, Mode mode) {
     const int flags = (mode == Mode::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
     fd_ = ::open(path.c_str(), flags);
     if (fd_ < 0) return false;
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(std::exchange(fd_, -1));
-        errno = EINVAL;
-        return false;
-    }
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     return true;
+}
+
+bool File::is_regular() const {
+    struct stat st {};
+    return fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool File::create(const std::string& path) {

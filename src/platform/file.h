@@ -22,9 +22,8 @@ class File {
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
 
-    // Opens an existing regular file; false when it cannot be opened in that
-    // mode or is something else (a directory, a FIFO, a device), which is
-    // never waited for.
+    // Opens an existing file; false when it cannot be opened in that mode.
+    // It never waits: a FIFO opens at once, with or without a writer.
     bool open(const std::string& path, Mode mode);
     // Creates the file for reading and writing, readable and writable by its
     // owner only. An existing file is truncated in place; a symbolic link in
@@ -40,6 +39,8 @@ class File {
     // never waiting (a FIFO opens at once).
     bool open_no_follow(const std::string& path);
     bool is_open() const { return fd_ >= 0; }
+    // False for a directory, a FIFO, a device: nothing a data file can be.
+    bool is_regular() const;
     int descriptor() const { return fd_; }
 
     // Positions the file at the offset; answers the position reached, -1

@@ -51,7 +51,7 @@ std::optional<std::string> read_link(const std::string& path) {
 
 std::optional<FileIdentity> identity_of(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return std::nullopt;
     return identity_from(st);
 }
 

@@ -14,8 +14,8 @@ struct FileIdentity {
     unsigned permissions = 0;  // the nine read/write/execute bits
 };
 
-// The identity of the file at `path`, links followed; none when there is no
-// file there to read it from.
+// The identity of the file at `path` itself; none when there is no file
+// there, or only a symbolic link, which has none of its own.
 std::optional<FileIdentity> identity_of(const std::string& path);
 
 // Gives the open file the permissions of `wanted` and, where the process may

@@ -42,11 +42,6 @@ FileProbe probe_file(const std::string& location, const std::string& name) {
     return probe;
 }
 
-bool is_other_than_file(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
-}
-
 std::int64_t free_space(const std::string& location) {
     return free_space_probe ? free_space_probe(location) : statvfs_free_space(location);
 }

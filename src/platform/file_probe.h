@@ -20,10 +20,6 @@ struct FileProbe {
 
 FileProbe probe_file(const std::string& location, const std::string& name);
 
-// True when something that is not a regular file (a directory, a FIFO, a
-// device) is at `path`, links followed.
-bool is_other_than_file(const std::string& path);
-
 // Bytes available to the user on the file system of the location; -1 when it
 // cannot be told. Tests put their own answer in place.
 std::int64_t free_space(const std::string& location);

@@ -19,7 +19,9 @@ FileReplacement::~FileReplacement() { abandon(); }
 
 FileReplacement::Start FileReplacement::begin(const std::string& path, TargetLock lock) {
     abandon();
-    path_ = link_target(path);
+    // The file held open is the one its links lead to; a file destroyed for
+    // a new one is replaced by name, and a link there never followed.
+    path_ = lock == TargetLock::AlreadyHeld ? link_target(path) : path;
     new_version_path_ = path_ + ".new";
     if (lock == TargetLock::Take && locked_elsewhere(path_, old_)) {
         old_.close();

@@ -13,15 +13,18 @@ namespace velkor {
 // file's name followed by ".new"), and puts it in the file's place in one
 // step only when it is complete. Until then the old file is untouched; a
 // crash leaves at most the new version under its own name, which the next
-// replacement removes before it starts and nothing ever reads. A symbolic
-// link is followed: the new version is built beside the file it names and
-// replaces that file, and the link stays. The new version has the old file's
-// permissions and, where the process may give them, its owner and group.
+// replacement removes before it starts and nothing ever reads. The new
+// version has the old file's permissions and, where the process may give
+// them, its owner and group.
 class FileReplacement {
   public:
     enum class Start { Ready, InUse, Failed };
-    // Whether begin takes the lock of the file being replaced, or the caller
-    // already holds it through a file of its own.
+    // Whether begin takes the lock of the file being replaced (a file
+    // destroyed for a new one: a symbolic link in its place is replaced
+    // itself, never followed), or the caller already holds it through the
+    // file it has open (a register, a list file: the links to it are
+    // followed, and the new version is built beside the file they lead to
+    // and replaces it, the links staying as they are).
     enum class TargetLock { Take, AlreadyHeld };
 
     FileReplacement() = default;
@@ -29,10 +32,11 @@ class FileReplacement {
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    // Starts the replacement of `path` (or of the file its links lead to):
-    // locks an existing file there (held until the end), removes a new
-    // version left by an earlier run and creates the new version empty and
-    // locked, without following a symbolic link in its own place. It has the
+    // Starts the replacement of `path` (or of the file its links lead to, as
+    // TargetLock says): locks an existing file there (held until the end),
+    // removes a new version left by an earlier run and creates the new
+    // version empty and locked, without following a symbolic link in its own
+    // place. It has the
     // existing file's identity as far as the process may give it; without
     // one it is readable and writable by its owner only. InUse: another
     // program holds the lock of the file or of the new version; nothing was

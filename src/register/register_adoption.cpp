@@ -46,6 +46,13 @@ bool take_write_lock(File& file, bool& read_only, std::string_view name,
 
 AdoptResult adopt_register(File& file, bool read_only, const std::string& location) {
     Ledger& l = ledger();
+    // A FIFO, a device or a directory in the register's place holds no
+    // register, and reading one could wait for ever.
+    if (!file.is_regular()) {
+        report_error("VELKOR.REG is not a regular file. Register file not opened.");
+        file.close();
+        return AdoptResult::Unusable;
+    }
     const bool write_enabled = !read_only;
     if (!take_write_lock(file, read_only, kRegisterName, location)) return AdoptResult::Unusable;
     RegisterFileState& state = register_file_state();

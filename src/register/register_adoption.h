@@ -21,9 +21,10 @@ enum class AdoptResult {
 };
 
 // Makes `file`, the VELKOR.REG found at `location` (`read_only` when it may
-// not be written), the register file: takes the write lock (offering
-// read-only use when another VELKOR holds it), warns of low space, reads the
-// header and (unless an intermediate save re-opens it) allocates the ledger.
+// not be written), the register file: refuses anything but a regular file,
+// takes the write lock (offering read-only use when another VELKOR holds
+// it), warns of low space, reads the header and (unless an intermediate save
+// re-opens it) allocates the ledger.
 AdoptResult adopt_register(File& file, bool read_only, const std::string& location);
 
 // After adopt_register: reads the tables and the frequent-payee list, sets

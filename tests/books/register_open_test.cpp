@@ -169,6 +169,18 @@ TEST_F(RegisterOpenTest, FileEndingBeforeItsRecordsIsRefusedAsDamaged) {
     }
 }
 
+// A FIFO in the register's place opens at once and is refused; the program
+// never waits on it for a writer.
+TEST_F(RegisterOpenTest, AFifoInTheRegistersPlaceIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo("VELKOR.REG", 0600), 0);
+    ScreenAtWaits waits(screen_, "y");
+    open_register(OpenMode::Later);
+    EXPECT_FALSE(ledger().file_open);
+    EXPECT_THAT(report_texts(),
+                Contains("VELKOR.REG is not a regular file. Register file not opened."));
+    EXPECT_EQ(waits.first_wait_showing(kProceedQuestion), 0);
+}
+
 TEST_F(RegisterOpenTest, LookElsewhereFindsTheRegisterInATypedDirectory) {
     std::filesystem::create_directory("data");
     build("data/VELKOR.REG");

@@ -5,14 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "platform/file_lock.h"
 
 namespace velkor {
 namespace {
@@ -43,9 +40,12 @@ class FileReplacementTest : public ::testing::Test {
         EXPECT_EQ(::lstat((dir_ + name).c_str(), &st), 0) << name;
         return st;
     }
-    // Replaces the file at `path` with "new"; answers whether it was.
+    // Replaces the file at `path`, as the holder of its lock, with "new";
+    // answers whether it was.
     static bool replace(const std::string& path, FileReplacement& replacement) {
-        if (replacement.begin(path) != FileReplacement::Start::Ready) return false;
+        if (replacement.begin(path, FileReplacement::TargetLock::AlreadyHeld) !=
+            FileReplacement::Start::Ready)
+            return false;
         const std::string text = "new";
         const std::vector<std::uint8_t> bytes(text.begin(), text.end());
         return replacement.file().write_at(0, bytes) == bytes.size() && replacement.commit();
@@ -135,7 +135,9 @@ TEST_F(FileReplacementTest, AnOwnerThatCannotBeKeptIsToldBeforeReplacing) {
 }
 
 // A register reached through symbolic links is replaced where it lies, in
-// its own directory; the links stay links and lead to the new version.
+// its own directory; the links stay links and lead to the new version. (A
+// file destroyed for a new one has its link replaced instead: see the
+// file-location tests.)
 TEST_F(FileReplacementTest, ALinkedFileIsReplacedBehindItsLinks) {
     struct Case {
         const char* what;
@@ -180,35 +182,6 @@ TEST_F(FileReplacementTest, ALinkedFileIsReplacedBehindItsLinks) {
         EXPECT_EQ(status_of(c.real).st_mode & 0777, c.exists ? 0640u : 0600u);
         EXPECT_TRUE(leftovers().empty());
     }
-}
-
-// The lock of the file behind a link counts: another program's lock there
-// stops the replacement.
-TEST_F(FileReplacementTest, TheLockBehindALinkKeepsTheFileFromBeingReplaced) {
-    write_file("books/VELKOR.REG", "old");
-    fs::create_symlink("books/VELKOR.REG", dir_ + "VELKOR.REG");
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        File file;
-        if (!file.open(dir_ + "books/VELKOR.REG", File::Mode::ReadWrite)) _exit(1);
-        lock_for_writing(file.descriptor());
-        if (::write(ready[1], "x", 1) != 1) _exit(2);
-        ::pause();
-        _exit(0);
-    }
-    char locked = 0;
-    ASSERT_EQ(::read(ready[0], &locked, 1), 1);
-    FileReplacement replacement;
-    EXPECT_EQ(replacement.begin(dir_ + "VELKOR.REG"), FileReplacement::Start::InUse);
-    ::kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
-    EXPECT_EQ(text_of("books/VELKOR.REG"), "old");
-    EXPECT_TRUE(leftovers().empty());
 }
 
 }  // namespace

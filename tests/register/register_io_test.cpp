@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "platform/file_faults.h"
 #include "register/ledger.h"
 #include "support/files_fixture.h"
 
@@ -49,21 +48,16 @@ TEST_F(RegisterIoTest, SecondFailedPositioningTurnsTheRegisterReadOnly) {
 }
 
 TEST_F(RegisterIoTest, ShortWritesAndFailedFlushesCountAsWriteFailures) {
-    write_text_file("VELKOR.REG", "0123456789");
-    open_file("VELKOR.REG");
-    arm_file_fault(1);  // the write fails, as on a full disk
+    open_file("/dev/full");  // every write fails, as on a full disk
     EXPECT_FALSE(write_at(0, bytes_));
     EXPECT_THAT(report_texts(),
                 ElementsAre("Incomplete write: num requested=4 num written=0 offset=0"));
     EXPECT_EQ(register_file_state().write_failures, 1);
 
-    arm_file_fault(1);  // and so does the flush
     EXPECT_FALSE(flush_register_file());
-    disarm_file_faults();
     EXPECT_EQ(register_file_state().write_failures, 2);
     EXPECT_TRUE(ledger().read_only);
     EXPECT_EQ(report_texts().back(), kWritingError);
-    EXPECT_EQ(text_file("VELKOR.REG"), "0123456789");
 }
 
 TEST_F(RegisterIoTest, GoodTransfersAreExact) {
