@@ -20,6 +20,7 @@
 
 #include "platform/attribute_map.h"
 #include "platform/cp437.h"
+#include "platform/escape_sequences.h"
 #include "platform/keystrokes.h"
 #include "platform/size_notice.h"
 #include "platform/termination.h"
@@ -156,7 +157,7 @@ bool TerminalDisplay::open(int in_fd, int out_fd, const char* term_type) {
         std::atexit(close_active_display);
         exit_handler_registered = true;
     }
-    have_pending_ = false;
+    pending_.clear();
     have_pending_release_ = false;
     image_ = nullptr;
     too_small_ = false;
@@ -321,9 +322,10 @@ void TerminalDisplay::end_on_signal() {
 }
 
 TerminalDisplay::RawInput TerminalDisplay::read_raw(int wait_ms) {
-    if (have_pending_) {
-        have_pending_ = false;
-        return pending_;
+    if (!pending_.empty()) {
+        const RawInput raw = pending_.front();
+        pending_.pop_front();
+        return raw;
     }
     wtimeout(stdscr, wait_ms);
     wint_t code = 0;
@@ -388,6 +390,10 @@ bool TerminalDisplay::decode(const RawInput& raw, InputEvent& event) {
         const char* name = keyname(static_cast<int>(raw.code));
         event.kind = InputKind::Key;
         event.key = keystroke_for_key_name(name ? name : "");
+        // A name of the description's own is known by what the key sends.
+        const char* sent = event.key.scan == 0 && name ? capability(name) : nullptr;
+        if (const std::optional<Keystroke> key = sent ? sequence_keystroke(sent) : std::nullopt)
+            event.key = *key;
         return true;
     }
     event.kind = InputKind::Key;
@@ -395,17 +401,18 @@ bool TerminalDisplay::decode(const RawInput& raw, InputEvent& event) {
         event.key = decode_char(raw.code);
         return true;
     }
-    // Esc: the key of an Alt combination follows at once; a lone Esc does not.
-    const RawInput next = read_raw(kAltWait);
-    if (next.status == OK && next.code >= 0x20 && next.code != 127) {
-        event.key = alt_keystroke_for_char(static_cast<char32_t>(next.code));
-    } else {
-        if (next.status != ERR) {
-            pending_ = next;
-            have_pending_ = true;
-        }
-        event.key = keystroke_for_char(27);
-    }
+    // Esc: what follows at once is the key of an Alt combination or the rest
+    // of a key's sequence.
+    const AfterEscape after = read_after_escape([this]() -> std::optional<char32_t> {
+        const RawInput next = read_raw(kAltWait);
+        if (next.status == OK) return static_cast<char32_t>(next.code);
+        if (next.status != ERR) pending_.push_front(next);
+        return std::nullopt;
+    });
+    for (auto c = after.unread.rbegin(); c != after.unread.rend(); ++c)
+        pending_.push_front(RawInput{OK, static_cast<unsigned>(*c)});
+    if (!after.key) return false;
+    event.key = *after.key;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <deque>
 
 #include "platform/display.h"
 
@@ -67,8 +68,7 @@ class TerminalDisplay : public DisplayBackend {
     int pair_of_[16][8] = {};
     int next_pair_ = 1;
     int terminal_writes_ = 0;
-    bool have_pending_ = false;
-    RawInput pending_;
+    std::deque<RawInput> pending_;  // read ahead, to be read again first
     bool have_pending_release_ = false;
     InputEvent pending_release_;
 };

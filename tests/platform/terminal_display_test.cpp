@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,8 +15,10 @@
 #include "platform/size_notice.h"
 #include "support/pseudo_terminal.h"
 #include "support/terminal_model.h"
+#include "ui/field_editor.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
+#include "values/text.h"
 
 namespace velkor {
 namespace {
@@ -109,6 +113,74 @@ TEST_F(TerminalDisplayTest, TerminalInputBecomesKeyClasses) {
         EXPECT_EQ(key.ch, c.ch) << ::testing::PrintToString(std::string(c.bytes));
     }
 }
+
+// The next key, when one comes within two seconds.
+std::optional<Key> key_within_two_seconds() {
+    for (int i = 0; i < 200; ++i) {
+        if (key_available()) return get_key(false);
+        usleep(10000);
+    }
+    return std::nullopt;
+}
+
+class KeySequenceTest : public TerminalDisplayTest,
+                        public ::testing::WithParamInterface<const char*> {};
+
+// The sequences terminals send for keys, whichever of them the terminal's
+// description names: each makes its key (a refused key beeps and makes
+// none), and not one of its bytes is typed; the "z" after it comes next.
+TEST_P(KeySequenceTest, EveryFormMakesItsKeyAndNoText) {
+    open("C.UTF-8", GetParam());
+    const InputCase cases[] = {
+        {"\x1b[1~", key::Home, 0},       {"\x1b[4~", key::End, 0},
+        {"\x1bOH", key::Home, 0},        {"\x1bOF", key::End, 0},
+        {"\x1b[H", key::Home, 0},        {"\x1b[F", key::End, 0},
+        {"\x1b[7~", key::Home, 0},       {"\x1b[8~", key::End, 0},
+        {"\x1b[2~", key::Ins, 0},        {"\x1b[3~", key::Del, 0},
+        {"\x1b[5~", key::PgUp, 0},       {"\x1b[6~", key::PgDn, 0},
+        {"\x1b[A", key::Up, 0},          {"\x1bOB", key::Down, 0},
+        {"\x1b[C", key::Right, 0},       {"\x1bOD", key::Left, 0},
+        {"\x1bOP", key::Help, 0},        {"\x1b[11~", key::Help, 0},
+        {"\x1b[[B", key::F2, 0},         {"\x1b[21~", key::Esc, 0},
+        {"\x1b[1;5D", key::CtrlLeft, 0}, {"\x1bOd", key::CtrlLeft, 0},
+        {"\x1b[1;2P", key::ShiftF1, 0},  {"\x1b[15;5~", key::CtrlF1 + 4, 0},
+        {"\x1b[1;3P", key::AltF1, 0},    {"\x1b[Z", key::ShiftTab, 0},
+        {"\x1b[24~z", key::Char, 'z'},   {"\x1b[1;2Az", key::Char, 'z'},
+        {"\x1b[200~z", key::Char, 'z'},  {"\x1b[99;9~z", key::Char, 'z'},
+    };
+    for (const InputCase& c : cases) {
+        const std::string bytes = std::string(c.bytes) + (c.key_class == key::Char ? "" : "z");
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        pty.send(bytes.c_str());
+        std::optional<Key> key = key_within_two_seconds();
+        ASSERT_TRUE(key);
+        EXPECT_EQ(key->key_class, c.key_class);
+        EXPECT_EQ(key->ch, c.ch);
+        if (c.key_class == key::Char) continue;
+        key = key_within_two_seconds();
+        ASSERT_TRUE(key);
+        EXPECT_EQ(key->key_class, key::Char);
+        EXPECT_EQ(key->ch, 'z');
+    }
+    // End and Home in a filled amount move the cursor and type nothing.
+    pty.send("\x1b[4~\x1b[1~\x1bOF\r");
+    FieldSpec amount;
+    amount.initial = "25.00";
+    amount.text_field = false;
+    amount.width = 9;
+    std::string result;
+    int request = 0;
+    edit_field(amount, result, request);
+    EXPECT_EQ(trim(result), "25.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, KeySequenceTest,
+                         ::testing::Values("xterm-256color", "tmux-256color", "vt100", "linux"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 // The mouse state once `done` holds, asked again for up to two seconds.
 template <typename Done>
