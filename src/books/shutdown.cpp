@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "lists/names_file.h"
+#include "lists/occasions_file.h"
 #include "output/print_job.h"
 #include "platform/process_exit.h"
 #include "register/ledger.h"
@@ -24,6 +26,10 @@ void close_print_job() {
 }  // namespace
 
 void release_register() {
+    // A list screen still open (the program ended by a signal) has its
+    // session committed as closing the screen would.
+    close_names_file();
+    close_occasions();
     Ledger& l = ledger();
     if (l.file_open || register_file().is_open()) close_register();
     close_print_job();

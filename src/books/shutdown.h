@@ -6,9 +6,10 @@ namespace velkor {
 // ledger, restores the display and ends the process with status 0.
 void shutdown();
 
-// Saves and closes the register file when one is open, closes a print job
-// still open without waiting for keys and releases the ledger: what must
-// happen however the program ends.
+// Closes the list files still open (their sessions committed), saves and
+// closes the register file when one is open, closes a print job still open
+// without waiting for keys and releases the ledger: what must happen however
+// the program ends.
 void release_register();
 
 }  // namespace velkor
