@@ -14,6 +14,7 @@
 #include "ui/prompts.h"
 #include "ui/requests.h"
 #include "ui/screen.h"
+#include "values/calendar.h"
 #include "values/number_format.h"
 #include "values/number_parse.h"
 
@@ -21,8 +22,8 @@ namespace velkor {
 
 namespace {
 
-constexpr int kFirstYear = 1940;
-constexpr int kLastYear = 2028;
+// The new register year: from the year before the first one a date holds.
+constexpr int kFirstNewYear = kFirstYear - 1;
 
 bool warning_accepted() {
     static const char* const kWarning[] = {
@@ -75,15 +76,17 @@ int ask_new_year() {
     field.text_field = false;
     field.width = 4;
     field.permissions = kRequestEscape;
-    field.help = "Enter a four digit number between 1940 and 2028.";
+    const std::string bounds =
+        "between " + std::to_string(kFirstNewYear) + " and " + std::to_string(kLastYear);
+    field.help = "Enter a four digit number " + bounds + ".";
     for (;;) {
         std::string typed;
         int request = 0;
         edit_field(field, typed, request);
         if (request == kRequestEscape) return 0;
         const long year = whole_number_parse(typed);
-        if (year < kFirstYear || year > kLastYear) {
-            show_error("Enter a 4-digit year between 1940 and 2028");
+        if (year < kFirstNewYear || year > kLastYear) {
+            show_error("Enter a 4-digit year " + bounds);
             continue;
         }
         if (year != offered &&

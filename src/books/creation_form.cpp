@@ -53,7 +53,8 @@ bool check_year(Form& form) {
     const int month = month_named(form.fields[kMonthField].value);
     if (year < kFirstYear || year > kLastYear ||
         register_year_for(static_cast<int>(year), month == 0 ? 1 : month) > kLastYear) {
-        report_error("Please enter four-digit year between 1941 and 2028.");
+        report_error("Please enter four-digit year between " + std::to_string(kFirstYear) +
+                     " and " + std::to_string(kLastYear) + ".");
         return false;
     }
     choice_of(form).year = static_cast<int>(year);

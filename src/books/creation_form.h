@@ -7,7 +7,7 @@ namespace velkor {
 // What the " Create Register File " form gathered.
 struct CreationChoice {
     bool cancelled = true;
-    int year = 0;         // as typed, 1941 to 2028
+    int year = 0;         // as typed, 1941 to 2099
     int first_month = 1;  // 1 to 12
     std::string location;
 };

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "values/calendar.h"
+
 namespace velkor {
 
 // The occasions as a calendar over three years: one block of count + 12
@@ -15,8 +17,8 @@ constexpr int kEventDateWidth = 6;   // "dd Www"
 constexpr int kEventTextColumn = 8;  // where the event text stands, from 1
 // The first year a calendar may show; its third year is at most the last
 // year a date can hold.
-constexpr int kCalendarFirstYear = 1941;
-constexpr int kCalendarLastFirstYear = 2026;
+constexpr int kCalendarFirstYear = kFirstYear;
+constexpr int kCalendarLastFirstYear = kLastYear - (kCalendarYears - 1);
 
 int calendar_block_lines();
 int calendar_line_count();

@@ -70,7 +70,7 @@ std::string line_number_text(int n) {
 // The first day of the period after the one `date` lies in.
 DayDate next_boundary(int subtotals, DayDate date) {
     const CivilDate d = date_decode(date);
-    DayDate next = kLastDayDate;
+    DayDate next = kLastStorableDay;
     switch (subtotals) {
         case kSubtotalsDay:
             date_add_days(date, 1, next);

@@ -8,6 +8,7 @@
 #include "register/line_sort.h"
 #include "register/month_index_io.h"
 #include "register/record_io.h"
+#include "register/summary_layout.h"
 #include "values/month_names.h"
 #include "values/month_slots.h"
 #include "values/report.h"
@@ -36,10 +37,13 @@ BalanceMethod balance_method(const SearchCriteria& criteria) {
     const Account& a = ledger().accounts[static_cast<std::size_t>(account)];
     const DayDate first = criteria.first_date;
     const DayDate last = criteria.last_date;
-    if (first <= a.confirmed_date && a.confirmed_date <= last && a.earliest_unconfirmed >= first)
+    // Without unconfirmed lines the earliest unconfirmed date is no date
+    // (a file may hold kNoUnconfirmedDay there).
+    const bool none_unconfirmed_before = !has_unconfirmed(a) || a.earliest_unconfirmed >= first;
+    if (first <= a.confirmed_date && a.confirmed_date <= last && none_unconfirmed_before)
         return BalanceMethod::StatementInRange;
     if (last >= a.latest_unconfirmed) return BalanceMethod::CurrentBefore;
-    if (a.earliest_unconfirmed >= first) return BalanceMethod::ConfirmedBefore;
+    if (none_unconfirmed_before) return BalanceMethod::ConfirmedBefore;
     return BalanceMethod::None;
 }
 

@@ -39,7 +39,7 @@ HeaderCheck check_header(const RegisterHeader& header) {
         report_warning("Use VELKORC.EXE to convert VELKOR.REG to version 4 format.");
         return HeaderCheck::NeedsConversion;
     }
-    if (version < 400 || version > 499) {
+    if (version < 400 || version > kLateDaysFormatVersion) {
         report_warning("VELKOR.REG version: " + std::to_string(version) +
                        " not compatible with this VELKOR program version.");
         return HeaderCheck::Incompatible;

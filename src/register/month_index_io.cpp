@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "register/format_version.h"
 #include "register/index_purge.h"
 #include "register/layout.h"
 #include "register/ledger.h"
@@ -94,6 +95,7 @@ bool write_month_index(const RegisterLimits& limits, int slot, MonthIndex& index
     warn_if_nearly_full(slot, index.count, capacity);
     std::vector<std::uint8_t> numbers(2 + 2 * capacity);
     std::vector<std::uint8_t> dates(2 * capacity);
+    if (!prepare_for_days(std::span(index.dates).first(index.count))) return false;
     encode_month_index(index, capacity, numbers, dates);
     return write_at(offset, numbers) && write_at(offset + 2 + 2 * capacity, dates);
 }

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "register/format_version.h"
 #include "register/layout.h"
+#include "register/stored_day.h"
 
 namespace velkor {
 
@@ -67,7 +69,7 @@ void encode_header(const RegisterHeader& header, Bytes bytes) {
     put_int16(bytes, 26, header.income_used);
     put_int16(bytes, 28, header.expense_used);
     put_int16(bytes, 30, header.accounts_used);
-    put_int16(bytes, 32, kFormatVersion);
+    put_int16(bytes, 32, written_format_version(header));
     put_int16(bytes, 34, header.fiscal_offset);
     // What the tax program needs to find the categories without the limits.
     put_int32(bytes, 36, income_offset(limits, 0));
@@ -92,9 +94,9 @@ Account decode_account(ConstBytes bytes) {
     account.unconfirmed_payment_count = get_int16(bytes, 120);
     account.unconfirmed_payment_sum = get_int32(bytes, 122);
     account.confirmed_balance = get_int32(bytes, 126);
-    account.latest_unconfirmed = get_int16(bytes, 130);
-    account.earliest_unconfirmed = get_int16(bytes, 132);
-    account.confirmed_date = get_int16(bytes, 134);
+    account.latest_unconfirmed = get_day(bytes, 130);
+    account.earliest_unconfirmed = get_day(bytes, 132);
+    account.confirmed_date = get_day(bytes, 134);
     account.posted_count = get_int16(bytes, 136);
     std::copy_n(bytes.begin() + 138, account.check_format.bytes.size(),
                 account.check_format.bytes.begin());
@@ -121,9 +123,9 @@ bool encode_account(const Account& account, Bytes bytes) {
     put_int16(bytes, 120, account.unconfirmed_payment_count);
     fits = put_sum(bytes, 122, account.unconfirmed_payment_sum) && fits;
     fits = put_sum(bytes, 126, account.confirmed_balance) && fits;
-    put_int16(bytes, 130, account.latest_unconfirmed);
-    put_int16(bytes, 132, account.earliest_unconfirmed);
-    put_int16(bytes, 134, account.confirmed_date);
+    put_day(bytes, 130, account.latest_unconfirmed);
+    put_day(bytes, 132, account.earliest_unconfirmed);
+    put_day(bytes, 134, account.confirmed_date);
     put_int16(bytes, 136, account.posted_count);
     std::copy(account.check_format.bytes.begin(), account.check_format.bytes.end(),
               bytes.begin() + 138);
@@ -180,7 +182,7 @@ Xact decode_xact(ConstBytes bytes) {
     xact.kind = get_int16(bytes, 8);
     xact.number = get_int16(bytes, 10);
     xact.comment = get_int16(bytes, 12);
-    xact.date = get_int16(bytes, 14);
+    xact.date = get_day(bytes, 14);
     xact.check_number = get_text(bytes, 16, 6);
     xact.payee = get_text(bytes, 23, 20);
     xact.confirmation = get_text(bytes, 44, 6);
@@ -195,7 +197,7 @@ void encode_xact(const Xact& xact, Bytes bytes) {
     put_int16(bytes, 8, xact.kind);
     put_int16(bytes, 10, xact.number);
     put_int16(bytes, 12, xact.comment);
-    put_int16(bytes, 14, xact.date);
+    put_day(bytes, 14, xact.date);
     put_text(bytes, 16, 6, xact.check_number);
     put_text(bytes, 23, 20, xact.payee);
     put_text(bytes, 44, 6, xact.confirmation);
@@ -208,7 +210,7 @@ void encode_comment(std::string_view text, Bytes bytes) { put_chars(bytes, 0, kR
 StdSet decode_std_set(ConstBytes bytes) {
     StdSet set;
     set.title = get_text(bytes, 0, 40);
-    set.last_used = get_int16(bytes, 42);
+    set.last_used = get_day(bytes, 42);
     set.recurrence = get_int16(bytes, 44);
     set.line_count = get_int16(bytes, 46);
     set.changed = get_flag(bytes, 48);
@@ -218,7 +220,7 @@ StdSet decode_std_set(ConstBytes bytes) {
 void encode_std_set(const StdSet& set, Bytes bytes) {
     std::fill(bytes.begin(), bytes.end(), 0);
     put_text(bytes, 0, 40, set.title);
-    put_int16(bytes, 42, set.last_used);
+    put_day(bytes, 42, set.last_used);
     put_int16(bytes, 44, set.recurrence);
     put_int16(bytes, 46, set.line_count);
     put_flag(bytes, 48, set.changed);
@@ -257,7 +259,7 @@ void decode_month_index(ConstBytes numbers, ConstBytes dates, int capacity, Mont
     index.count = std::clamp<int>(get_int16(numbers, 0), 0, capacity);
     for (int i = 0; i < capacity; ++i) {
         index.records[i] = get_int16(numbers, 2 + 2 * i);
-        index.dates[i] = get_int16(dates, 2 * i);
+        index.dates[i] = get_day(dates, 2 * i);
     }
 }
 
@@ -266,7 +268,7 @@ void encode_month_index(const MonthIndex& index, int capacity, Bytes numbers, By
     put_int16(numbers, 0, static_cast<std::int16_t>(count));
     for (int i = 0; i < capacity; ++i) {
         put_int16(numbers, 2 + 2 * i, index.records[i]);
-        put_int16(dates, 2 * i, index.dates[i]);
+        put_day(dates, 2 * i, index.dates[i]);
     }
 }
 

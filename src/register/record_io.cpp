@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "register/format_version.h"
 #include "register/layout.h"
 #include "register/record_codec.h"
 #include "register/register_io.h"
@@ -47,6 +48,9 @@ bool read_account(int slot) {
 
 bool write_account(int slot) {
     const Account& account = ledger().accounts[slot];
+    const std::array<DayDate, 3> days = {account.latest_unconfirmed, account.earliest_unconfirmed,
+                                         account.confirmed_date};
+    if (!prepare_for_days(days)) return false;
     std::array<std::uint8_t, kAccountSize> bytes{};
     if (!encode_account(account, bytes)) warn_too_large("account", account.name);
     return write_at(account_offset(slot), bytes);
@@ -74,6 +78,7 @@ bool read_xact(int record_number, Xact& xact) {
 }
 
 bool write_xact(int record_number, const Xact& xact) {
+    if (!prepare_for_days(std::array{xact.date})) return false;
     RecordBytes bytes{};
     encode_xact(xact, bytes);
     return write_at(record_offset(record_number), bytes);
@@ -109,6 +114,7 @@ bool read_std_sets(StdSets& sets) {
 }
 
 bool write_std_set(int set_number, const StdSet& set) {
+    if (!prepare_for_days(std::array{set.last_used})) return false;
     std::array<std::uint8_t, kStdSetSize> bytes{};
     encode_std_set(set, bytes);
     return write_at(kStdSetOffset + kStdSetSize * (set_number - 1), bytes);

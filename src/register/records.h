@@ -29,6 +29,9 @@ constexpr int kMaxCategories = 999;  // income and expense together
 constexpr int kMaxRecords = 32767;
 
 constexpr std::int16_t kFormatVersion = 401;
+// The version of a register that holds a day past 16 July 2029, or whose
+// fiscal year reaches past it: versions that read dates as signed refuse it.
+constexpr std::int16_t kLateDaysFormatVersion = 500;
 
 struct RegisterHeader {
     std::int16_t record_count = 0;
@@ -38,6 +41,7 @@ struct RegisterHeader {
     std::int16_t income_used = 0;
     std::int16_t expense_used = 0;
     std::int16_t accounts_used = 0;
+    // As read; a file at kLateDaysFormatVersion stays there (format_version.h).
     std::int16_t format_version = kFormatVersion;
     // Two values kept for the tax program, written back as read.
     std::array<std::int16_t, 2> carried = {0, 100};
@@ -57,6 +61,11 @@ struct CheckFormat {
     std::array<std::uint8_t, 20> bytes{};
     bool defined() const { return bytes[15] != 0; }  // lines per check
 };
+
+// The earliest unconfirmed date of an account without unconfirmed lines, as
+// the file has always stored it: the field is a date only while the account
+// has unconfirmed lines.
+constexpr DayDate kNoUnconfirmedDay = 32767;
 
 struct Account {
     MonthAmounts amounts{};

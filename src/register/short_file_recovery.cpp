@@ -1,6 +1,7 @@
 #include "register/short_file_recovery.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "register/header_io.h"
@@ -16,7 +17,8 @@ namespace velkor {
 
 namespace {
 
-constexpr DayDate kNoEarliest = 32767;
+// Later than any day a month index holds.
+constexpr DayDate kNoEarliest = std::numeric_limits<DayDate>::max();
 
 // What the walk over the month indexes found.
 struct BadReferences {

@@ -12,8 +12,6 @@ namespace velkor {
 
 namespace {
 
-constexpr DayDate kNoUnconfirmedYet = 32767;
-
 // The words of one table's order reports.
 struct OrderTexts {
     const char* range;      // "Account user index out of range"
@@ -108,7 +106,7 @@ void clear_account(Account& account) {
     account.unconfirmed_payment_count = 0;
     account.unconfirmed_payment_sum = 0;
     account.posted_count = 0;
-    account.earliest_unconfirmed = kNoUnconfirmedYet;
+    account.earliest_unconfirmed = kNoUnconfirmedDay;
     account.latest_unconfirmed = 0;
     account.recent.fill(0);
     account.changed = true;

@@ -4,22 +4,13 @@ namespace velkor {
 
 namespace {
 
-// The day count is defined by truncating double-precision products toward
-// zero; the stored register dates depend on exactly this arithmetic.
+// The inverse of day_number truncates the same way.
 long truncated(double value) { return static_cast<long>(value); }
 
 }  // namespace
 
 const std::string_view kWeekdayShortNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const std::string_view kWeekdayStems[7] = {"Sun", "Mon", "Tues", "Wednes", "Thurs", "Fri", "Satur"};
-
-long day_number(int year, int month, int day) {
-    int y = year - 1940;
-    if (y < 0) y = 0;
-    if (month <= 2) --y;
-    int m = month <= 2 ? month + 13 : month + 1;
-    return truncated(y * 365.25) + truncated(m * 30.6001) + day;
-}
 
 DayDate date_encode(int year, int month, int day) {
     return static_cast<DayDate>(day_number(year, month, day));

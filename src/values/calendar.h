@@ -7,17 +7,27 @@
 
 namespace velkor {
 
-// Typed years lie from 1941 to 2028; 31 December 2028 is the last day a
-// DayDate stores without wrapping.
-constexpr int kFirstYear = 1941;
-constexpr int kLastYear = 2028;
-constexpr DayDate kLastDayDate = 32570;
-
 // Day number of a calendar date (month 1 to 12). The arguments are not
-// checked: 30 February lands on a day of March. day_number keeps the full
-// width; date_encode narrows it to a DayDate, which only holds the years 1941
-// to 2028 (date_arithmetic.h refuses results beyond them).
-long day_number(int year, int month, int day);
+// checked: 30 February lands on a day of March. The count is defined by
+// truncating double-precision products toward zero; the stored register
+// dates depend on exactly this arithmetic, which is the Gregorian calendar
+// from 1941 up to 28 February 2100.
+constexpr long day_number(int year, int month, int day) {
+    int y = year - 1940;
+    if (y < 0) y = 0;
+    if (month <= 2) --y;
+    int m = month <= 2 ? month + 13 : month + 1;
+    return static_cast<long>(y * 365.25) + static_cast<long>(m * 30.6001) + day;
+}
+
+// Typed years lie from 1941 to 2099; 31 December 2099, the last day before
+// the calendar arithmetic stops being exact, is the last day a register holds
+// (date_arithmetic.h refuses results beyond it).
+constexpr int kFirstYear = 1941;
+constexpr int kLastYear = 2099;
+constexpr DayDate kLastStorableDay = static_cast<DayDate>(day_number(kLastYear, 12, 31));
+
+// day_number as a DayDate.
 DayDate date_encode(int year, int month, int day);
 
 // Calendar date of a day number. The month field holds the month slot: 0 for

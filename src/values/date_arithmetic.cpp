@@ -19,7 +19,7 @@ bool is_calendar_date(DayDate date) { return date >= 1; }
 }  // namespace
 
 bool date_from_day_number(long n, DayDate& out) {
-    if (n < 1 || n > kLastDayDate) return false;
+    if (n < 1 || n > kLastStorableDay) return false;
     out = static_cast<DayDate>(n);
     return true;
 }

@@ -4,8 +4,8 @@
 
 namespace velkor {
 
-// Date arithmetic in a wide type. A DayDate is only 16 bits: a result past
-// 31 December 2028 (or before its first day) would wrap, or turn into "no
+// Date arithmetic that stays within the days a register holds: a result past
+// 31 December 2099 (or before its first day) would be no calendar date, "no
 // date" or a standard-set pseudo-date, so these refuse it instead. Each
 // returns true and sets `out` when the result is a storable calendar date,
 // else leaves `out` alone and returns false.

@@ -62,7 +62,7 @@ int current_month() { return date_decode(date_today()).month; }
 // in the calendar year before it.
 int default_year(int month) {
     int remembered = remembered_date().year;
-    if (remembered >= 1940 && remembered <= 2029) return remembered;
+    if (remembered >= kFirstYear - 1 && remembered <= kLastYear + 1) return remembered;
     int offset = register_calendar().fiscal_offset;
     int year = register_year_or_today();
     return offset != 0 && month > offset ? year - 1 : year;
@@ -131,7 +131,8 @@ DateParse date_parse(std::string_view typed) {
         remembered.year = year;
     }
     if (year < kFirstYear || year > kLastYear)
-        return refused("Only years between 1940 and 2028 are allowed. Input=" + as_typed);
+        return refused("Only years between " + std::to_string(kFirstYear - 1) + " and " +
+                       std::to_string(kLastYear) + " are allowed. Input=" + as_typed);
 
     DayDate date = date_encode(year, month, day);
     CivilDate check = date_decode(date);

@@ -3,23 +3,21 @@
 #include <string>
 #include <string_view>
 
+#include "values/calendar.h"
 #include "values/types.h"
 
 namespace velkor {
 
-// The last day a DayDate holds: 16 July 2029.
-constexpr DayDate kLastStorableDay = 32767;
-
 // The program's own today: the system's local date moved by the offset that
 // "change system Date" sets. The machine's clock is never changed. A today
-// after the last storable day is held at that day, never wrapped.
+// after the last storable day (kLastStorableDay) is held at that day.
 DayDate date_today();
 
 // True when the program's today lies after the last storable day; what to
 // tell the user then.
 bool today_beyond_storable_days();
 constexpr std::string_view kTodayBeyondStorableMessage =
-    "Today is after July 16, 2029: dates after that day cannot be held by a register.";
+    "Today is after Dec 31, 2099: dates after that day cannot be held by a register.";
 
 // Today's date in the long style ('Jan 5, 1987'), made at start-up and remade
 // when the program's today changes; headings of print-outs show it.

@@ -5,8 +5,10 @@
 namespace velkor {
 
 // Day number: day 0 is 30 October 1939, 0 means "no date", -N is the
-// pseudo-date of the transactions of standard set N.
-using DayDate = std::int16_t;
+// pseudo-date of the transactions of standard set N. Held wider than the 16
+// bits a register stores (register/stored_day.h), so that arithmetic on the
+// days up to 31 December 2099 never wraps.
+using DayDate = std::int32_t;
 
 // Signed count of cents, stored at 32 bits.
 using Money = std::int32_t;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "values/types.h"
 #include "xacts/entry_step.h"
 
 namespace velkor {
@@ -45,7 +46,7 @@ struct EntryBatch {
 // Remembered across batches for the run of the program: the last date typed
 // in the Date step and the last answer to the already-confirmed question.
 struct EntryMemory {
-    std::int16_t last_date = 0;
+    DayDate last_date = 0;
     bool confirmed_answer = false;
 };
 EntryMemory& entry_memory();

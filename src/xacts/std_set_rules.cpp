@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "values/calendar.h"
 #include "values/date_arithmetic.h"
 #include "values/date_text.h"
 #include "values/text.h"
@@ -79,7 +80,7 @@ DueDate std_set_due(DayDate last_used, int recurrence) {
 std::string due_column_text(const StdSet& set, DayDate today) {
     const DueDate due = std_set_due(set.last_used, set.recurrence);
     if (due.state == DueState::Never) return "    -    ";
-    if (due.state == DueState::TooLate) return "past 2028";
+    if (due.state == DueState::TooLate) return "past " + std::to_string(kLastYear);
     return (today >= due.date ? "*" : " ") + date_text(due.date, kDateStyleNumeric);
 }
 

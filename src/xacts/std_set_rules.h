@@ -41,7 +41,7 @@ DueDate std_set_due(DayDate last_used, int recurrence);
 
 // The Due Again column: "*" and the date when today is on or after it, a
 // blank and the date before; "    -    " for a set without recurrence or
-// never used, "past 2028" for a due date no register can hold.
+// never used, "past 2099" for a due date no register can hold.
 std::string due_column_text(const StdSet& set, DayDate today);
 
 }  // namespace velkor

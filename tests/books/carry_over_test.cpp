@@ -224,12 +224,14 @@ TEST_F(CarryOverTest, StopsWhenThePlaceMapCannotBeHad) {
 }
 
 TEST_F(CarryOverTest, OtherYearsAreRefusedOrConfirmed) {
-    // 1939 and 2029 are refused; 1995 must be confirmed, and No asks again.
-    ScreenAtWaits waits(screen_, "1939\r\r2029\r\r1995\r\r1995\ry");
+    // 1939 and 2100 are refused; 1995 must be confirmed, and No asks again.
+    ScreenAtWaits waits(screen_, "1939\r\r2100\r\r1995\r\r1995\ry");
     EXPECT_EQ(ask_new_year(), 1995);
     EXPECT_NE(waits.first_wait_showing("Enter a 4-digit year between"), -1);
+    EXPECT_NE(waits.first_wait_showing(" 1940 and 2099 "), -1);
+    EXPECT_NE(waits.first_wait_showing("Enter a four digit number between 1940 and 2099."), -1);
     EXPECT_NE(waits.first_wait_showing("Are you sure 1995 is correct?"), -1);
-    EXPECT_EQ(waits.first_wait_showing("Are you sure 2029"), -1);
+    EXPECT_EQ(waits.first_wait_showing("Are you sure 2100"), -1);
 }
 
 TEST_F(CarryOverTest, OfferedYearIsTakenWithoutAQuestion) {

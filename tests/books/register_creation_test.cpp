@@ -161,7 +161,7 @@ TEST_F(RegisterCreationTest, CreationFormRefusesBadYearsAndMonthsAndAsksAgainAft
     KeyScript keys;
     keys.type("1940\r")
         .press(key::Backspace, 4)
-        .type("2029\r")
+        .type("2100\r")
         .press(key::Backspace, 4)
         .type("1941\r");
     keys.type("x\r").press(key::Backspace, 1).type("d\r").alt('G');
@@ -174,27 +174,27 @@ TEST_F(RegisterCreationTest, CreationFormRefusesBadYearsAndMonthsAndAsksAgainAft
         ASSERT_GT(waits.waits(), static_cast<std::size_t>(question + 1));
         EXPECT_THAT(waits.row(question + 1, 10), HasSubstr("December"));
     }
-    EXPECT_THAT(report_texts(), ElementsAre("Please enter four-digit year between 1941 and 2028.",
-                                            "Please enter four-digit year between 1941 and 2028.",
+    EXPECT_THAT(report_texts(), ElementsAre("Please enter four-digit year between 1941 and 2099.",
+                                            "Please enter four-digit year between 1941 and 2099.",
                                             "Please enter the name of a month."));
     EXPECT_FALSE(ledger().file_open);
     EXPECT_FALSE(std::filesystem::exists("VELKOR.REG"));
 }
 
-// 2028 from July would end in 2029, a year no register holds; 2027 from July
-// ends in 2028.
-TEST_F(RegisterCreationTest, AFiscalYearEndingAfter2028IsRefusedWithTheYearError) {
+// 2099 from July would end in 2100, a year no register holds; 2098 from July
+// ends in 2099.
+TEST_F(RegisterCreationTest, AFiscalYearEndingAfter2099IsRefusedWithTheYearError) {
     KeyScript keys;
-    keys.type("2028\rjul\r").alt('G');
-    keys.press(key::Backspace, 4).type("2027\r").alt('G');
+    keys.type("2099\rjul\r").alt('G');
+    keys.press(key::Backspace, 4).type("2098\r").alt('G');
     keys.type("n").press(key::Esc);
     {
         ScreenAtWaits waits(screen_, keys.strokes);
         new_register();
-        EXPECT_GE(waits.first_wait_showing("July 2027 - June 2028?"), 0);
-        EXPECT_EQ(waits.first_wait_showing("2029?"), -1);
+        EXPECT_GE(waits.first_wait_showing("July 2098 - June 2099?"), 0);
+        EXPECT_EQ(waits.first_wait_showing("2100?"), -1);
     }
-    EXPECT_THAT(report_texts(), ElementsAre("Please enter four-digit year between 1941 and 2028."));
+    EXPECT_THAT(report_texts(), ElementsAre("Please enter four-digit year between 1941 and 2099."));
     EXPECT_FALSE(std::filesystem::exists("VELKOR.REG"));
 }
 

@@ -59,7 +59,8 @@ TEST_F(OccasionCalendarTest, ShownAtADateFromTheFirstEventOnOrAfterIt) {
         {1990, 5, 5, 1989, 15 + 8, 15 + 6},    // 10 May, under the May heading
         {1990, 6, 1, 1989, 30 + 3, 30 + 2},    // nothing later in 1990: 1991's first event
         {1941, 1, 1, 1941, 3, 2},              // no year before 1941 is shown
-        {2028, 12, 31, 2026, 30 + 8, 30 + 6},  // nothing later, no later year: the last event
+        {2029, 7, 17, 2028, 30 + 3, 30 + 2},   // 2030 is shown after 2029
+        {2099, 12, 31, 2097, 30 + 8, 30 + 6},  // nothing later, no later year: the last event
     };
     for (const Case& c : cases) {
         const CalendarView view = calendar_view_at(c.year, c.month, c.day);

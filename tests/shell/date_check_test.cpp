@@ -75,23 +75,23 @@ TEST_F(DateCheckTest, OnlyADateMoreThanAYearBeforeTheRegisterYearIsQuestioned) {
     }
 }
 
-// A today after 16 July 2029 is told plainly; changing the program's date to
+// A today after 31 December 2099 is told plainly; changing the program's date to
 // one a register holds ends the question, going on keeps the held today.
 TEST_F(DateCheckTest, TodayAfterTheLastStorableDayOffersToChangeTheDate) {
-    fixed_today = CivilDate{2030, 3, 1};
+    fixed_today = CivilDate{2100, 3, 1};
     keys.press(key::F2);
     keys.type("d");  // "change system Date"
-    keys.type("1/2/2028\r");
+    keys.type("1/2/2099\r");
     check_today_storable();
     EXPECT_EQ(screen.beeps(), 1);
-    const int row = SnapshotOnF2::find_row(0, "Today is after July 16, 2029:");
+    const int row = SnapshotOnF2::find_row(0, "Today is after Dec 31, 2099:");
     ASSERT_NE(row, 0);
     EXPECT_NE(SnapshotOnF2::row(0, row + 1).find("dates after that day cannot be"),
               std::string::npos);
     EXPECT_NE(SnapshotOnF2::row(0, row + 4).find("=>change system Date"), std::string::npos);
-    EXPECT_EQ(date_today(), date_encode(2028, 1, 2));
+    EXPECT_EQ(date_today(), date_encode(2099, 1, 2));
 
-    fixed_today = CivilDate{2032, 3, 1};
+    fixed_today = CivilDate{2102, 3, 1};
     keys.type("c");  // "Continue as is"
     check_today_storable();
     EXPECT_EQ(date_today(), kLastStorableDay);

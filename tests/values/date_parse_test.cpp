@@ -73,7 +73,19 @@ TEST_F(DateParseTest, TwoDigitYearsTakeTheRegisterCentury) {
     calendar = RegisterCalendar{2003, 0};
     expect_date("1/5/03", 2003, 1, 5);
     calendar = RegisterCalendar{1989, 0};
-    expect_error("1/5/03", "Only years between 1940 and 2028 are allowed. Input=1/5/03");
+    expect_error("1/5/03", "Only years between 1940 and 2099 are allowed. Input=1/5/03");
+}
+
+TEST_F(DateParseTest, YearsUpTo2099AreTyped) {
+    calendar = RegisterCalendar{2030, 6};
+    expect_date("7/17/29", 2029, 7, 17);
+    expect_date("7/16/2029", 2029, 7, 16);
+    expect_date("2/29/2096", 2096, 2, 29);
+    expect_date("12/31/2099", 2099, 12, 31);
+    expect_date("2/29/2099", 2099, 3, 1);
+    remembered_date() = RememberedDate{};
+    expect_date("8/15", 2029, 8, 15);
+    expect_error("1/1/2100", "Only years between 1940 and 2099 are allowed. Input=1/1/2100");
 }
 
 TEST_F(DateParseTest, WithoutARegisterTodaysYearStandsForTheRegisterYear) {
@@ -96,15 +108,15 @@ TEST_F(DateParseTest, MistakesInTheMonthFirstFormat) {
     expect_error("0/5/87", "Cannot interpret month: 0. Input=0/5/87");
     expect_error("4/32/87", "Invalid day number: 32. Input=4/32/87");
     expect_error("4/x/87", "Invalid day number: x. Input=4/x/87");
-    expect_error("1/1/1940", "Only years between 1940 and 2028 are allowed. Input=1/1/1940");
-    expect_error("1/1/2029", "Only years between 1940 and 2028 are allowed. Input=1/1/2029");
-    expect_error("1/1/7", "Only years between 1940 and 2028 are allowed. Input=1/1/7");
+    expect_error("1/1/1940", "Only years between 1940 and 2099 are allowed. Input=1/1/1940");
+    expect_error("1/1/2100", "Only years between 1940 and 2099 are allowed. Input=1/1/2100");
+    expect_error("1/1/7", "Only years between 1940 and 2099 are allowed. Input=1/1/7");
     expect_error("2/30/1988", "Invalid date: 2/30/1988");
     // Digits beyond the range of int do not wrap into a plausible number.
     expect_error("4294967300/5/87", "Cannot interpret month: 4294967300. Input=4294967300/5/87");
     expect_error("4/4294967301/87", "Invalid day number: 4294967301. Input=4/4294967301/87");
     expect_error("4/5/4294969283",
-                 "Only years between 1940 and 2028 are allowed. Input=4/5/4294969283");
+                 "Only years between 1940 and 2099 are allowed. Input=4/5/4294969283");
     expect_error("4/31/1987", "Invalid date: 4/31/1987");
 }
 
@@ -113,7 +125,7 @@ TEST_F(DateParseTest, MistakesInTheDayFirstFormat) {
     expect_error(" . ", "Unknown date format - enter date as 30 APR 1987 or 30.4.87 Input= . ");
     expect_error("to 5", "Invalid day number: to. Input=to 5");
     expect_error("5 Xyz 87", "Cannot interpret month: Xyz. Input=5 Xyz 87");
-    expect_error("5.4.1939", "Only years between 1940 and 2028 are allowed. Input=5.4.1939");
+    expect_error("5.4.1939", "Only years between 1940 and 2099 are allowed. Input=5.4.1939");
     expect_error("31.4.87", "Invalid date: 31.4.87");
 }
 

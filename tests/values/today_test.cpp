@@ -35,18 +35,18 @@ TEST_F(Today, AMistypedNewSystemDateChangesNothing) {
     EXPECT_EQ(today_date_text(), "Mar 15, 1989 ");
 }
 
-// The last storable day is 16 July 2029; a later today is held there, never
-// wrapped into a negative pseudo-date, and "today" is then refused as a date.
+// The last storable day is 31 December 2099; a later today is held there,
+// and "today" is then refused as a date.
 TEST_F(Today, ATodayAfterTheLastStorableDayIsHeldThereAndRefusedAsADate) {
     struct Case {
         CivilDate system;
         bool beyond;
     };
     const Case cases[] = {
-        {{2029, 7, 16}, false},
-        {{2029, 7, 17}, true},
-        {{2031, 1, 1}, true},
-        {{2100, 12, 31}, true},
+        {{2029, 7, 17}, false},
+        {{2099, 12, 31}, false},
+        {{2100, 1, 1}, true},
+        {{2180, 6, 1}, true},  // past the stored 16 bits too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.system.year * 10000 + c.system.month * 100 + c.system.day);
@@ -57,7 +57,8 @@ TEST_F(Today, ATodayAfterTheLastStorableDayIsHeldThereAndRefusedAsADate) {
                                     : date_encode(c.system.year, c.system.month, c.system.day));
         EXPECT_EQ(today_beyond_storable_days(), c.beyond);
         make_today_date_text();
-        EXPECT_EQ(today_date_text(), "Jul 16, 2029 ");
+        EXPECT_EQ(today_date_text(),
+                  c.beyond ? "Dec 31, 2099 " : date_text(date_today(), kDateStyleLong));
         const DateParse parsed = date_parse("today");
         EXPECT_EQ(parsed.ok, !c.beyond);
         if (c.beyond) {

@@ -48,7 +48,7 @@ TEST(ReconcileDates, StatementDatesFollowTheLastStatement) {
     // Never reconciled, or no month left to hold the statement: no default.
     EXPECT_EQ(default_beginning_date(0), 0);
     EXPECT_EQ(default_ending_date(0), 0);
-    EXPECT_EQ(default_ending_date(date_encode(2028, 12, 15)), 0);
+    EXPECT_EQ(default_ending_date(date_encode(2099, 12, 15)), 0);
 }
 
 TEST(ReconcileDates, ConfirmationStringAndSortKeyFromWhatWasTyped) {

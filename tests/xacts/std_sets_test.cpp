@@ -37,8 +37,10 @@ TEST(StdSetRecurrence, DueDatesKeepToTheCalendar) {
         {on(1991, 12, 28), kRecurWeekly, DueState::Due, on(1992, 1, 4)},
         {on(1991, 12, 28), kRecurBiWeekly, DueState::Due, on(1992, 1, 11)},
         {on(1991, 3, 1), 45, DueState::Due, on(1991, 4, 15)},
-        {on(2028, 12, 15), kRecurMonthly, DueState::TooLate, 0},  // past the last day held
-        {on(2028, 12, 31), 1, DueState::TooLate, 0},
+        {on(2029, 7, 10), kRecurWeekly, DueState::Due, on(2029, 7, 17)},
+        {on(2099, 11, 30), kRecurMonthly, DueState::Due, on(2099, 12, 30)},
+        {on(2099, 12, 15), kRecurMonthly, DueState::TooLate, 0},  // past the last day held
+        {on(2099, 12, 31), 1, DueState::TooLate, 0},
         {0, kRecurMonthly, DueState::Never, 0},
         {on(1991, 3, 1), kRecurNone, DueState::Never, 0},
     };
@@ -77,6 +79,12 @@ TEST(StdSetRecurrence, TypedRecurrencesAndTheirNames) {
     EXPECT_EQ(due_column_text(set, on(1991, 2, 28)), "*2/28/91 ");
     set.recurrence = kRecurNone;
     EXPECT_EQ(due_column_text(set, on(1991, 2, 28)), "    -    ");
+    set.last_used = on(2029, 7, 10);
+    set.recurrence = kRecurWeekly;
+    EXPECT_EQ(due_column_text(set, on(2029, 7, 17)), "*7/17/29 ");
+    set.last_used = on(2099, 12, 15);
+    set.recurrence = kRecurMonthly;
+    EXPECT_EQ(due_column_text(set, on(2099, 12, 20)), "past 2099");
 }
 
 // Set 1, "Monthly bills", holds the rent check and the salary.
