@@ -78,14 +78,17 @@ std::size_t File::read_at(std::int64_t offset, std::span<std::uint8_t> out) cons
 }
 
 std::size_t File::write_at(std::int64_t offset, std::span<const std::uint8_t> data) const {
-    if (fd_ < 0 || file_change_fails()) return 0;
+    if (fd_ < 0) return 0;
+    const FileWritePlan plan = plan_file_write(data.size());
+    if (plan.fails) return 0;
     std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done, offset + done);
+    while (done < plan.length) {
+        ssize_t n = ::pwrite(fd_, data.data() + done, plan.length - done, offset + done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
+    file_write_done(plan);
     return done;
 }
 

@@ -28,6 +28,8 @@ void write_tally() {
 }
 
 FaultAction action_named(const char* name) {
+    if (std::strcmp(name, "fail-onwards") == 0) return FaultAction::FailOnwards;
+    if (std::strcmp(name, "tear") == 0) return FaultAction::Tear;
     if (std::strcmp(name, "kill") == 0) return FaultAction::Kill;
     if (std::strcmp(name, "term") == 0) return FaultAction::Terminate;
     if (std::strcmp(name, "hup") == 0) return FaultAction::HangUp;
@@ -65,24 +67,70 @@ void disarm_file_faults() { arm_file_fault(0); }
 
 long file_changes_counted() { return counted; }
 
-bool file_change_fails() {
+namespace {
+
+[[noreturn]] void kill_now() {
+    ::kill(::getpid(), SIGKILL);
+    std::abort();  // not reached: SIGKILL cannot be caught
+}
+
+// Counts one change; what is to become of it.
+enum class ChangeFate { Made, Fails, Torn };
+
+ChangeFate count_change() {
     read_environment_plan();
-    if (++counted != fault_at) return false;
+    ++counted;
+    if (fault_at == 0 || counted < fault_at) return ChangeFate::Made;
+    if (counted > fault_at)
+        return fault_action == FaultAction::FailOnwards ? ChangeFate::Fails : ChangeFate::Made;
     switch (fault_action) {
         case FaultAction::Fail:
-            errno = ENOSPC;
-            return true;
+        case FaultAction::FailOnwards:
+            return ChangeFate::Fails;
+        case FaultAction::Tear:
+            return ChangeFate::Torn;
         case FaultAction::Kill:
-            ::kill(::getpid(), SIGKILL);
-            return true;
+            kill_now();
         case FaultAction::Terminate:
             ::kill(::getpid(), SIGTERM);
-            return false;
+            return ChangeFate::Made;
         case FaultAction::HangUp:
             ::kill(::getpid(), SIGHUP);
+            return ChangeFate::Made;
+    }
+    return ChangeFate::Made;
+}
+
+}  // namespace
+
+bool file_change_fails() {
+    switch (count_change()) {
+        case ChangeFate::Made:
             return false;
+        case ChangeFate::Fails:
+            errno = ENOSPC;
+            return true;
+        case ChangeFate::Torn:
+            kill_now();  // only a write can be torn: any other change is killed before it
     }
     return false;
+}
+
+FileWritePlan plan_file_write(std::size_t size) {
+    switch (count_change()) {
+        case ChangeFate::Made:
+            return {false, size, false};
+        case ChangeFate::Fails:
+            errno = ENOSPC;
+            return {true, 0, false};
+        case ChangeFate::Torn:
+            return {false, size / 2, true};
+    }
+    return {false, size, false};
+}
+
+void file_write_done(const FileWritePlan& plan) {
+    if (plan.torn) kill_now();
 }
 
 }  // namespace velkor

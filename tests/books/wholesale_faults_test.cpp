@@ -60,7 +60,8 @@ std::vector<Operation> operations() {
     };
 }
 
-// Each operation run with the n-th change of the file system failing, for
+// Each operation run with the n-th change of the file system failing (only
+// that change, or that one and every later one: a disk that stays full), for
 // every n up to the number of changes it makes: VELKOR.REG afterwards holds
 // either the old register byte for byte, with the failure shown and the old
 // register (or none) loaded, or the complete result of a run without faults.
@@ -102,10 +103,10 @@ class WholesaleFaultsTest : public FilesTest, public ::testing::WithParamInterfa
 
     // Runs the operation with the fault armed at `at` (0: none); answers the
     // number of changes it made.
-    long run(const Operation& op, long at) {
+    long run(const Operation& op, long at, FaultAction action = FaultAction::Fail) {
         build();
         ScreenAtWaits keys(screen_, op.keys.strokes, false);
-        arm_file_fault(at);
+        arm_file_fault(at, action);
         op.run();
         const long made = file_changes_counted();
         disarm_file_faults();
@@ -137,27 +138,35 @@ TEST_P(WholesaleFaultsTest, EveryFailedChangeLeavesTheOldRegisterOrTheWholeNewOn
         ASSERT_GT(changes, 3);
         int kept = 0;
         for (long at = 1; at <= changes; ++at) {
-            SCOPED_TRACE("change " + std::to_string(at) + " of " + std::to_string(changes));
-            run(op, at);
-            EXPECT_FALSE(fs::exists("VELKOR.REG.new"));
-            EXPECT_TRUE(failure_shown());
-            // The change ends at its first failure: no run of reports about
-            // half-moved data follows it.
-            EXPECT_LE(reports().size(), 3u) << reports().back().second;
-            const std::vector<std::uint8_t> now = file_bytes("VELKOR.REG");
-            if (now == before) {
-                ++kept;
-                // The register loaded is the old one: closing it writes nothing.
-                EXPECT_EQ(ledger().file_open, !op.leaves_no_register_on_failure);
-                if (ledger().file_open) {
-                    EXPECT_TRUE(close_register());
+            for (const FaultAction action : {FaultAction::Fail, FaultAction::FailOnwards}) {
+                SCOPED_TRACE(
+                    "change " + std::to_string(at) + " of " + std::to_string(changes) +
+                    (action == FaultAction::Fail ? " fails" : " and every later one fail"));
+                run(op, at, action);
+                EXPECT_FALSE(fs::exists("VELKOR.REG.new"));
+                EXPECT_TRUE(failure_shown());
+                // The change ends at its first failure: no run of reports about
+                // half-moved data follows it. On a disk that stays full the
+                // write after the failed one fails too: two failed writes, the
+                // notice that the register is no longer written, the failed
+                // flush and the outcome.
+                EXPECT_LE(reports().size(), action == FaultAction::Fail ? 3u : 5u)
+                    << reports().back().second;
+                const std::vector<std::uint8_t> now = file_bytes("VELKOR.REG");
+                if (now == before) {
+                    ++kept;
+                    // The register loaded is the old one: closing it writes nothing.
+                    EXPECT_EQ(ledger().file_open, !op.leaves_no_register_on_failure);
+                    if (ledger().file_open) {
+                        EXPECT_TRUE(close_register());
+                    }
+                    EXPECT_EQ(file_bytes("VELKOR.REG"), before);
+                } else {
+                    if (ledger().file_open) {
+                        EXPECT_TRUE(close_register());
+                    }
+                    EXPECT_EQ(file_bytes("VELKOR.REG"), complete);
                 }
-                EXPECT_EQ(file_bytes("VELKOR.REG"), before);
-            } else {
-                if (ledger().file_open) {
-                    EXPECT_TRUE(close_register());
-                }
-                EXPECT_EQ(file_bytes("VELKOR.REG"), complete);
             }
         }
         EXPECT_GT(kept, 0);

@@ -171,9 +171,11 @@ TEST_P(CrashShards, KilledAtAnyChangeTheRegisterIsTheOldOneOrTheWholeNewOne) {
     std::vector<long> all;
     for (long at = 1; at < changes - 10; at += stride)
         all.push_back(at);
-    for (long at = std::max(1L, changes - 10); at <= changes; ++at)
+    for (long at = std::max(1L, changes - 10); at < changes; ++at)
         all.push_back(at);
-    std::vector<long> points;
+    // Every shard also kills at the last change, made after the new version
+    // has taken the old one's place.
+    std::vector<long> points = {changes};
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < all.size(); i += kShards)
         points.push_back(all[i]);
     int old_kept = 0, new_whole = 0;
@@ -190,6 +192,7 @@ TEST_P(CrashShards, KilledAtAnyChangeTheRegisterIsTheOldOneOrTheWholeNewOne) {
         }
     }
     EXPECT_GT(old_kept, 0);
+    EXPECT_GT(new_whole, 0);
     std::printf("kill points: %zu of %ld changes; old register kept %d, new one whole %d\n",
                 points.size(), changes, old_kept, new_whole);
     // A new version left behind by a kill does not stand in the way of the
@@ -209,10 +212,11 @@ TEST_F(CrashRun, TerminationDuringTheChangeLetsItFinishFirst) {
         for (long at = 2; at < changes; at += std::max(1L, changes / 4)) {
             SCOPED_TRACE(std::string(action) + " at change " + std::to_string(at));
             restore_original();
-            run({"VELKOR_FAULT_AT=" + std::to_string(at),
-                 std::string("VELKOR_FAULT_ACTION=") + action});
-            const std::vector<std::uint8_t> now = file_bytes(register_path());
-            EXPECT_TRUE(now == original_ || now == changed);
+            const int signal = std::string(action) == "term" ? SIGTERM : SIGHUP;
+            EXPECT_EQ(run({"VELKOR_FAULT_AT=" + std::to_string(at),
+                           std::string("VELKOR_FAULT_ACTION=") + action}),
+                      128 + signal);
+            EXPECT_EQ(file_bytes(register_path()), changed);
             EXPECT_FALSE(fs::exists(register_path() + ".new"));
         }
     }

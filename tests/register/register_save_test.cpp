@@ -117,9 +117,10 @@ TEST_F(RegisterSaveTest, ReadOnlyRegisterWritesNothingWhenClosed) {
     EXPECT_EQ(file_bytes(path()), before_);
 }
 
-// A save whose n-th change of the file fails, for every n, reports it and
-// keeps marked what it could not write: the next save then leaves the file
-// as a save without faults does.
+// A save whose n-th change of the file fails (only that change, or that one
+// and every later one), for every n, reports it and keeps marked what it could
+// not write: the next save then leaves the file as a save without faults does.
+// After two failed writes the register is no longer written to at all.
 TEST_F(RegisterSaveTest, AFailedSaveIsReportedAndCompletedByTheNext) {
     const auto change = [this] {
         Ledger& l = ledger();
@@ -137,17 +138,26 @@ TEST_F(RegisterSaveTest, AFailedSaveIsReportedAndCompletedByTheNext) {
     const std::vector<std::uint8_t> saved = file_bytes(path());
     ASSERT_NE(saved, before_);
     for (long at = 1; at <= changes; ++at) {
-        SCOPED_TRACE("change " + std::to_string(at));
-        reset_file_state();
-        build();
-        change();
-        reports().clear();
-        arm_file_fault(at);
-        EXPECT_FALSE(save_changes());
-        disarm_file_faults();
-        EXPECT_FALSE(reports().empty());
-        EXPECT_TRUE(save_changes());
-        EXPECT_EQ(file_bytes(path()), saved);
+        for (const FaultAction action : {FaultAction::Fail, FaultAction::FailOnwards}) {
+            SCOPED_TRACE("change " + std::to_string(at) +
+                         (action == FaultAction::Fail ? " fails" : " and every later one fail"));
+            reset_file_state();
+            build();
+            change();
+            reports().clear();
+            arm_file_fault(at, action);
+            EXPECT_FALSE(save_changes());
+            disarm_file_faults();
+            EXPECT_FALSE(reports().empty());
+            if (action == FaultAction::FailOnwards && at < changes) {
+                // A second failed write: the register is no longer written
+                // to, as the report tells the user.
+                EXPECT_TRUE(ledger().read_only);
+                continue;
+            }
+            EXPECT_TRUE(save_changes());
+            EXPECT_EQ(file_bytes(path()), saved);
+        }
     }
 }
 
