@@ -40,7 +40,10 @@ bool start_copy(ListFile& list) {
     if (copy->begin(list.path, FileReplacement::TargetLock::AlreadyHeld) !=
         FileReplacement::Start::Ready)
         return false;
-    const std::int64_t length = list.file.length();
+    // A file longer than the list can use (a sparse giant) is copied only as
+    // far as its records reach.
+    const std::int64_t length =
+        std::min(list.file.length(), offset_of(list, list.most_records + 1));
     if (length < 0) return false;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
     if (list.file.read_at(0, bytes) != bytes.size()) return false;
@@ -71,11 +74,12 @@ bool lock_new_list_file(File& file, std::string_view name) {
 }
 
 void list_file_attach(ListFile& list, File file, std::string path, bool writable, int record_size,
-                      const ListFileTexts& texts) {
+                      int most_records, const ListFileTexts& texts) {
     list.copy.reset();
     list.file = std::move(file);
     list.path = std::move(path);
     list.record_size = record_size;
+    list.most_records = most_records;
     list.texts = &texts;
     list.position = -1;
     list.write_failures = 0;

@@ -35,6 +35,7 @@ struct ListFile {
     File file;
     std::string path;
     int record_size = 0;
+    int most_records = 0;  // the records a list can use; bytes past them are never read
     const ListFileTexts* texts = nullptr;
     std::int64_t position = 0;
     int write_failures = 0;
@@ -46,10 +47,11 @@ struct ListFile {
 // VELKOR holds it, says so and answers false.
 bool lock_new_list_file(File& file, std::string_view name);
 
-// Puts a freshly opened file of `record_size`-byte records, found at
-// `path`, in place, to report with `texts`; nothing has failed yet.
+// Puts a freshly opened file of `record_size`-byte records, at most
+// `most_records` of them in use, found at `path`, in place, to report with
+// `texts`; nothing has failed yet.
 void list_file_attach(ListFile& list, File file, std::string path, bool writable, int record_size,
-                      const ListFileTexts& texts);
+                      int most_records, const ListFileTexts& texts);
 
 // The file the session reads and writes: the copy once one was made.
 const File& list_data(const ListFile& list);

@@ -146,7 +146,7 @@ namespace {
 void take_file(File file, std::string path, bool writable) {
     NamesFile& names = the_names_file;
     list_file_attach(names.list, std::move(file), std::move(path), writable, kNameRecordSize,
-                     kNamesTexts);
+                     kNamesHeaderRecords + kMaxNames, kNamesTexts);
     names.changed = false;
     names.count = 0;
     names.order.fill(0);

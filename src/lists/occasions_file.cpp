@@ -139,7 +139,7 @@ bool events_write(int record, std::span<const std::uint8_t> buffer) {
 void start_occasions_file(File file, std::string path, bool writable) {
     the_file = OccasionsFile{};
     list_file_attach(the_file.list, std::move(file), std::move(path), writable, kEventRecordBytes,
-                     kEventTexts);
+                     kFirstEventRecord - 1 + kMaxEvents, kEventTexts);
     sort_events();
 }
 

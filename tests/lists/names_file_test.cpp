@@ -261,6 +261,22 @@ TEST_F(NamesTest, ASessionOnALinkedSharedFileReplacesItBehindTheLink) {
     EXPECT_EQ(names_in_order(), (std::vector<std::string>{"Adams", "Bell"}));
 }
 
+// A names file with a sparse giant tail is copied for the session only as
+// far as its records can reach; nothing past them is read or kept.
+TEST_F(NamesTest, ASparseGiantIsCopiedOnlyAsFarAsItsRecordsReach) {
+    create_names();
+    insert_name_entry(entry("Adams", "555-1000"));
+    close_names_file();
+    std::filesystem::resize_file(kNamesFileName, std::uintmax_t{1} << 30);
+    ASSERT_TRUE(open_names_quietly());
+    insert_name_entry(entry("Bell", "555-2000"));
+    close_names_file();
+    EXPECT_EQ(std::filesystem::file_size(kNamesFileName),
+              std::uintmax_t{kNamesHeaderRecords + kMaxNames} * kNameRecordSize);
+    reopen_names();
+    EXPECT_EQ(names_in_order(), (std::vector<std::string>{"Adams", "Bell"}));
+}
+
 }  // namespace
 
 }  // namespace velkor
