@@ -125,7 +125,7 @@ void start(FieldRun& run) {
     const std::string& text =
         field_spec.initial.empty() ? field_spec.default_text : field_spec.initial;
     level.text = text.substr(0, static_cast<size_t>(level.width));
-    level.untouched = !field_spec.initial.empty();
+    level.untouched = !field_spec.initial.empty() || (field_spec.options & kMarkEmptyField) != 0;
     level.cursor = std::clamp(field_spec.cursor - 1, 0, static_cast<int>(level.text.size()));
     level.button = add_field_gadget(level);
     run.original = field_spec.original.value_or(level.text);

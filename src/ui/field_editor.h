@@ -8,6 +8,9 @@ namespace velkor {
 // Options of edit_field.
 constexpr int kEndWhenEmptied = 1;  // Backspace that empties the field ends the edit
 constexpr int kPromptWindow = 2;    // the prompt titles a pop-up window around the field
+// An empty text starts untouched too, its width marked out in the current-field
+// colour: an edit on a highlighted empty cell then shows where it is.
+constexpr int kMarkEmptyField = 4;
 
 // Called with the class of every key that is not a plain character; true
 // consumes the key.

@@ -162,16 +162,18 @@ void choose_recurrence(ListScreen& screen) {
 }
 
 // The field editor on the Title or Recur cell, started by `first` (a
-// type-over) or on the cell's text.
+// type-over) or on the cell's text. The cell is marked out even when blank,
+// so that the edit shows on the highlighted line; Esc leaves it unchanged.
 void edit_cell_here(ListScreen& screen, char first) {
     ScrollBox& box = screen.box;
     StdSet& set = current_set(screen);
     const bool title = box.column == kTitleCell;
     FieldSpec field;
+    field.options = kMarkEmptyField;
     scroll_cell_position(box, field.row, field.column);
     field.width = title ? kTitleWidth : kRecurWidth;
     field.initial = title ? trim_right(set.title) : trim(recurrence_name(set.recurrence));
-    field.permissions = title ? 0 : kRequestList;
+    field.permissions = kRequestEscape | (title ? 0 : kRequestList);
     field.help = title ? "" : kRecurHelp;
     if (first != 0) push_key(key::Char, static_cast<unsigned char>(first));
     std::string result;

@@ -24,6 +24,7 @@ class ScreenAtWaits {
         for (char c : answers)
             pending().push_back(keystroke_for_char(static_cast<unsigned char>(c)));
         seen().clear();
+        cursors().clear();
         screen.display().set_exhausted_hook(answer);
     }
     // Keystrokes for answers that are no characters (Alt-letters, function keys).
@@ -34,6 +35,7 @@ class ScreenAtWaits {
         take_over();
         pending() = std::deque<Keystroke>(answers.begin(), answers.end());
         seen().clear();
+        cursors().clear();
         strict_ = strict;
         screen.display().set_exhausted_hook(answer);
     }
@@ -48,6 +50,8 @@ class ScreenAtWaits {
 
     // The screen at wait `wait` (from 0), row 1 to 25.
     const std::string& row(std::size_t wait, int row) const { return seen().at(wait).at(row); }
+    // Where the text cursor stood at wait `wait`: row * 100 + column, 0 when hidden.
+    int cursor(std::size_t wait) const { return cursors().at(wait); }
     std::size_t waits() const { return seen().size(); }
     // The first wait at which some row held `text`, or -1.
     int first_wait_showing(const std::string& text) const {
@@ -79,6 +83,10 @@ class ScreenAtWaits {
         for (int r = 1; r <= kScreenRows; ++r)
             rows[r] = read_screen_text(r, 1, kScreenCols);
         seen().push_back(rows);
+        int cursor_row = 0;
+        int cursor_col = 0;
+        get_cursor(cursor_row, cursor_col);
+        cursors().push_back(cursor_shown() ? cursor_row * 100 + cursor_col : 0);
         InputEvent event;
         event.kind = InputKind::Key;
         event.key = keystroke_for_char(27);
@@ -96,6 +104,10 @@ class ScreenAtWaits {
     static std::deque<Keystroke>& pending() {
         static std::deque<Keystroke> keys;
         return keys;
+    }
+    static std::vector<int>& cursors() {
+        static std::vector<int> places;
+        return places;
     }
     static std::vector<std::vector<std::string>>& seen() {
         static std::vector<std::vector<std::string>> screens;

@@ -179,6 +179,32 @@ TEST_F(StdSetScreen, TitleAndRecurrenceEditedThenTheSetClonedAndTheCopyDeleted) 
     EXPECT_EQ(figures(), rebuilt_figures());
 }
 
+// Enter on a title edits it where it stands, marked out with its cursor even
+// when the title is blank; Esc leaves the edit and the title as they were.
+TEST_F(StdSetScreen, AnEditedTitleIsMarkedWithItsCursorAndEscLeavesItUnchanged) {
+    KeyScript keys;
+    keys.press(key::Down).press(key::Enter).press(key::Esc);
+    keys.press(key::Up).press(key::Enter).press(key::End).type(" paid").press(key::Esc);
+    keys.press(key::Esc);
+    run(keys);
+    const std::string marked(40, '_');
+    // Waits 0 and 1 are the list, 2 set 2's edit, 3 and 4 the list, 5 to 11
+    // set 1's edit.
+    EXPECT_EQ(waits_->row(2, 4).substr(1, 43), " 2 " + marked);
+    EXPECT_EQ(waits_->cursor(2), 405);
+    EXPECT_EQ(waits_->row(3, 4).substr(1, 43), " 2 " + std::string(40, ' '));
+    EXPECT_EQ(waits_->cursor(3), 0);
+    EXPECT_EQ(waits_->row(5, 3).substr(1, 43), " 1 Monthly bills" + marked.substr(13));
+    EXPECT_EQ(waits_->cursor(5), 305);
+    EXPECT_EQ(waits_->row(11, 3).substr(1, 24), " 1 Monthly bills paid   ");
+    EXPECT_EQ(waits_->cursor(11), 323);
+    EXPECT_EQ(set_row(1).substr(1, 20), " 1 Monthly bills    ");
+    EXPECT_TRUE(reported(ReportKind::Warning).empty());
+    const StdSets sets = sets_on_file();
+    EXPECT_EQ(trim(sets[0].title), "Monthly bills");
+    EXPECT_EQ(trim(sets[1].title), "");
+}
+
 TEST_F(StdSetScreen, TheClonePromptHasHelp) {
     KeyScript keys;
     keys.alt('C').press(key::Help).press(key::Esc);
