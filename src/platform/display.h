@@ -45,11 +45,13 @@ constexpr int kMouseRight = 2;
 constexpr int kMouseMiddle = 4;
 
 // A mouse report in screen cells: the buttons held after the action and the
-// pointer's cell.
+// pointer's cell; `wheel` is -1 for a turn of the wheel up (away from the
+// user), 1 for one down, 0 for no turn.
 struct MouseReport {
     int buttons = 0;
     int row = 1;
     int col = 1;
+    int wheel = 0;
 };
 
 enum class InputKind { None, Key, Mouse };
@@ -76,6 +78,12 @@ class DisplayBackend {
     // one comes, 0: only what is already there). False when none came.
     virtual bool next_input(InputEvent& event, int wait_ms) = 0;
     virtual bool mouse_present() const = 0;
+    // False when the display shows no colours (a monochrome terminal, or
+    // NO_COLOR set): the program then draws in its monochrome attributes.
+    virtual bool has_colours() const = 0;
+    // The attribute of the screen's background, for whatever of the display
+    // lies outside the 80 x 25 screen.
+    virtual void set_background(std::uint8_t attr) = 0;
     // A monotonic clock in milliseconds, for pacing output during long work.
     virtual long long now_ms() = 0;
 };

@@ -79,10 +79,35 @@ void close_active_display() {
     if (active_display) active_display->close();
 }
 
+// One terminal cell: a code page 437 byte in a style and its colour pair.
+void set_cell(cchar_t& cell, std::uint8_t byte, const TerminalStyle& style, int pair, bool utf8) {
+    if (style.blank) byte = ' ';
+    wchar_t text[2] = {static_cast<wchar_t>(utf8 ? cp437_to_unicode(byte) : cp437_to_ascii(byte)),
+                       0};
+    attr_t attrs = A_NORMAL;
+    if (style.bold) attrs |= A_BOLD;
+    if (style.blink) attrs |= A_BLINK;
+    if (style.reverse) attrs |= A_REVERSE;
+    setcchar(&cell, text, attrs, static_cast<short>(pair), nullptr);
+}
+
 }  // namespace
+
+bool TerminalDisplay::refuse(TerminalRefusal why) {
+    if (in_) std::fclose(in_);
+    if (out_) std::fclose(out_);
+    in_ = out_ = nullptr;
+    have_termios = false;
+    refusal_ = why;
+    return false;
+}
 
 bool TerminalDisplay::open(int in_fd, int out_fd, const char* term_type) {
     if (is_open() || active_display != nullptr) return false;
+    refusal_ = TerminalRefusal::None;
+    const char* name = term_type ? term_type : std::getenv("TERM");
+    if (name == nullptr || name[0] == 0) return refuse(TerminalRefusal::NoTermType);
+    if (!terminal_description_exists(name, out_fd)) return refuse(TerminalRefusal::NoDescription);
     std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     have_termios = tcgetattr(in_fd, &saved_termios) == 0;
@@ -92,21 +117,15 @@ bool TerminalDisplay::open(int in_fd, int out_fd, const char* term_type) {
     const int out_copy = dup(out_fd);
     in_ = in_copy >= 0 ? fdopen(in_copy, "r") : nullptr;
     out_ = out_copy >= 0 ? fdopen(out_copy, "w") : nullptr;
-    SCREEN* screen = (in_ && out_) ? newterm(term_type, out_, in_) : nullptr;
-    if (screen != nullptr) {
-        set_term(screen);
-        // A full screen cannot be drawn where the cursor cannot be placed.
-        if (capability("cup") == nullptr) {
-            endwin();
-            delscreen(screen);
-            screen = nullptr;
-        }
-    }
-    if (screen == nullptr) {
-        if (in_) std::fclose(in_);
-        if (out_) std::fclose(out_);
-        in_ = out_ = nullptr;
-        return false;
+    if (in_ == nullptr || out_ == nullptr) return refuse(TerminalRefusal::NoStreams);
+    SCREEN* screen = newterm(name, out_, in_);
+    if (screen == nullptr) return refuse(TerminalRefusal::NoDescription);
+    set_term(screen);
+    // A full screen cannot be drawn where the cursor cannot be placed.
+    if (capability("cup") == nullptr) {
+        endwin();
+        delscreen(screen);
+        return refuse(TerminalRefusal::NoCursorAddressing);
     }
     screen_ = screen;
     raw();
@@ -119,7 +138,8 @@ bool TerminalDisplay::open(int in_fd, int out_fd, const char* term_type) {
     curs_set(0);
 
     colours_ = 0;
-    if (has_colors()) {
+    const char* no_colour = std::getenv("NO_COLOR");
+    if (has_colors() && (no_colour == nullptr || no_colour[0] == 0)) {
         start_color();
         assume_default_colors(COLOR_WHITE, COLOR_BLACK);
         colours_ = COLORS >= 16 ? 16 : 8;
@@ -161,6 +181,8 @@ bool TerminalDisplay::open(int in_fd, int out_fd, const char* term_type) {
     have_pending_release_ = false;
     image_ = nullptr;
     too_small_ = false;
+    asking_to_end_ = false;
+    background_ = 0x07;
     ask_to_grow();
     check_size();
     return true;
@@ -244,17 +266,32 @@ void TerminalDisplay::draw_span(int row, int first, int last) {
     for (int col = first; col <= last; ++col) {
         const int at = ScreenImage::index(row, col);
         const TerminalStyle style = terminal_style(image_->attrs[at], colours_);
-        const std::uint8_t byte = style.blank ? ' ' : image_->chars[at];
-        wchar_t text[2] = {
-            static_cast<wchar_t>(utf8_ ? cp437_to_unicode(byte) : cp437_to_ascii(byte)), 0};
-        attr_t attrs = A_NORMAL;
-        if (style.bold) attrs |= A_BOLD;
-        if (style.blink) attrs |= A_BLINK;
-        if (style.reverse) attrs |= A_REVERSE;
-        setcchar(&cells[count++], text, attrs, static_cast<short>(colour_pair(style.fg, style.bg)),
-                 nullptr);
+        set_cell(cells[count++], image_->chars[at], style, colour_pair(style.fg, style.bg), utf8_);
     }
-    mvwadd_wchnstr(stdscr, row - 1, first - 1, cells, count);
+    mvwadd_wchnstr(stdscr, origin_row_ + row - 1, origin_col_ + first - 1, cells, count);
+}
+
+// The window around a centred screen, in the screen's background colour.
+void TerminalDisplay::draw_margins() {
+    if (LINES == kScreenRows && COLS == kScreenCols) return;
+    const TerminalStyle style = terminal_style(background_, colours_);
+    cchar_t blank;
+    set_cell(blank, ' ', style, colour_pair(style.fg, style.bg), utf8_);
+    for (int line = 0; line < LINES; ++line) {
+        if (line < origin_row_ || line >= origin_row_ + kScreenRows) {
+            mvwhline_set(stdscr, line, 0, &blank, COLS);
+            continue;
+        }
+        if (origin_col_ > 0) mvwhline_set(stdscr, line, 0, &blank, origin_col_);
+        const int right = origin_col_ + kScreenCols;
+        if (right < COLS) mvwhline_set(stdscr, line, right, &blank, COLS - right);
+    }
+}
+
+void TerminalDisplay::set_background(std::uint8_t attr) {
+    if (attr == background_) return;
+    background_ = attr;
+    if (is_open() && !too_small_) draw_margins();
 }
 
 void TerminalDisplay::update_terminal() {
@@ -262,7 +299,7 @@ void TerminalDisplay::update_terminal() {
     // bytes on every update and shows nothing.
     const bool cursor_shown = cursor_visible_ && !too_small_;
     leaveok(stdscr, cursor_shown ? FALSE : TRUE);
-    if (cursor_shown) wmove(stdscr, cursor_row_ - 1, cursor_col_ - 1);
+    if (cursor_shown) wmove(stdscr, origin_row_ + cursor_row_ - 1, origin_col_ + cursor_col_ - 1);
     if (!too_small_) curs_set(cursor_shown ? 1 : 0);
     wnoutrefresh(stdscr);
     doupdate();
@@ -293,32 +330,40 @@ void TerminalDisplay::bell() {
 void TerminalDisplay::redraw_all() {
     werase(stdscr);
     if (too_small_) {
-        const std::vector<std::string> notice = size_notice(LINES, COLS);
+        const std::vector<std::string> notice = size_notice(LINES, COLS, asking_to_end_);
         for (std::size_t line = 0; line < notice.size(); ++line)
             mvwaddnstr(stdscr, static_cast<int>(line), 0, notice[line].c_str(), COLS);
         curs_set(0);
-    } else if (image_) {
-        for (int row = 1; row <= kScreenRows; ++row)
-            draw_span(row, 1, kScreenCols);
+    } else {
+        draw_margins();
+        if (image_) {
+            for (int row = 1; row <= kScreenRows; ++row)
+                draw_span(row, 1, kScreenCols);
+        }
     }
     clearok(curscr, TRUE);
     update_terminal();
 }
 
+// A window larger than the screen shows it centred.
 void TerminalDisplay::check_size() {
     const bool small = LINES < kScreenRows || COLS < kScreenCols;
+    origin_row_ = small ? 0 : (LINES - kScreenRows) / 2;
+    origin_col_ = small ? 0 : (COLS - kScreenCols) / 2;
+    if (!small) asking_to_end_ = false;
     if (small || small != too_small_) {
         too_small_ = small;
         redraw_all();
     }
 }
 
-void TerminalDisplay::end_on_signal() {
-    const int signal = termination_signal();
+void TerminalDisplay::end_on_signal() { end_program(128 + termination_signal()); }
+
+void TerminalDisplay::end_program(int status) {
     // Under a hold the change under way is abandoned: nothing half-done is saved.
     if (!termination_held()) run_termination_hook();
     close();
-    std::exit(128 + signal);
+    std::exit(status);
 }
 
 TerminalDisplay::RawInput TerminalDisplay::read_raw(int wait_ms) {
@@ -344,7 +389,10 @@ Keystroke TerminalDisplay::decode_char(unsigned ch) {
 }
 
 // A press and its release that arrive together come as one click; it is
-// handed on as the press, with the release kept for the next read.
+// handed on as the press, with the release kept for the next read. Cells are
+// counted from the screen's corner wherever it stands in the window; a press
+// or a turn of the wheel beside the screen aims at nothing and is dropped,
+// while a release or a drag there counts at the nearest cell.
 bool TerminalDisplay::decode_mouse(InputEvent& event) {
     MEVENT mouse;
     if (getmouse(&mouse) != OK) return false;
@@ -360,6 +408,13 @@ bool TerminalDisplay::decode_mouse(InputEvent& event) {
         {BUTTON2_PRESSED, BUTTON2_RELEASED,
          BUTTON2_CLICKED | BUTTON2_DOUBLE_CLICKED | BUTTON2_TRIPLE_CLICKED, kMouseMiddle},
     };
+    const int row = mouse.y - origin_row_ + 1;
+    const int col = mouse.x - origin_col_ + 1;
+    const bool on_screen = row >= 1 && row <= kScreenRows && col >= 1 && col <= kScreenCols;
+    mmask_t aiming = BUTTON4_PRESSED | BUTTON5_PRESSED;
+    for (const ButtonMasks& button : kButtons)
+        aiming |= button.pressed | button.clicked;
+    if (!on_screen && (mouse.bstate & aiming) != 0) return false;
     int clicked = 0;
     for (const ButtonMasks& button : kButtons) {
         if (mouse.bstate & (button.pressed | button.clicked)) mouse_buttons_ |= button.bit;
@@ -368,8 +423,11 @@ bool TerminalDisplay::decode_mouse(InputEvent& event) {
     }
     event.kind = InputKind::Mouse;
     event.mouse.buttons = mouse_buttons_;
-    event.mouse.row = std::clamp(mouse.y + 1, 1, kScreenRows);
-    event.mouse.col = std::clamp(mouse.x + 1, 1, kScreenCols);
+    event.mouse.row = std::clamp(row, 1, kScreenRows);
+    event.mouse.col = std::clamp(col, 1, kScreenCols);
+    event.mouse.wheel = (mouse.bstate & BUTTON4_PRESSED)   ? -1
+                        : (mouse.bstate & BUTTON5_PRESSED) ? 1
+                                                           : 0;
     if (clicked != 0) {
         mouse_buttons_ &= ~clicked;
         pending_release_ = event;
@@ -416,6 +474,24 @@ bool TerminalDisplay::decode(const RawInput& raw, InputEvent& event) {
     return true;
 }
 
+// While the notice hides the screen, keys and clicks act on nothing the user
+// can see: they are dropped, but for the keys that end the program, which it
+// asks about first. Yes ends it as a hang-up does, with what is complete saved.
+void TerminalDisplay::answer_size_notice(const InputEvent& event) {
+    if (event.kind != InputKind::Key) return;
+    switch (size_notice_answer(asking_to_end_, event.key.ch)) {
+        case NoticeAnswer::Nothing:
+            return;
+        case NoticeAnswer::Ask:
+        case NoticeAnswer::Back:
+            asking_to_end_ = !asking_to_end_;
+            redraw_all();
+            return;
+        case NoticeAnswer::End:
+            end_program(0);
+    }
+}
+
 bool TerminalDisplay::next_input(InputEvent& event, int wait_ms) {
     if (!is_open()) return false;
     if (have_pending_release_ && !too_small_) {
@@ -432,9 +508,10 @@ bool TerminalDisplay::next_input(InputEvent& event, int wait_ms) {
         const long long left = deadline - now_ms();
         const int slice = wait_ms < 0 ? kWaitSlice : static_cast<int>(std::clamp(left, 0LL, 200LL));
         const RawInput raw = read_raw(slice);
-        // While the notice hides the screen, keys and clicks act on nothing
-        // the user can see: they are dropped.
-        if (raw.status != ERR && decode(raw, event) && !too_small_) return true;
+        if (raw.status != ERR && decode(raw, event)) {
+            if (!too_small_) return true;
+            answer_size_notice(event);
+        }
         if (raw.status == ERR && terminal_gone()) request_termination(SIGHUP);
         if (wait_ms >= 0 && now_ms() >= deadline) return false;
     }

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "books/shutdown.h"
 #include "platform/file.h"
@@ -15,7 +16,7 @@ int run_program(int argc, char** argv) {
     let_oversized_writes_fail();
     TerminalDisplay terminal;
     if (!terminal.open()) {
-        std::fprintf(stderr, "VELKOR cannot use this terminal.\n");
+        std::fputs(terminal_refusal_text(terminal.refusal(), std::getenv("TERM")).c_str(), stderr);
         return 1;
     }
     start_up(read_command_line(argc, argv), &terminal);

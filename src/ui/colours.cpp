@@ -1,6 +1,7 @@
 #include "ui/colours.h"
 
 #include "settings/preference_items.h"
+#include "ui/screen.h"
 
 namespace velkor {
 
@@ -45,7 +46,8 @@ std::uint8_t role_attr(int role) {
 }
 
 void apply_colour_set(int set) {
-    if (set < 0 || set >= kColourSetCount) set = 0;
+    DisplayBackend* display = display_backend();
+    if (set < 0 || set >= kColourSetCount || (display && !display->has_colours())) set = 0;
     ColourState& colours = state();
     colours.set = set;
     for (int r = 0; r < kRoleCount; ++r)
@@ -55,6 +57,7 @@ void apply_colour_set(int set) {
     const int field_fg = colours.roles[role::Field] & 0x0f;
     const int current_fg = colours.roles[role::CurrentField] & 0x0f;
     colours.cursor = static_cast<std::uint8_t>(field_fg << 4 | current_fg);
+    if (display) display->set_background(colours.roles[role::Normal]);
 }
 
 int current_colour_set() { return state().set; }

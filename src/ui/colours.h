@@ -35,7 +35,9 @@ std::uint8_t role_attr(int role);
 
 // Copies a colour set's column of the role table into the role attributes and
 // derives the graphics box fill and the cursor attribute. A set outside 0 to
-// 3 is taken as 0.
+// 3 is taken as 0, and so is every set on a display without colours: the
+// colour sets would draw the current field like all the others there. The
+// display is told the background attribute.
 void apply_colour_set(int set);
 int current_colour_set();
 

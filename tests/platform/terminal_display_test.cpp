@@ -337,18 +337,56 @@ TEST_F(TerminalDisplayTest, TheNoticeFitsATinyTerminal) {
 }
 
 TEST(SizeNotice, WrapsToTheWidthAndCutsToTheRows) {
+    const std::string end =
+        "Press q or Ctrl-C to end VELKOR (it asks first; what is complete is saved).";
     const struct {
         int rows, cols;
+        bool asking;
         std::vector<std::string> lines;
     } cases[] = {
-        {24, 80, {"VELKOR needs a terminal of at least 80 x 25; this one is 80 x 24."}},
-        {10, 30, {"VELKOR needs a terminal of at", "least 80 x 25; this one is 30", "x 10."}},
-        {2, 30, {"VELKOR needs a terminal of at", "least 80 x 25; this one is 30"}},
-        {3, 5, {"VELKO", "R", "needs"}},
-        {0, 0, {}},
+        {24,
+         80,
+         false,
+         {"VELKOR needs a terminal of at least 80 x 25; this one is 80 x 24.", "",
+          "Make the window larger, or in tmux: tmux resize-window -y 25", "", end}},
+        {30,
+         79,
+         false,
+         {"VELKOR needs a terminal of at least 80 x 25; this one is 79 x 30.", "",
+          "Make the window larger, or in tmux: tmux resize-window -x 80", "", end}},
+        {10,
+         30,
+         false,
+         {"VELKOR needs a terminal of at", "least 80 x 25; this one is 30", "x 10.", "",
+          "Make the window larger, or in", "tmux: tmux resize-window -x 80", "-y 25", "",
+          "Press q or Ctrl-C to end", "VELKOR (it asks first; what is"}},
+        {2, 30, false, {"VELKOR needs a terminal of at", "least 80 x 25; this one is 30"}},
+        {3, 5, false, {"VELKO", "R", "needs"}},
+        {0, 0, false, {}},
+        {24,
+         80,
+         true,
+         {"End VELKOR now? What is complete is saved.", "", "Press y for Yes, n for No."}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(size_notice(c.rows, c.cols), c.lines) << c.rows << " x " << c.cols;
+        EXPECT_EQ(size_notice(c.rows, c.cols, c.asking), c.lines) << c.rows << " x " << c.cols;
+}
+
+TEST(SizeNotice, OnlyTheKeysThatEndTheProgramAreAnswered) {
+    const struct {
+        bool asking;
+        std::uint8_t ch;
+        NoticeAnswer answer;
+    } cases[] = {
+        {false, 'q', NoticeAnswer::Ask},    {false, 'Q', NoticeAnswer::Ask},
+        {false, 3, NoticeAnswer::Ask},      {false, 'y', NoticeAnswer::Nothing},
+        {false, 27, NoticeAnswer::Nothing}, {false, '5', NoticeAnswer::Nothing},
+        {true, 'y', NoticeAnswer::End},     {true, 'Y', NoticeAnswer::End},
+        {true, 'n', NoticeAnswer::Back},    {true, 27, NoticeAnswer::Back},
+        {true, 'q', NoticeAnswer::Nothing}, {true, 13, NoticeAnswer::Nothing},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(size_notice_answer(c.asking, c.ch), c.answer) << c.asking << " " << int(c.ch);
 }
 
 // A window one row short is asked once to grow; the notice shows only when
