@@ -1,4 +1,5 @@
 #include <deque>
+#include <utility>
 
 #include "ui/gadgets.h"
 #include "ui/key_input.h"
@@ -14,6 +15,7 @@ struct InputState {
     std::deque<InputEvent> pending;  // read from the backend, not yet used
     MouseState mouse;
     int mode = kMouseShowPointer;
+    bool wheel_scrolls = false;  // a list that scrolls reads the keys
 };
 
 InputState& input() {
@@ -35,12 +37,17 @@ void track_mouse(const MouseReport& report) {
 }
 
 // A press of the right button asks for help; a left press goes to the push
-// buttons when they listen, and is Enter when they do not. Releases and drags
-// only move the state.
+// buttons when they listen, and is Enter when they do not. A turn of the
+// wheel is three Up or Down keys where a list that scrolls reads the keys,
+// and nothing elsewhere. Releases and drags only move the state.
 void dispatch_mouse(const MouseReport& report) {
     const int pressed = report.buttons & ~input().mouse.buttons;
     track_mouse(report);
-    if (pressed & kMouseRight) {
+    if (report.wheel != 0) {
+        if (!input().wheel_scrolls) return;
+        for (int line = 0; line < kWheelLines; ++line)
+            push_key(report.wheel < 0 ? key::Up : key::Down, 0);
+    } else if (pressed & kMouseRight) {
         push_key(key::F1, 0);
     } else if (pressed & kMouseLeft) {
         if ((input().mode & kMouseButtonsListen) == 0) {
@@ -58,6 +65,7 @@ void reset_key_input() {
     input().pending.clear();
     input().mouse = MouseState{0, 13, 41};  // the pointer starts mid-screen
     input().mode = kMouseShowPointer;
+    input().wheel_scrolls = false;
 }
 
 bool key_available() {
@@ -101,6 +109,13 @@ void flush_keys() {
     for (auto it = pending.begin(); it != pending.end();) {
         it = it->kind == InputKind::Key ? pending.erase(it) : it + 1;
     }
+}
+
+Key get_scrolling_key(bool show_indicator) {
+    const bool before = std::exchange(input().wheel_scrolls, true);
+    const Key key = get_key(show_indicator);
+    input().wheel_scrolls = before;
+    return key;
 }
 
 int set_mouse_mode(int bits) {

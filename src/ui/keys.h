@@ -56,6 +56,11 @@ struct Key {
 // Enter and clicks are offered to the active push buttons first. With
 // `show_indicator` the lock indicator is kept up to date while waiting.
 Key get_key(bool show_indicator);
+// get_key for the lists that scroll (scroll boxes, pick lists, grids, the
+// register editor): a turn of the mouse wheel there is three Up or Down keys.
+// Elsewhere the wheel does nothing.
+Key get_scrolling_key(bool show_indicator);
+constexpr int kWheelLines = 3;
 
 // True when a queued key, a keystroke or a mouse action is waiting (mouse
 // actions are turned into queued keys here).

@@ -73,7 +73,7 @@ int scroll_run(ScrollBox& box, bool& done) {
     box.done = &done;
     ScrollMode shown_mode = box.mode;
     while (!done) {
-        Key key = get_key(true);
+        Key key = get_scrolling_key(true);
         if (is_character_key(key.key_class)) {
             if (!box.char_hook) {
                 beep();

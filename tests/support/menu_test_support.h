@@ -51,6 +51,8 @@ class LateInput {
         mouse(MouseReport{kMouseLeft, row, col});
         mouse(MouseReport{0, row, col});
     }
+    // A turn of the mouse wheel: -1 up, 1 down.
+    void wheel(int row, int col, int turn) { mouse(MouseReport{0, row, col, turn}); }
 
   private:
     void key(Keystroke stroke) {

@@ -468,6 +468,24 @@ TEST_F(FormTest, DrawsTitleLabelsValuesAndTheCurrentField) {
         EXPECT_NE(SnapshotOnF2::find_row(0, caption), 0) << caption;
 }
 
+// Where the display shows no colours the colour choice gives way to the
+// monochrome set: the current field bright, the others normal, not all alike.
+TEST_F(FormTest, OnAColourlessDisplayTheCurrentFieldStandsOutInMonochrome) {
+    EXPECT_EQ(screen.display().background(), 0x0b);  // set 1's normal text
+    screen.display().set_colours(false);
+    apply_colour_set(1);
+    EXPECT_EQ(screen.display().background(), kMonoNormal);
+    SnapshotOnF2 shots;
+    Form form = test_form();
+    form.fields[kBeta].value = "two";
+    keys.press(key::F2);
+    keys.alt('g');
+    run(form);
+    ASSERT_EQ(SnapshotOnF2::count(), 1);
+    EXPECT_EQ(SnapshotOnF2::attr(0, kTop + 1, kLeft + 8), kMonoBright);
+    EXPECT_EQ(SnapshotOnF2::attr(0, kTop + 1, kLeft + 37), kMonoNormal);
+}
+
 TEST_F(FormTest, HidingTrailingFieldsMovesTheCursorOffThem) {
     Form form = test_form();
     form.current = kOmega;

@@ -313,6 +313,32 @@ void end_on_esc(ScrollBox& box, int key_class, char) {
     if (key_class == key::Esc) *box.done = true;
 }
 
+// A turn of the wheel moves three lines as the arrow keys do; outside a
+// list that scrolls (a plain get_key) it does nothing.
+TEST(ScrollBox, TheMouseWheelMovesThreeLines) {
+    ScreenHarness screen;
+    testing::LateInput keys(screen);
+    ScrollBox box = line_box(5, 20);
+    box.char_hook = end_on_esc;
+    scroll_draw(box);
+    keys.wheel(4, 8, 1);
+    keys.wheel(4, 8, 1);
+    keys.press(key::Esc);
+    bool done = false;
+    scroll_run(box, done);
+    EXPECT_EQ(box.line, 7);
+    EXPECT_EQ(shown(screen, box), "line 3  |line 7  ");
+    keys.wheel(4, 8, -1);
+    keys.press(key::Esc);
+    done = false;
+    scroll_run(box, done);
+    EXPECT_EQ(box.line, 4);
+    keys.wheel(4, 8, 1);
+    keys.press(key::Enter);
+    EXPECT_EQ(get_key(false).key_class, key::Enter);
+    EXPECT_EQ(screen.beeps(), 0);
+}
+
 TEST(ScrollBar, ThumbFollowsTheWindowAndClicksScroll) {
     ScreenHarness screen;
     testing::LateInput keys(screen);

@@ -159,6 +159,15 @@ TEST_F(EditorScreen, ARefusedCellIsExplainedAndKeepsItsValue) {
     EXPECT_EQ(record(3).payee, fit("Checking", 20));
 }
 
+// The wheel turned down moves three lines: Up then lands on the transfer's
+// counterpart, whose payee cannot be changed.
+TEST_F(EditorScreen, TheMouseWheelMovesThreeLines) {
+    screen_.display().script_mouse(MouseReport{0, 5, 20, 1});
+    edit(KeyScript().press(key::Up).press(key::Right, 3).type("x").press(key::Esc));
+    EXPECT_EQ(reported(ReportKind::Warning),
+              (std::vector<std::string>{"Changing payee on transfer is not permitted."}));
+}
+
 TEST_F(EditorScreen, APrintCheckOfADeletedLineIsRefused) {
     edit(KeyScript()
              .press(key::Del)
