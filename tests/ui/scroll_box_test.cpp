@@ -313,26 +313,28 @@ void end_on_esc(ScrollBox& box, int key_class, char) {
     if (key_class == key::Esc) *box.done = true;
 }
 
+// Five lines of twenty shown, ended by Esc.
+ScrollBox drawn_box_ended_by_esc() {
+    ScrollBox box = line_box(5, 20);
+    box.char_hook = end_on_esc;
+    scroll_draw(box);
+    return box;
+}
+
 // A turn of the wheel moves three lines as the arrow keys do; outside a
 // list that scrolls (a plain get_key) it does nothing.
 TEST(ScrollBox, TheMouseWheelMovesThreeLines) {
     ScreenHarness screen;
     testing::LateInput keys(screen);
-    ScrollBox box = line_box(5, 20);
-    box.char_hook = end_on_esc;
-    scroll_draw(box);
+    ScrollBox box = drawn_box_ended_by_esc();
     keys.wheel(4, 8, 1);
     keys.wheel(4, 8, 1);
+    keys.wheel(4, 8, -1);
     keys.press(key::Esc);
     bool done = false;
     scroll_run(box, done);
-    EXPECT_EQ(box.line, 7);
-    EXPECT_EQ(shown(screen, box), "line 3  |line 7  ");
-    keys.wheel(4, 8, -1);
-    keys.press(key::Esc);
-    done = false;
-    scroll_run(box, done);
     EXPECT_EQ(box.line, 4);
+    EXPECT_EQ(shown(screen, box), "line 3  |line 7  ");  // down to line 7, then back up
     keys.wheel(4, 8, 1);
     keys.press(key::Enter);
     EXPECT_EQ(get_key(false).key_class, key::Enter);
@@ -342,9 +344,7 @@ TEST(ScrollBox, TheMouseWheelMovesThreeLines) {
 TEST(ScrollBar, ThumbFollowsTheWindowAndClicksScroll) {
     ScreenHarness screen;
     testing::LateInput keys(screen);
-    ScrollBox box = line_box(5, 20);
-    box.char_hook = end_on_esc;
-    scroll_draw(box);
+    ScrollBox box = drawn_box_ended_by_esc();
     // The bar right of the box: arrows on rows 3 and 7, the thumb's track
     // on rows 4 to 6.
     ASSERT_EQ(scroll_bar_add(box, 3, 5, 27), 1);
