@@ -10,6 +10,14 @@ namespace velkor {
 // confirmation, amount, comment.
 std::string export_csv();
 
+// Every transaction as the journal holds it, as CSV under a header row:
+// date, code (check number), description (payee), account, amount (signed,
+// as it moves the account), counterpart, status ("*" when cleared),
+// comment. One row per posting set against the entry's own account (for
+// the opening balances, against the opening account), so that each row is a
+// whole transaction of two postings; a split gives a row per part.
+std::string export_postings_csv();
+
 // A CSV field, quoted when it holds a comma, a quote or a line end.
 std::string csv_field(const std::string& text);
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <set>
 #include <vector>
 
+#include "cli/journal_transactions.h"
 #include "cli/register_entries.h"
 #include "register/ledger.h"
 #include "values/calendar.h"
@@ -18,132 +18,24 @@ namespace {
 
 // The commodity of every amount, declared so that strict readers accept it.
 constexpr const char* kCommodity = "$";
-constexpr const char* kOpeningAccount = "Equity:Opening Balances";
-// Where the journal puts what the register does not say: a transfer end
-// whose other end is missing, the part of a split its parts do not cover.
-constexpr const char* kUnmatchedTransfers = "Equity:Unmatched transfers";
-constexpr const char* kSplitDifference = "Equity:Split differences";
 
-struct Posting {
-    std::string account;
-    MoneySum amount = 0;
-    bool confirmed = false;
-    int asset = 0;  // the account's internal index for an account posting
-};
-
-// A line's amount widened before any sign is changed: the negation of the
-// most negative 32-bit amount does not fit in 32 bits.
-MoneySum widened_amount(const XactLine& line) { return line.amount; }
-
-bool confirmed(const XactLine& line) { return !trim(line.confirmation).empty(); }
-
-std::string asset_name(int account) {
-    return journal_account("Assets:", ledger().accounts[account].name);
-}
-
-std::string category_name(Side side, int index) {
-    const std::vector<Category>& table = categories(side);
-    const char* prefix = side == Side::Income ? "Income:" : "Expenses:";
-    if (index < 1 || index >= static_cast<int>(table.size()) || !table[index].defined)
-        return std::string(prefix) + "Uncategorised";
-    return journal_account(prefix, table[index].name);
-}
-
-Posting asset_posting(const XactLine& line, MoneySum amount) {
-    return {asset_name(line.account), amount, confirmed(line), line.account};
-}
-
-// The postings of one entry, balanced.
-std::vector<Posting> entry_postings(const RegisterEntry& entry) {
-    std::vector<Posting> postings;
-    const XactLine& first = entry.lines.front();
-    const bool deposit = is_deposit_side(first.kind);
-    const MoneySum sign = deposit ? 1 : -1;
-    switch (first.kind) {
-        case Deposit:
-            postings.push_back(asset_posting(first, widened_amount(first)));
-            postings.push_back(
-                {category_name(Side::Income, first.category), -widened_amount(first)});
-            break;
-        case Payment:
-            postings.push_back(asset_posting(first, -widened_amount(first)));
-            postings.push_back(
-                {category_name(Side::Expense, first.category), widened_amount(first)});
-            break;
-        default:  // a split header, a transfer end or a part without its header
-            postings.push_back(asset_posting(first, sign * widened_amount(first)));
-            break;
+void write_transaction(const JournalTransaction& transaction, std::string& out) {
+    const bool cleared = transaction.cleared();
+    out += iso_date(transaction.date);
+    if (cleared) out += " *";
+    if (!transaction.code.empty()) out += " (" + transaction.code + ")";
+    out += " " + transaction.description + "\n";
+    for (const std::string& comment : transaction.comments)
+        out += "    ; " + comment + "\n";
+    for (const JournalPosting& posting : transaction.postings) {
+        const bool mark = posting.confirmed && !cleared;
+        out += std::string("    ") + (mark ? "* " : "") + posting.account;
+        // The opening account takes what balances the transaction.
+        if (!(transaction.opening && posting.asset == 0))
+            out += std::string("  ") + kCommodity + decimal_amount(posting.amount);
+        out += "\n";
     }
-    for (std::size_t i = 1; i < entry.lines.size(); ++i) {
-        const XactLine& line = entry.lines[i];
-        switch (line.kind) {
-            case IncomeSplitPart:
-                postings.push_back(
-                    {category_name(Side::Income, line.category), -widened_amount(line)});
-                break;
-            case ExpenseSplitPart:
-                postings.push_back(
-                    {category_name(Side::Expense, line.category), widened_amount(line)});
-                break;
-            case TransferIn:
-            case SplitTransferIn:
-                postings.push_back(asset_posting(line, widened_amount(line)));
-                break;
-            case SplitTransferOut:
-                // Carried by the counterpart that follows it, or left open.
-                if (i + 1 >= entry.lines.size() || entry.lines[i + 1].kind != SplitTransferIn)
-                    postings.push_back({kUnmatchedTransfers, widened_amount(line)});
-                break;
-            default:
-                break;
-        }
-    }
-    MoneySum balance = 0;
-    for (const Posting& posting : postings)
-        balance += posting.amount;
-    if (balance != 0) {
-        const bool transfer_end = is_transfer(first.kind) && entry.lines.size() == 1;
-        postings.push_back({transfer_end ? kUnmatchedTransfers : kSplitDifference, -balance});
-    }
-    return postings;
-}
-
-struct Written {
-    std::string text;
-    std::map<int, MoneySum> asset_sums;  // per account index
-    std::set<std::string> accounts;
-};
-
-void write_entry(const RegisterEntry& entry, Written& out) {
-    const XactLine& first = entry.lines.front();
-    const std::vector<Posting> postings = entry_postings(entry);
-    bool all_confirmed = true;
-    for (const Posting& posting : postings)
-        if (posting.asset != 0 && !posting.confirmed) all_confirmed = false;
-    std::string head = iso_date(first.date);
-    if (all_confirmed) head += " *";
-    const std::string check = trim(first.check_number);
-    if (!check.empty()) head += " (" + utf8_text(check) + ")";
-    head += " " + journal_description(first.payee);
-    out.text += head + "\n";
-    for (const std::string& comment : entry.comments)
-        if (!comment.empty()) out.text += "    ; " + comment + "\n";
-    for (const Posting& posting : postings) {
-        const bool mark = posting.confirmed && !all_confirmed;
-        out.text += std::string("    ") + (mark ? "* " : "") + posting.account + "  " + kCommodity +
-                    decimal_amount(posting.amount) + "\n";
-        out.accounts.insert(posting.account);
-        if (posting.asset != 0) out.asset_sums[posting.asset] += posting.amount;
-    }
-    out.text += "\n";
-}
-
-// The register's own balance of an account: the confirmed balance with the
-// unconfirmed deposits and debits. CASH keeps one too, though the summary
-// does not list it.
-MoneySum register_balance(const Account& account) {
-    return account.confirmed_balance + account.unconfirmed_deposit_sum -
-           account.unconfirmed_payment_sum;
+    out += "\n";
 }
 
 }  // namespace
@@ -188,40 +80,22 @@ std::string decimal_amount(MoneySum cents) {
 }
 
 std::string export_journal(std::string_view source) {
-    const Ledger& l = ledger();
-    const RegisterCalendar calendar = register_calendar();
-    const int first_month = calendar.fiscal_offset + 1;
-    const int first_year = first_month == 1 ? calendar.year : calendar.year - 1;
-    const DayDate year_start = date_encode(first_year, first_month, 1);
-
-    Written body;
-    for (const RegisterEntry& entry : register_entries())
-        write_entry(entry, body);
-
-    std::string opening = iso_date(year_start) + " * Opening balances\n";
-    bool any_opening = false;
-    for (int position = 1; position <= l.header.accounts_used; ++position) {
-        const int index = account_at(position);
-        if (index == 0 || !l.accounts[index].defined) continue;
-        const auto sum = body.asset_sums.find(index);
-        const MoneySum amount =
-            register_balance(l.accounts[index]) - (sum == body.asset_sums.end() ? 0 : sum->second);
-        body.accounts.insert(asset_name(index));
-        if (amount == 0) continue;
-        opening += "    " + asset_name(index) + "  " + kCommodity + decimal_amount(amount) + "\n";
-        any_opening = true;
+    const std::vector<JournalTransaction> transactions = journal_transactions();
+    std::set<std::string> accounts;
+    for (const int index : journal_asset_indexes())
+        accounts.insert(journal_asset_name(index));
+    std::string body;
+    for (const JournalTransaction& transaction : transactions) {
+        for (const JournalPosting& posting : transaction.postings)
+            accounts.insert(posting.account);
+        write_transaction(transaction, body);
     }
-    opening += std::string("    ") + kOpeningAccount + "\n\n";
-    if (any_opening) body.accounts.insert(kOpeningAccount);
-
     std::string out = "; VELKOR register " + std::string(source) + "\n";
     out += "; Standard transaction sets are left out: they are templates, not transactions.\n\n";
     out += std::string("commodity ") + kCommodity + "\n";
-    for (const std::string& account : body.accounts)
+    for (const std::string& account : accounts)
         out += "account " + account + "\n";
-    out += "\n";
-    if (any_opening) out += opening;
-    return out + body.text;
+    return out + "\n" + body;
 }
 
 }  // namespace velkor

@@ -9,10 +9,10 @@ namespace velkor {
 
 // The loaded register as a plain-text accounting journal: accounts under
 // Assets:, income categories under Income:, expense categories under
-// Expenses:; an opening balance per account on the first day of the fiscal
-// year that makes each account's journal balance its current balance; one
-// transaction per payment, deposit, split or transfer pair. `source` names
-// the register in the header comment.
+// Expenses:; in date order, after an opening balance per account dated the
+// day before the earliest transaction that makes each account's journal
+// balance its current balance; one transaction per payment, deposit, split or
+// transfer pair. `source` names the register in the header comment.
 std::string export_journal(std::string_view source);
 
 // "Assets:" and the like followed by a register name in UTF-8, trimmed, with

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "cli/register_entries.h"
 #include "platform/file_lock.h"
@@ -89,9 +90,13 @@ bool PrivateRegister::read_original(std::string& reason) {
     return true;
 }
 
-bool PrivateRegister::open(const std::string& directory, std::string& reason) {
-    const std::string location = with_separator(directory);
-    path_ = location + kRegisterName;
+bool PrivateRegister::open(const std::string& place, std::string& reason) {
+    std::error_code no_entry;
+    const bool names_file = !place.empty() && std::filesystem::exists(place, no_entry) &&
+                            !std::filesystem::is_directory(place, no_entry);
+    const std::string location =
+        with_separator(names_file ? std::filesystem::path(place).parent_path().string() : place);
+    path_ = names_file ? place : location + kRegisterName;
     if (!source_.open(path_, File::Mode::ReadOnly)) {
         reason = "cannot open " + path_ + ": " + std::strerror(errno);
         return false;

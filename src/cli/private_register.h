@@ -21,9 +21,10 @@ class PrivateRegister {
     PrivateRegister(const PrivateRegister&) = delete;
     PrivateRegister& operator=(const PrivateRegister&) = delete;
 
-    // Loads `directory`/VELKOR.REG ("" for the current directory). False,
-    // with the reason, when it cannot be opened or is not a register.
-    bool open(const std::string& directory, std::string& reason);
+    // Loads `place`/VELKOR.REG ("" for the current directory), or `place`
+    // itself when it names a file. False, with the reason, when it cannot be
+    // opened or is not a register.
+    bool open(const std::string& place, std::string& reason);
 
     // The file's bytes as they were opened.
     const std::vector<std::uint8_t>& original() const { return original_; }

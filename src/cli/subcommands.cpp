@@ -1,19 +1,21 @@
 #include "cli/subcommands.h"
 
+#include <unistd.h>
+
+#include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "cli/command_options.h"
+#include "cli/command_run.h"
 #include "cli/csv_export.h"
 #include "cli/journal_export.h"
-#include "cli/printable_text.h"
-#include "cli/private_register.h"
+#include "cli/list_command.h"
 #include "cli/register_check.h"
+#include "cli/report_command.h"
 #include "cli/summary_text.h"
-#include "settings/preference_file.h"
-#include "values/preferences.h"
 
 namespace velkor {
 
@@ -21,157 +23,167 @@ namespace {
 
 constexpr const char* kVersion = "4.01";
 
-// Exit statuses of check; the others use 0 and the last.
-constexpr int kSound = 0;
-constexpr int kWouldRepair = 1;
-constexpr int kCannotOpen = 2;
+constexpr const char* kUsage =
+    "Usage: velkor [G]\n"
+    "       velkor check [DIR]\n"
+    "       velkor export [--format journal|csv|postings] [-o FILE] [DIR]\n"
+    "       velkor list [options] [DIR]\n"
+    "       velkor report cash-flow|categories [options] [DIR]\n"
+    "       velkor summary [-o FILE] [DIR]\n"
+    "  On a terminal, without a command VELKOR starts its screens; a first\n"
+    "  argument containing the letter G asks for graphics mode.\n"
+    "  check    validate the register without writing to it: exit 0 when\n"
+    "           sound, 1 when validation would repair it, 2 when it cannot\n"
+    "           be read\n"
+    "  export   every transaction as a plain-text journal or as CSV\n"
+    "  list     the transaction search and its listing\n"
+    "  report   the printed cash-flow summary or the category summary\n"
+    "  summary  the account summary as printed\n"
+    "  DIR is the register's directory or the register file itself; it\n"
+    "  defaults to the register file location of VELKOR.CFG.\n"
+    "  'velkor COMMAND --help' shows the options of a command.\n"
+    "  --help     show this text\n"
+    "  --version  show the version number\n";
 
-void print_usage() {
-    std::printf(
-        "Usage: velkor [G]\n"
-        "       velkor check [DIR]\n"
-        "       velkor export [--format journal|csv] [--output FILE] [DIR]\n"
-        "       velkor summary [DIR]\n"
-        "  Without a command VELKOR starts its screens; a first argument\n"
-        "  containing the letter G asks for graphics mode.\n"
-        "  check    validate DIR/VELKOR.REG without writing to it: exit 0 when\n"
-        "           sound, 1 when validation would repair it, 2 when it cannot\n"
-        "           be read\n"
-        "  export   every transaction as a plain-text journal or as CSV\n"
-        "  summary  the account summary as printed\n"
-        "  DIR defaults to the register file location of VELKOR.CFG.\n"
-        "  --help     show this text\n"
-        "  --version  show the version number\n");
-}
+constexpr const char* kCheckUsage =
+    "Usage: velkor check [-o FILE] [DIR]\n"
+    "  Validates a private copy of the register and prints each finding and\n"
+    "  each region validation would rewrite, then the transactions and\n"
+    "  comments per month. Exit 0 when sound, 1 when validation would repair\n"
+    "  it, 2 when it cannot be read.\n";
 
-// A message on standard error; what it quotes (a path, an argument) may
-// hold any bytes.
-void print_error(const std::string& text) {
-    std::fputs(printable_text("velkor: " + text + "\n").c_str(), stderr);
-}
+constexpr const char* kExportUsage =
+    "Usage: velkor export [--format journal|csv|postings] [-o FILE] [DIR]\n"
+    "  journal   a plain-text accounting journal in date order (the default)\n"
+    "  csv       one row per register line\n"
+    "  postings  CSV, one row per account posting with a signed amount\n";
 
-int usage_error(const std::string& text) {
-    print_error(text);
-    std::fprintf(stderr, "Try 'velkor --help'.\n");
-    return kCannotOpen;
-}
+constexpr const char* kSummaryUsage =
+    "Usage: velkor summary [-o FILE] [DIR]\n"
+    "  The account summary as printed, from the validated register.\n";
 
-struct Arguments {
-    std::string format = "journal";
-    std::string output;
-    std::string directory;
-    bool directory_given = false;
-};
+constexpr OptionSpec kOutput{"output", true, 'o'};
+constexpr std::array<OptionSpec, 1> kOutputOnly{kOutput};
+constexpr std::array<OptionSpec, 2> kExportOptions{{kOutput, {"format", true}}};
+constexpr std::array<OptionSpec, 14> kListOptions{{kOutput,
+                                                   {"account", true},
+                                                   {"income", true},
+                                                   {"expense", true},
+                                                   {"payee", true},
+                                                   {"from", true},
+                                                   {"to", true},
+                                                   {"unconfirmed", false},
+                                                   {"confirmation", true},
+                                                   {"sort", true},
+                                                   {"subtotals", true},
+                                                   {"width", true},
+                                                   {"balance", false},
+                                                   {"all", false}}};
+constexpr std::array<OptionSpec, 6> kReportOptions{{kOutput,
+                                                    {"kind", true},
+                                                    {"style", true},
+                                                    {"half", true},
+                                                    {"period", true},
+                                                    {"accounts", false}}};
 
-// Options (export only) and at most one directory; false with the fault.
-bool read_arguments(int argc, char** argv, bool options, Arguments& args, std::string& fault) {
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (options && (arg == "--format" || arg == "--output")) {
-            if (i + 1 >= argc) {
-                fault = std::string(arg) + " needs a value";
-                return false;
-            }
-            (arg == "--format" ? args.format : args.output) = argv[++i];
-        } else if (!arg.empty() && arg[0] == '-') {
-            fault = "unknown option " + std::string(arg);
-            return false;
-        } else if (args.directory_given) {
-            fault = "only one directory may be named";
-            return false;
-        } else {
-            args.directory = arg;
-            args.directory_given = true;
-        }
-    }
-    if (args.format != "journal" && args.format != "csv") {
-        fault = "unknown format " + args.format + " (journal or csv)";
-        return false;
-    }
-    return true;
-}
-
-// Reads the preferences of the current directory and loads the register
-// named by the arguments, or the one of the preferences' register location;
-// false (reason on standard error) when it cannot.
-bool load(PrivateRegister& reg, const Arguments& args) {
-    load_preferences();
-    const std::string directory =
-        args.directory_given ? args.directory : preferences().register_location;
-    std::string reason;
-    if (reg.open(directory, reason)) return true;
-    print_error(reason);
-    return false;
-}
-
-bool write_output(const std::string& output, const std::string& file) {
-    const std::string text = printable_text(output);
-    if (file.empty() || file == "-") {
-        return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-               std::fflush(stdout) == 0;
-    }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (out) return true;
-    print_error("cannot write " + file);
-    return false;
-}
-
-int run_check(const Arguments& args) {
+int run_check(const CommandWords& words) {
+    std::string operand;
+    if (!register_operand(words, 0, operand)) return kExitFailed;
     PrivateRegister reg;
-    if (!load(reg, args)) return kCannotOpen;
+    if (!load_command_register(reg, operand, false)) return kExitFailed;
     const CheckFindings findings = check_register(reg.original());
-    if (!write_output(check_report(findings), "")) return kCannotOpen;
-    return findings.sound() ? kSound : kWouldRepair;
+    const int written = write_command_result(check_report(findings), words, reg);
+    if (written != kExitDone) return written;
+    return findings.sound() ? kExitDone : kExitFound;
 }
 
 // The journal and the CSV are made from the register as validation leaves
 // it, so that their figures are the ones the summaries show afterwards.
-int run_export(const Arguments& args) {
+int run_export(const CommandWords& words) {
+    const std::string format = words.value("format", "journal");
+    if (format != "journal" && format != "csv" && format != "postings")
+        return command_error("unknown format " + format + " (journal, csv or postings)");
+    std::string operand;
+    if (!register_operand(words, 0, operand)) return kExitFailed;
     PrivateRegister reg;
-    if (!load(reg, args)) return kCannotOpen;
-    check_register(reg.original());
-    std::error_code no_match;
-    if (!args.output.empty() && std::filesystem::equivalent(args.output, reg.path(), no_match)) {
-        print_error(args.output + " is the register itself: not overwritten");
-        return kCannotOpen;
-    }
-    const std::string text = args.format == "csv" ? export_csv() : export_journal(reg.path());
-    return write_output(text, args.output) ? kSound : kCannotOpen;
+    if (!load_command_register(reg, operand, true)) return kExitFailed;
+    const std::string text = format == "csv"        ? export_csv()
+                             : format == "postings" ? export_postings_csv()
+                                                    : export_journal(reg.path());
+    return write_command_result(text, words, reg);
 }
 
-int run_summary(const Arguments& args) {
+int run_summary(const CommandWords& words) {
+    std::string operand;
+    if (!register_operand(words, 0, operand)) return kExitFailed;
     PrivateRegister reg;
-    if (!load(reg, args)) return kCannotOpen;
-    return write_output(summary_text(), "") ? kSound : kCannotOpen;
+    if (!load_command_register(reg, operand, true)) return kExitFailed;
+    return write_command_result(summary_text(), words, reg);
 }
+
+struct Command {
+    std::string_view name;
+    int (*run)(const CommandWords& words);
+    std::span<const OptionSpec> options;
+    const char* usage;
+};
+
+const std::array<Command, 5> kCommands{{
+    {"check", run_check, kOutputOnly, kCheckUsage},
+    {"export", run_export, kExportOptions, kExportUsage},
+    {"list", run_list_command, kListOptions, kListUsage},
+    {"report", run_report_command, kReportOptions, kReportUsage},
+    {"summary", run_summary, kOutputOnly, kSummaryUsage},
+}};
+
+const Command* command_named(std::string_view name) {
+    for (const Command& command : kCommands)
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+// The screens draw on standard output; their keys may come from a file.
+bool on_terminal() { return isatty(STDOUT_FILENO); }
 
 }  // namespace
 
 bool is_subcommand(int argc, char** argv) {
+    if (!on_terminal()) return true;
     if (argc < 2 || !argv[1]) return false;
     const std::string_view first = argv[1];
-    return first == "check" || first == "export" || first == "summary" || first == "--help" ||
-           first == "--version";
+    return command_named(first) || first == "--help" || first == "-h" || first == "--version";
 }
 
 int run_subcommand(int argc, char** argv) {
-    const std::string_view command = argv[1];
-    if (command == "--help") {
-        print_usage();
-        return 0;
+    const std::string_view first = argc >= 2 && argv[1] ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        std::fputs(kUsage, stdout);
+        return kExitDone;
     }
-    if (command == "--version") {
+    if (first == "--version") {
         std::printf("VELKOR %s\n", kVersion);
-        return 0;
+        return kExitDone;
     }
-    Arguments args;
+    const Command* command = command_named(first);
+    if (command == nullptr) {
+        // No terminal to draw the screens on: a pipe gets no screen output.
+        if (!first.empty()) command_error("unknown command " + std::string(first));
+        std::fputs(kUsage, stderr);
+        return kExitFailed;
+    }
+    CommandWords words;
     std::string fault;
-    if (!read_arguments(argc, argv, command == "export", args, fault)) return usage_error(fault);
-    if (command == "check") return run_check(args);
-    if (command == "export") return run_export(args);
-    return run_summary(args);
+    if (!read_command_words({argv + 2, static_cast<std::size_t>(argc - 2)}, command->options, words,
+                            fault)) {
+        command_error(fault);
+        std::fprintf(stderr, "Try 'velkor %s --help'.\n", argv[1]);
+        return kExitFailed;
+    }
+    if (words.help) {
+        std::fputs(command->usage, stdout);
+        return kExitDone;
+    }
+    return command->run(words);
 }
 
 }  // namespace velkor

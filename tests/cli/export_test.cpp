@@ -92,12 +92,13 @@ TEST_F(ExportRun, JournalHoldsEachEntryOnceWithItsMarksCodesAndComments) {
 
     EXPECT_NE(journal.find("Standard transaction sets are left out"), std::string::npos);
     // 3500.00 confirmed, of which the confirmed deposit of 2500.00 and
-    // transfer of 500.00 are listed.
-    const std::string opening = transaction(journal, "1990-07-01 * Opening balances");
+    // transfer of 500.00 are listed. The opening balances stand on the day
+    // before the earliest line, which is before the fiscal year.
+    const std::string opening = transaction(journal, "1990-06-19 * Opening balances");
     EXPECT_NE(opening.find("    Assets:Checking  $1500.00\n"), std::string::npos) << opening;
     EXPECT_EQ(opening.find("Assets:Savings"), std::string::npos) << opening;
 
-    EXPECT_NE(journal.find("1990-06-20 Before the year\n"), std::string::npos);
+    EXPECT_LT(journal.find("Opening balances"), journal.find("1990-06-20 Before the year\n"));
     EXPECT_NE(journal.find("1990-07-01 * Employer\n"), std::string::npos);
     EXPECT_EQ(transaction(journal, "(1006) Landlord"),
               "1990-07-03 (1006) Landlord\n"

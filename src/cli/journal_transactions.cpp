@@ -1,0 +1,177 @@
+#include "cli/journal_transactions.h"
+
+#include <algorithm>
+#include <map>
+
+#include "cli/journal_export.h"
+#include "cli/register_entries.h"
+#include "register/ledger.h"
+#include "values/calendar.h"
+#include "values/date_arithmetic.h"
+#include "values/register_calendar.h"
+#include "values/text.h"
+
+namespace velkor {
+
+namespace {
+
+// Where the journal puts what the register does not say: a transfer end
+// whose other end is missing, the part of a split its parts do not cover.
+constexpr const char* kUnmatchedTransfers = "Equity:Unmatched transfers";
+constexpr const char* kSplitDifference = "Equity:Split differences";
+
+// A line's amount widened before any sign is changed: the negation of the
+// most negative 32-bit amount does not fit in 32 bits.
+MoneySum widened_amount(const XactLine& line) { return line.amount; }
+
+bool confirmed(const XactLine& line) { return !trim(line.confirmation).empty(); }
+
+std::string category_name(Side side, int index) {
+    const std::vector<Category>& table = categories(side);
+    const char* prefix = side == Side::Income ? "Income:" : "Expenses:";
+    if (index < 1 || index >= static_cast<int>(table.size()) || !table[index].defined)
+        return std::string(prefix) + "Uncategorised";
+    return journal_account(prefix, table[index].name);
+}
+
+JournalPosting asset_posting(const XactLine& line, MoneySum amount) {
+    return {journal_asset_name(line.account), amount, confirmed(line), line.account};
+}
+
+// The postings of one entry, balanced.
+std::vector<JournalPosting> entry_postings(const RegisterEntry& entry) {
+    std::vector<JournalPosting> postings;
+    const XactLine& first = entry.lines.front();
+    const bool deposit = is_deposit_side(first.kind);
+    const MoneySum sign = deposit ? 1 : -1;
+    switch (first.kind) {
+        case Deposit:
+            postings.push_back(asset_posting(first, widened_amount(first)));
+            postings.push_back(
+                {category_name(Side::Income, first.category), -widened_amount(first)});
+            break;
+        case Payment:
+            postings.push_back(asset_posting(first, -widened_amount(first)));
+            postings.push_back(
+                {category_name(Side::Expense, first.category), widened_amount(first)});
+            break;
+        default:  // a split header, a transfer end or a part without its header
+            postings.push_back(asset_posting(first, sign * widened_amount(first)));
+            break;
+    }
+    for (std::size_t i = 1; i < entry.lines.size(); ++i) {
+        const XactLine& line = entry.lines[i];
+        switch (line.kind) {
+            case IncomeSplitPart:
+                postings.push_back(
+                    {category_name(Side::Income, line.category), -widened_amount(line)});
+                break;
+            case ExpenseSplitPart:
+                postings.push_back(
+                    {category_name(Side::Expense, line.category), widened_amount(line)});
+                break;
+            case TransferIn:
+            case SplitTransferIn:
+                postings.push_back(asset_posting(line, widened_amount(line)));
+                break;
+            case SplitTransferOut:
+                // Carried by the counterpart that follows it, or left open.
+                if (i + 1 >= entry.lines.size() || entry.lines[i + 1].kind != SplitTransferIn)
+                    postings.push_back({kUnmatchedTransfers, widened_amount(line)});
+                break;
+            default:
+                break;
+        }
+    }
+    MoneySum balance = 0;
+    for (const JournalPosting& posting : postings)
+        balance += posting.amount;
+    if (balance != 0) {
+        const bool transfer_end = is_transfer(first.kind) && entry.lines.size() == 1;
+        postings.push_back({transfer_end ? kUnmatchedTransfers : kSplitDifference, -balance});
+    }
+    return postings;
+}
+
+JournalTransaction entry_transaction(const RegisterEntry& entry) {
+    const XactLine& first = entry.lines.front();
+    JournalTransaction transaction;
+    transaction.date = first.date;
+    transaction.code = utf8_text(trim(first.check_number));
+    transaction.description = journal_description(first.payee);
+    for (const std::string& comment : entry.comments)
+        if (!comment.empty()) transaction.comments.push_back(comment);
+    transaction.postings = entry_postings(entry);
+    return transaction;
+}
+
+// The register's own balance of an account: the confirmed balance with the
+// unconfirmed deposits and debits. CASH keeps one too, though the summary
+// does not list it.
+MoneySum register_balance(const Account& account) {
+    return account.confirmed_balance + account.unconfirmed_deposit_sum -
+           account.unconfirmed_payment_sum;
+}
+
+DayDate first_day_of_year() {
+    const RegisterCalendar calendar = register_calendar();
+    const int first_month = calendar.fiscal_offset + 1;
+    const int first_year = first_month == 1 ? calendar.year : calendar.year - 1;
+    return date_encode(first_year, first_month, 1);
+}
+
+// What each defined account needs beyond its transactions.
+JournalTransaction opening_balances(const std::vector<JournalTransaction>& transactions) {
+    std::map<int, MoneySum> sums;  // per account index
+    for (const JournalTransaction& transaction : transactions)
+        for (const JournalPosting& posting : transaction.postings)
+            if (posting.asset != 0) sums[posting.asset] += posting.amount;
+    JournalTransaction opening;
+    opening.opening = true;
+    opening.description = "Opening balances";
+    opening.date = first_day_of_year();
+    if (!transactions.empty()) date_add_days(transactions.front().date, -1, opening.date);
+    const Ledger& l = ledger();
+    MoneySum total = 0;
+    for (const int index : journal_asset_indexes()) {
+        const MoneySum amount = register_balance(l.accounts[index]) - sums[index];
+        if (amount == 0) continue;
+        opening.postings.push_back({journal_asset_name(index), amount, true, index});
+        total += amount;
+    }
+    if (!opening.postings.empty()) opening.postings.push_back({kOpeningAccount, -total, true});
+    return opening;
+}
+
+}  // namespace
+
+bool JournalTransaction::cleared() const {
+    return std::all_of(postings.begin(), postings.end(), [](const JournalPosting& posting) {
+        return posting.asset == 0 || posting.confirmed;
+    });
+}
+
+std::vector<int> journal_asset_indexes() {
+    const Ledger& l = ledger();
+    std::vector<int> indexes;
+    for (int position = 1; position <= l.header.accounts_used; ++position) {
+        const int index = account_at(position);
+        if (index != 0 && l.accounts[index].defined) indexes.push_back(index);
+    }
+    return indexes;
+}
+
+std::string journal_asset_name(int account) {
+    return journal_account("Assets:", ledger().accounts[account].name);
+}
+
+std::vector<JournalTransaction> journal_transactions() {
+    std::vector<JournalTransaction> transactions;
+    for (const RegisterEntry& entry : register_entries())
+        transactions.push_back(entry_transaction(entry));
+    JournalTransaction opening = opening_balances(transactions);
+    if (!opening.postings.empty()) transactions.insert(transactions.begin(), std::move(opening));
+    return transactions;
+}
+
+}  // namespace velkor
