@@ -47,7 +47,9 @@ bool read_date(const std::string& text, DayDate& date) {
     int day = 0;
     char end = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) == 3) {
-        if (!date_from_calendar(year, month, day, date)) {
+        const bool real = month >= 1 && month <= 12 && day >= 1 &&
+                          day <= month_last_day(year, month);
+        if (!real || !date_from_calendar(year, month, day, date)) {
             command_error(text + " is not a date");
             return false;
         }

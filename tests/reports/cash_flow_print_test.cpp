@@ -3,8 +3,12 @@
 #include <string>
 
 #include "cash_flow_fixture.h"
+#include "queries/cash_flow_printout.h"
+#include "queries/report_output.h"
+#include "queries/report_period.h"
 #include "reports/cash_flow_summary.h"
 #include "ui/keys.h"
+#include "values/today.h"
 
 namespace velkor {
 namespace {
@@ -24,6 +28,22 @@ class CashFlowPrintTest : public CashFlowTest {
 TEST_F(CashFlowPrintTest, QuarterlyActualAmountsWithTheAccounts) {
     small_book();
     EXPECT_EQ(print("aqy"), expected("quarterly_actual.txt"));
+}
+
+// The command line's plain text of a report is the printout to the file,
+// less the CR of its line ends.
+TEST_F(CashFlowPrintTest, PlainTextIsTheFilePrintout) {
+    small_book();
+    const auto accounts_too = [] { return true; };
+    set_amount_kind(AmountKind::Actual);
+    TextOutput grid;
+    print_cash_flow_grid(quarterly_layout(), 1, 12, accounts_too, grid);
+    EXPECT_EQ(grid.text(), expected("quarterly_actual.txt"));
+    set_amount_kind(AmountKind::Comparison);
+    choose_period(kPeriodFirstQuarter, date_today());
+    TextOutput comparison;
+    print_cash_flow_comparison(accounts_too, comparison);
+    EXPECT_EQ(comparison.text(), expected("comparison_first_quarter.txt"));
 }
 
 // Budget for months without actual amounts is no difference: those months

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "queries/listing_report.h"
+#include "queries/report_output.h"
 #include "register/ledger.h"
 #include "search_books.h"
 #include "support/register_fixture.h"
@@ -65,6 +67,10 @@ TEST_F(SearchListing, LayoutsAgreeWithTheExpectedListings) {
         SearchCriteria& criteria = quarter();
         adjust(criteria);
         EXPECT_EQ(list(criteria), expected(name));
+        // The command line's plain text is the same listing.
+        TextOutput text;
+        write_listing(criteria, preferences().wide_mode, text);
+        EXPECT_EQ(text.text(), expected(name));
     }
     // The file takes CR LF line ends.
     EXPECT_NE(contents("VELKOR.OUT").find("Page 1\r\n"), std::string::npos);
