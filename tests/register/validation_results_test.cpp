@@ -26,13 +26,6 @@ namespace {
 
 using namespace books;
 
-std::uint64_t digest(const std::vector<std::uint8_t>& bytes) {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (const std::uint8_t byte : bytes)
-        hash = (hash ^ byte) * 1099511628211ull;
-    return hash;
-}
-
 // "count/replace_position" and the first entries as "payee=uses", trimmed.
 std::string payee_list_text(int shown) {
     const FrequentPayeeList& list = *ledger().payees;
@@ -131,7 +124,7 @@ TEST_P(ValidationResults, TheFileAndThePayeeListAreThoseOfThePlainScan) {
 
     EXPECT_EQ(payees, c.payees);
     EXPECT_EQ(uses, c.uses);
-    EXPECT_EQ(digest(file_bytes(file_path)), c.digest);
+    EXPECT_EQ(bytes_digest(file_bytes(file_path)), c.digest);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -108,6 +108,13 @@ std::vector<std::uint8_t> file_bytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+std::uint64_t bytes_digest(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint8_t byte : bytes)
+        hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
 void RegisterTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "velkor-reg-XXXXXX");
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

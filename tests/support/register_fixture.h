@@ -49,6 +49,8 @@ void close_test_register();
 
 // Whole file contents, for byte comparisons.
 std::vector<std::uint8_t> file_bytes(const std::string& path);
+// A 64-bit FNV-1a digest of bytes, for comparisons with figures taken once.
+std::uint64_t bytes_digest(const std::vector<std::uint8_t>& bytes);
 
 // A test in its own scratch directory, with every report collected and the
 // register closed at the end.
