@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -171,6 +174,43 @@ TEST_P(WholesaleFaultsTest, EveryFailedChangeLeavesTheOldRegisterOrTheWholeNewOn
         }
         EXPECT_GT(kept, 0);
     }
+}
+
+// Each operation in a child process killed part-way through its n-th change
+// (a write torn after half its bytes, any other change before it is made),
+// for every n: VELKOR.REG afterwards is the old register byte for byte or
+// the whole new one.
+TEST_P(WholesaleFaultsTest, ATornChangeLeavesTheOldRegisterOrTheWholeNewOne) {
+    const Operation& op = GetParam();
+    build();
+    close_test_register();
+    const std::vector<std::uint8_t> before = file_bytes("VELKOR.REG");
+    const long changes = run(op, 0);
+    ASSERT_TRUE(close_register());
+    const std::vector<std::uint8_t> complete = file_bytes("VELKOR.REG");
+    int kept = 0, whole = 0;
+    for (long at = 1; at <= changes; ++at) {
+        SCOPED_TRACE("change " + std::to_string(at) + " of " + std::to_string(changes));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            run(op, at, FaultAction::Tear);
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const std::vector<std::uint8_t> now = file_bytes("VELKOR.REG");
+        if (now == before) {
+            ++kept;
+        } else {
+            EXPECT_EQ(now, complete);
+            ++whole;
+        }
+        fs::remove("VELKOR.REG.new");
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(whole, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, WholesaleFaultsTest, ::testing::ValuesIn(operations()),
