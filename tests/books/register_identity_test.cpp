@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -111,6 +112,44 @@ TEST_F(RegisterIdentityTest, ValidationKeepsTheLinkOwnerGroupAndMode) {
         EXPECT_FALSE(fs::exists("VELKOR.REG.new"));
         EXPECT_FALSE(fs::exists(real + ".new"));
     }
+}
+
+// A user who may write a register of another's but not give the new version
+// to its owner is told so before validation replaces it, and the new version
+// keeps at least the mode.
+TEST_F(RegisterIdentityTest, AnOwnerThatCannotBeKeptIsToldBeforeValidationReplacesTheFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up a register of another user";
+    build("VELKOR.REG");
+    ASSERT_EQ(::chmod(".", 0777), 0);
+    ASSERT_EQ(::chmod("VELKOR.REG", 0666), 0);
+    ASSERT_EQ(::chown("VELKOR.REG", kNobody, kNobody), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A user of none of the register's groups.
+        if (::setgid(12345) != 0 || ::setuid(12345) != 0) _exit(100);
+        open_register();
+        reports().clear();
+        {
+            ScreenAtWaits keys(screen_, KeyScript().type(" ").strokes, false);
+            validate_register_file();
+        }
+        // "nobody:nogroup" on most systems: the names are the system's.
+        const std::string text = reports().empty() ? "" : reports().front().second;
+        const std::string ending = "; its new version can only belong to 12345:12345.";
+        const bool told = text.rfind("VELKOR.REG belongs to ", 0) == 0 &&
+                          text.size() > ending.size() &&
+                          text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+        _exit(told && close_register() ? 0 : 101);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat("VELKOR.REG", &st), 0);
+    EXPECT_EQ(st.st_uid, 12345u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
 }
 
 }  // namespace
