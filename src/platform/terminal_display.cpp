@@ -390,9 +390,9 @@ Keystroke TerminalDisplay::decode_char(unsigned ch) {
 
 // A press and its release that arrive together come as one click; it is
 // handed on as the press, with the release kept for the next read. Cells are
-// counted from the screen's corner wherever it stands in the window; a press
-// or a turn of the wheel beside the screen aims at nothing and is dropped,
-// while a release or a drag there counts at the nearest cell.
+// counted from the screen's corner wherever it stands in the window. Beside
+// the screen a press or a turn of the wheel aims at nothing and is dropped;
+// only a button pressed on the screen is followed there, at the nearest cell.
 bool TerminalDisplay::decode_mouse(InputEvent& event) {
     MEVENT mouse;
     if (getmouse(&mouse) != OK) return false;
@@ -414,7 +414,7 @@ bool TerminalDisplay::decode_mouse(InputEvent& event) {
     mmask_t aiming = BUTTON4_PRESSED | BUTTON5_PRESSED;
     for (const ButtonMasks& button : kButtons)
         aiming |= button.pressed | button.clicked;
-    if (!on_screen && (mouse.bstate & aiming) != 0) return false;
+    if (!on_screen && (mouse_buttons_ == 0 || (mouse.bstate & aiming) != 0)) return false;
     int clicked = 0;
     for (const ButtonMasks& button : kButtons) {
         if (mouse.bstate & (button.pressed | button.clicked)) mouse_buttons_ |= button.bit;

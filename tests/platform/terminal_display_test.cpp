@@ -417,6 +417,52 @@ TEST(TerminalStartTest, AShortTerminalIsAskedToGrow) {
     }
 }
 
+// At 90 x 31 the screen stands 3 rows down and 5 columns in. The mouse is
+// read in the screen's cells; a press or a turn of the wheel beside the
+// screen aims at nothing and is dropped.
+TEST(TerminalPlacementTest, ALargerWindowCentresTheScreenAndCountsTheMouseFromItsCorner) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    PseudoTerminal pty(31, 90);
+    ASSERT_TRUE(pty.ok());
+    TerminalDisplay terminal;
+    ASSERT_TRUE(terminal.open(pty.slave(), pty.slave(), "xterm-256color"));
+    screen_start(&terminal);
+    put_str(1, 1, 0x07, "corner");
+    put_str(25, 75, 0x07, "end");
+    flush_display();
+    pty.settle(60);
+    TerminalModel model(31, 90);
+    model.feed(pty.output());
+    EXPECT_EQ(model.find_row("corner"), 4);
+    EXPECT_EQ(model.row_text(4).find("corner"), 5u);
+    EXPECT_EQ(model.row_text(28).find("end"), 79u);
+    InputEvent event;
+    // Each report comes on its own, as a hand moves the mouse.
+    for (const char* beside : {"\x1b[<0;1;1M", "\x1b[<0;1;1m", "\x1b[<64;3;30M"}) {
+        pty.send(beside);
+        EXPECT_FALSE(terminal.next_input(event, 200));
+    }
+    const struct {
+        const char* report;
+        int buttons, place, wheel;
+    } cases[] = {
+        {"\x1b[<0;16;14M", kMouseLeft, 1111, 0},
+        {"\x1b[<32;2;14M", kMouseLeft, 1101, 0},  // dragged off the screen
+        {"\x1b[<0;2;14m", 0, 1101, 0},
+        {"\x1b[<65;16;14M", 0, 1111, 1},
+    };
+    for (const auto& c : cases) {
+        pty.send(c.report);
+        ASSERT_TRUE(terminal.next_input(event, 1000)) << c.report + 1;
+        EXPECT_EQ(event.kind, InputKind::Mouse);
+        EXPECT_EQ(event.mouse.buttons, c.buttons) << c.report + 1;
+        EXPECT_EQ(event.mouse.row * 100 + event.mouse.col, c.place) << c.report + 1;
+        EXPECT_EQ(event.mouse.wheel, c.wheel) << c.report + 1;
+    }
+    screen_stop();
+    terminal.close();
+}
+
 TEST_F(TerminalDisplayTest, CloseRestoresTheTerminal) {
     open("C.UTF-8");
     show_cursor();
