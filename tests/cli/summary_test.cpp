@@ -7,6 +7,7 @@
 #include "cli/cli_test_support.h"
 #include "cli/commands.h"
 #include "cli/mixed_register.h"
+#include "support/fixture_files.h"
 
 namespace velkor::testing {
 
@@ -42,10 +43,29 @@ TEST_F(SummaryRun, PrintsThePrintedAccountSummary) {
     EXPECT_EQ(run.out.find("CASH"), std::string::npos);
 }
 
+// A register written outside the program holds stored figures that
+// validation rebuilds: the summary shows the rebuilt ones, as export does.
+TEST_F(SummaryRun, ShowsTheFiguresOfTheValidatedCopy) {
+    copy_fixture("household-1991.reg", path("VELKOR.REG"));
+    const CommandRun run = run_velkor("summary .", dir());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(" Checking "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("$17958.00\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("-$1182.90\n"), std::string::npos) << run.out;
+}
+
+TEST(CommandLine, ManualPageIsLintClean) {
+    if (!installed("mandoc")) GTEST_SKIP() << "mandoc is not installed";
+    const CommandRun lint =
+        run_command("mandoc -Tlint " + quoted(std::string(VELKOR_SOURCE_DIR) + "/velkor.1"), ".");
+    EXPECT_EQ(lint.status, 0) << lint.out << lint.err;
+    EXPECT_EQ(lint.out + lint.err, "");
+}
+
 TEST(CommandLine, HelpNamesTheCommandsAndVersionIsShown) {
     const CommandRun help = run_velkor("--help", ".");
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"check", "export", "summary", "--version"})
+    for (const char* command : {"check", "export", "list", "report", "summary", "--version"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     const CommandRun version = run_velkor("--version", ".");
     EXPECT_EQ(version.status, 0);
