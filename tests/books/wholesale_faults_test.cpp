@@ -117,6 +117,24 @@ class WholesaleFaultsTest : public FilesTest, public ::testing::WithParamInterfa
         return made;
     }
 
+    // The register before the operation and after a run of it without faults
+    // (closed), and the number of changes that run made.
+    struct Outcomes {
+        std::vector<std::uint8_t> before;
+        std::vector<std::uint8_t> complete;
+        long changes = 0;
+    };
+    Outcomes run_without_faults(const Operation& op) {
+        build();
+        close_test_register();
+        Outcomes outcomes;
+        outcomes.before = file_bytes("VELKOR.REG");
+        outcomes.changes = run(op, 0);
+        EXPECT_TRUE(close_register());
+        outcomes.complete = file_bytes("VELKOR.REG");
+        return outcomes;
+    }
+
     bool failure_shown() const {
         for (const auto& [kind, text] : reports())
             if (kind != ReportKind::Message) return true;
@@ -131,12 +149,7 @@ class WholesaleFaultsTest : public FilesTest, public ::testing::WithParamInterfa
 TEST_P(WholesaleFaultsTest, EveryFailedChangeLeavesTheOldRegisterOrTheWholeNewOne) {
     {
         const Operation& op = GetParam();
-        build();
-        close_test_register();
-        const std::vector<std::uint8_t> before = file_bytes("VELKOR.REG");
-        const long changes = run(op, 0);
-        ASSERT_TRUE(close_register());
-        const std::vector<std::uint8_t> complete = file_bytes("VELKOR.REG");
+        const auto [before, complete, changes] = run_without_faults(op);
         ASSERT_NE(complete, before);
         ASSERT_GT(changes, 3);
         int kept = 0;
@@ -182,12 +195,7 @@ TEST_P(WholesaleFaultsTest, EveryFailedChangeLeavesTheOldRegisterOrTheWholeNewOn
 // the whole new one.
 TEST_P(WholesaleFaultsTest, ATornChangeLeavesTheOldRegisterOrTheWholeNewOne) {
     const Operation& op = GetParam();
-    build();
-    close_test_register();
-    const std::vector<std::uint8_t> before = file_bytes("VELKOR.REG");
-    const long changes = run(op, 0);
-    ASSERT_TRUE(close_register());
-    const std::vector<std::uint8_t> complete = file_bytes("VELKOR.REG");
+    const auto [before, complete, changes] = run_without_faults(op);
     int kept = 0, whole = 0;
     for (long at = 1; at <= changes; ++at) {
         SCOPED_TRACE("change " + std::to_string(at) + " of " + std::to_string(changes));
