@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/size_notice.h"
+#include "platform/terminal_refusal.h"
 #include "support/pseudo_terminal.h"
 #include "support/terminal_model.h"
 #include "ui/field_editor.h"
@@ -32,6 +33,7 @@ class TerminalDisplayTest : public ::testing::Test {
   protected:
     void open(const char* locale, const char* term_type = "xterm-256color") {
         setenv("LC_ALL", locale, 1);
+        unsetenv("NO_COLOR");  // a NO_COLOR of the test's own environment
         ASSERT_TRUE(pty.ok());
         ASSERT_TRUE(terminal.open(pty.slave(), pty.slave(), term_type));
         screen_start(&terminal);
@@ -263,6 +265,20 @@ INSTANTIATE_TEST_SUITE_P(Terminals, ColourDepthTest,
                                            DepthCase{"vt100", 0x0f, 7, 0, true, false},
                                            DepthCase{"vt100", 0x70, 0, 0, false, true}));
 
+// NO_COLOR with any value but the empty one makes a colour terminal monochrome.
+TEST(TerminalColourTest, NoColorSetToAnyValueTurnsTheColoursOff) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    for (const auto& [value, colours] : {std::pair{"", true}, std::pair{"1", false}}) {
+        setenv("NO_COLOR", value, 1);
+        PseudoTerminal pty;
+        TerminalDisplay terminal;
+        ASSERT_TRUE(terminal.open(pty.slave(), pty.slave(), "xterm-256color"));
+        EXPECT_EQ(terminal.has_colours(), colours) << "NO_COLOR=" << value;
+        terminal.close();
+    }
+    unsetenv("NO_COLOR");
+}
+
 TEST_F(TerminalDisplayTest, PlainLocaleGetsAsciiStandIns) {
     open("C");
     put_str(2, 1, 0x07, "\xDA\xC4\xBF \xB3 \xB1 caf\x82");
@@ -461,6 +477,19 @@ TEST(TerminalPlacementTest, ALargerWindowCentresTheScreenAndCountsTheMouseFromIt
     }
     screen_stop();
     terminal.close();
+}
+
+// The TERM named in the message is shown as it can be printed: a control
+// character in it never reaches the terminal.
+TEST(TerminalRefusalText, NamesTheTermWithItsControlCharactersEscaped) {
+    const std::string text =
+        terminal_refusal_text(TerminalRefusal::NoDescription, "x\x1b]0;t\x07\xc3\xa9");
+    EXPECT_EQ(text,
+              "VELKOR cannot use this terminal.\n"
+              "TERM is \"x\\x1b]0;t\\x07\\xc3\\xa9\", and this system has no terminal "
+              "description of that name.\n"
+              "Try TERM=xterm-256color, which most terminal windows understand, or the type of "
+              "your terminal.\n");
 }
 
 TEST_F(TerminalDisplayTest, CloseRestoresTheTerminal) {

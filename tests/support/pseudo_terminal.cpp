@@ -76,6 +76,7 @@ bool PseudoTerminal::spawn(const std::vector<std::string>& argv,
             close(input);
         }
         if (chdir(dir.c_str()) != 0) _exit(126);
+        unsetenv("NO_COLOR");  // whether the program draws in colour is the test's to say
         for (const std::string& setting : env)
             putenv(const_cast<char*>(setting.c_str()));
         std::vector<char*> args;
