@@ -188,6 +188,7 @@ EntryMachine::Outcome EntryMachine::finish_line() {
             if (batch_full_at_account()) {
                 drop_current();
                 --batch_.line;
+                warn_unless_split_whole(batch_.line);
                 return EntryEnd::Full;
             }
             if (done.kind == SplitTransferIn)
@@ -238,10 +239,10 @@ EntryMachine::Outcome EntryMachine::continue_split() {
     return std::nullopt;
 }
 
-void EntryMachine::terminate_split() {
+void EntryMachine::warn_unless_split_whole(int last_part) {
     const XactLine header = lines_.line(batch_.split_header);
     MoneySum sum = 0;
-    for (int n = batch_.split_header + 1; n < batch_.line; ++n) {
+    for (int n = batch_.split_header + 1; n <= last_part; ++n) {
         const XactLine part = lines_.line(n);
         if (part.kind != SplitTransferIn) sum += part.amount;
     }
@@ -249,6 +250,10 @@ void EntryMachine::terminate_split() {
         report_warning("Sum of parts (" + money_text(sum, "") + ") does not equal whole amount (" +
                        money_text(header.amount, "") + ")");
     }
+}
+
+void EntryMachine::terminate_split() {
+    warn_unless_split_whole(batch_.line - 1);
     XactLine& line = current();
     const std::int16_t record = line.number;
     line = empty_line();

@@ -49,6 +49,8 @@ class EntryMachine {
     Outcome finish_line();
     Outcome continue_split();
     void terminate_split();
+    // Warns when the split's parts up to `last_part` do not make its whole.
+    void warn_unless_split_whole(int last_part);
     void make_counterpart(const XactLine& transfer);
     void give_back_check_number();
     void save_check_number();

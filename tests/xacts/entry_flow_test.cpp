@@ -143,6 +143,8 @@ TEST_F(EntryTest, SplitAtTheBatchsEndStopsAfterATransferPartsCounterpart) {
     ASSERT_EQ(list.count(), 98);
     EXPECT_EQ(line(97).kind, SplitTransferOut);
     EXPECT_EQ(line(98).kind, SplitTransferIn);
+    // The split is left short of its whole, and the user is told.
+    EXPECT_TRUE(reported("Sum of parts (30.00) does not equal whole amount (80.00)"));
 }
 
 TEST_F(EntryTest, StandardPageDatesLinesByTheSetAndWarnsNearItsLimit) {
