@@ -439,16 +439,22 @@ int prompt_field(int row, int column, const std::string& prompt, int prompt_attr
     field_spec.prompt = prompt;
     field_spec.prompt_attr = prompt_attr;
     field_spec.key_hook = key_hook;
-    const std::string held = buffer.substr(0, static_cast<size_t>(std::max(width, 0)));
-    if (held.empty()) {
+    if (buffer.empty() || width <= 0) {
         field_spec.initial = suggestion;
         field_spec.cursor = 1;
     } else {
-        field_spec.default_text = held;
-        field_spec.cursor =
-            static_cast<int>(held.size()) == width ? 1 : static_cast<int>(held.size()) + 1;
+        edit_in_place(field_spec, buffer);
+        // A buffer that fills the field is edited from its start.
+        if (static_cast<int>(field_spec.default_text.size()) == width) field_spec.cursor = 1;
     }
     return edit_field(field_spec, buffer, request);
+}
+
+void edit_in_place(FieldSpec& field_spec, const std::string& text) {
+    const std::string held = text.substr(0, static_cast<size_t>(std::max(field_spec.width, 0)));
+    field_spec.initial.clear();
+    field_spec.default_text = held;
+    field_spec.cursor = static_cast<int>(held.size()) + 1;
 }
 
 }  // namespace velkor

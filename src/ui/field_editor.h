@@ -44,6 +44,11 @@ struct FieldSpec {
 int edit_field(const FieldSpec& field_spec, std::string& result, int& request,
                std::string* upper = nullptr);
 
+// Makes `field_spec` edit `text` as already typed: cut to the width, in place,
+// with the cursor just after its end. A field reopened on text the user
+// typed before (a refused value) starts so on every path.
+void edit_in_place(FieldSpec& field_spec, const std::string& text);
+
 // edit_field on the screen, without prompt, window or key hook.
 int edit_cell(int row, int column, const std::string& initial, int cursor,
               const std::string& default_text, bool text_field, int width, int permissions,

@@ -127,9 +127,13 @@ EditEnd edit_until_accepted(Form& form, FormField& field, std::string start, boo
     const std::string before = field.value;
     FieldSpec field_spec = edit_spec(form, field);
     for (;;) {
-        field_spec.initial = keep_text ? std::string() : start;
-        field_spec.default_text = keep_text ? start : std::string();
-        field_spec.cursor = keep_text ? static_cast<int>(start.size()) + 1 : 1;
+        if (keep_text) {
+            edit_in_place(field_spec, start);
+        } else {
+            field_spec.initial = start;
+            field_spec.default_text.clear();
+            field_spec.cursor = 1;
+        }
         std::string text;
         int request = kRequestNone;
         edit_field(field_spec, text, request);

@@ -54,9 +54,11 @@ std::string editable_text(RegisterEditor& editor, int column) {
 
 bool lists_names(int column) { return column == kAccountColumn || column == kCategoryColumn; }
 
-// One run of the field editor on the cell, or on the comment prompt; false
-// when it was cancelled. A list request opens the pick list instead.
-bool read_cell(RegisterEditor& editor, int column, std::string& text, char first, int& request) {
+// One run of the field editor on the cell, or on the comment prompt, from
+// its value or, `reopened`, from text refused before; false when it was
+// cancelled. A list request opens the pick list instead.
+bool read_cell(RegisterEditor& editor, int column, std::string& text, bool reopened, char first,
+               int& request) {
     const ColumnSpec& layout = column_spec(column);
     FieldSpec field;
     if (column == kMemoColumn) {
@@ -69,7 +71,11 @@ bool read_cell(RegisterEditor& editor, int column, std::string& text, char first
         scroll_cell_position(editor.box, field.row, field.column);
         field.width = layout.width;
     }
-    field.initial = text;
+    if (reopened) {
+        edit_in_place(field, text);
+    } else {
+        field.initial = text;
+    }
     field.text_field = column != kAmountColumn;
     field.permissions = kRequestUpDown | (lists_names(column) ? kRequestList : 0);
     field.help = std::string(layout.help);
@@ -86,9 +92,9 @@ void run_cell_editor(RegisterEditor& editor, char first) {
     const int line = editor.box.line;
     const int column = editor.box.column;
     std::string text = editable_text(editor, column);
-    for (;;) {
+    for (bool reopened = false;; reopened = true) {
         int request = kRequestNone;
-        const bool accepted = read_cell(editor, column, text, first, request);
+        const bool accepted = read_cell(editor, column, text, reopened, first, request);
         first = 0;
         editor_draw_line(editor, line);
         if (!accepted) return;

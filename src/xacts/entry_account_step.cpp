@@ -106,14 +106,16 @@ EntryMachine::Outcome EntryMachine::account_step() {
             text = trim(pasted);
         }
         const int position = find_account(text, LookupContext::All, false, true);
-        field.initial = text;
-        if (position == kEntryRefused) continue;
-        if (position == kNoEntry) {
-            // A new account is shown in the field, to be taken as any other.
-            if (!ask_to_create("account", text)) continue;
-            if (const int created = define_account(); created != 0) {
+        if (position == kEntryRefused || position == kNoEntry) {
+            // A new account is shown in the field, to be taken as any other;
+            // otherwise the field is asked again on the text typed.
+            const int created =
+                position == kNoEntry && ask_to_create("account", text) ? define_account() : 0;
+            if (created != 0) {
                 current().account = static_cast<std::int16_t>(created);
                 field.initial = trim_right(account_name(created));
+            } else {
+                field.reopen_on(text);
             }
             continue;
         }

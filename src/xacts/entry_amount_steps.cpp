@@ -92,7 +92,7 @@ EntryMachine::Outcome EntryMachine::check_number_step() {
         if (doubtful_check_number(text, automatic) &&
             !ask_yes_no(0, "Is '" + text + "' really the check number?", 0).yes) {
             if (automatic && current().amount != 0) {
-                field.initial = text;
+                field.reopen_on(text);
                 continue;
             }
             if (is_check_number_value(text)) {
@@ -100,7 +100,7 @@ EntryMachine::Outcome EntryMachine::check_number_step() {
                 draw(LineColumn::Amount);
                 field.initial.clear();
             } else {
-                field.initial = text;
+                field.reopen_on(text);
             }
             continue;
         }
@@ -175,7 +175,7 @@ EntryMachine::Outcome EntryMachine::amount_step() {
             bool ok = false;
             amount = money_parse(text, ok);
             if (!ok) {
-                field.initial = text;
+                field.reopen_on(text);
                 continue;
             }
         }

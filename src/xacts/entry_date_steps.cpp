@@ -79,7 +79,7 @@ EntryMachine::Outcome EntryMachine::date_step() {
         } else {
             const DateParse parsed = date_parse(text);
             if (!parsed.ok) {
-                field.initial = text;
+                field.reopen_on(text);
                 continue;
             }
             date = parsed.date;

@@ -82,9 +82,10 @@ bool search_frequent_payees(EntryStep step, XactLine& line, const std::string& t
     return false;
 }
 
-StepAnswer ask_step(const StepField& field, bool adjusts, EntryStep step, XactLine& line) {
+StepAnswer ask_step(StepField& field, bool adjusts, EntryStep step, XactLine& line) {
     std::string text = field.initial;
-    bool untouched = true;
+    bool untouched = !field.reopened;
+    field.reopened = false;
     for (;;) {
         clear_prompt();
         FieldSpec field_spec;
@@ -92,14 +93,13 @@ StepAnswer ask_step(const StepField& field, bool adjusts, EntryStep step, XactLi
         field_spec.column = 1;
         field_spec.prompt = field.prompt;
         field_spec.prompt_attr = role_attr(role::Highlight);
+        field_spec.text_field = !field.numeric;
+        field_spec.width = field.width;
         if (untouched) {
             field_spec.initial = text;
         } else {
-            field_spec.default_text = text;
-            field_spec.cursor = static_cast<int>(text.size()) + 1;
+            edit_in_place(field_spec, text);
         }
-        field_spec.text_field = !field.numeric;
-        field_spec.width = field.width;
         field_spec.permissions = field_permissions(field);
         int request = kRequestNone;
         edit_field(field_spec, text, request);

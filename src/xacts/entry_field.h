@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "register/xact_line.h"
@@ -20,6 +21,14 @@ struct StepField {
     std::string hint;                  // the options window's legend ("L-list accounts")
     std::vector<std::string> choices;  // extra choices of the options window
     bool edit_previous = false;        // offers "Edit previous transactions"
+    // Set by reopen_on: `initial` is text the user typed that was refused,
+    // edited in place when the field is asked again.
+    bool reopened = false;
+
+    void reopen_on(std::string typed) {
+        initial = std::move(typed);
+        reopened = true;
+    }
 };
 
 enum class StepRequest {
@@ -40,12 +49,12 @@ struct StepAnswer {
 };
 
 // Asks the field of `step` on `line` until the user accepts it or makes a
-// request. With `adjusts` Up and Down come back as Up and Down; otherwise Up
-// leaves for edit (when the field offers it) and Down beeps. F1 opens the
-// options window, whose choices act as if struck in the field; the list
-// request (Ctrl-L or an entry button) opens the step's paste list, whose
-// pasted value fills the field or is accepted at once.
-StepAnswer ask_step(const StepField& field, bool adjusts, EntryStep step, XactLine& line);
+// request; a field reopened on refused text is edited in place (and no
+// longer counts as reopened after). With `adjusts` Up and Down come back as Up and Down; otherwise
+// Up leaves for edit (when the field offers it) and Down beeps. F1 opens the options window, whose
+// choices act as if struck in the field; the list request (Ctrl-L or an entry button) opens the
+// step's paste list, whose pasted value fills the field or is accepted at once.
+StepAnswer ask_step(StepField& field, bool adjusts, EntryStep step, XactLine& line);
 
 // "text.." typed in `step`: the frequent payees opened at the best match for
 // `text`. Answers whether a paste accepted a value (in `accepted`); else

@@ -65,7 +65,7 @@ EntryMachine::Outcome EntryMachine::payee_step() {
         XactLine& line = current();
         if (reading.meaning == PayeeMeaning::Deposit && batch_.in_split) {
             beep();
-            field.initial = text;
+            field.reopen_on(text);
             continue;
         }
         const bool transfer = reading.meaning == PayeeMeaning::Transfer;
@@ -73,7 +73,7 @@ EntryMachine::Outcome EntryMachine::payee_step() {
             report_warning(
                 "No line is left in this batch for the other account's part of a "
                 "transfer.");
-            field.initial = text;
+            field.reopen_on(text);
             continue;
         }
         line.payee = reading.text;
@@ -160,7 +160,7 @@ EntryMachine::Outcome EntryMachine::category_step(bool income) {
                                      ? find_income(text, LookupContext::All, false, true)
                                      : find_expense(text, LookupContext::AllButLast, false, true);
             if (position == kEntryRefused) {
-                field.initial = text;
+                field.reopen_on(text);
                 continue;
             }
             if (position > 0)
@@ -174,7 +174,7 @@ EntryMachine::Outcome EntryMachine::category_step(bool income) {
                     report_warning(
                         "Starting split transaction within split transaction not "
                         "permitted.");
-                    field.initial = text;
+                    field.reopen_on(text);
                     continue;
                 }
                 line.kind = income ? IncomeSplitHeader : ExpenseSplitHeader;
@@ -194,13 +194,15 @@ EntryMachine::Outcome EntryMachine::category_step(bool income) {
                 batch_.step = EntryStep::Payee;
                 return std::nullopt;
             }
-            field.initial = text;
-            if (ask_to_create(side + " category", text)) {
-                // A new category is shown in the field, to be taken as any other.
-                if (const int created = define_category(income); created != 0) {
-                    current().category = static_cast<std::int16_t>(created);
-                    field.initial = category_name(income, created);
-                }
+            // A new category is shown in the field, to be taken as any other;
+            // otherwise the field is asked again on the text typed.
+            const int created =
+                ask_to_create(side + " category", text) ? define_category(income) : 0;
+            if (created != 0) {
+                current().category = static_cast<std::int16_t>(created);
+                field.initial = category_name(income, created);
+            } else {
+                field.reopen_on(text);
             }
             continue;
         }

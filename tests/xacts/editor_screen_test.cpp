@@ -168,6 +168,23 @@ TEST_F(EditorScreen, TheMouseWheelMovesThreeLines) {
               (std::vector<std::string>{"Changing payee on transfer is not permitted."}));
 }
 
+// The refused date comes back as typed, edited in place: Backspace mends it.
+TEST_F(EditorScreen, ARefusedCellIsEditedAgainInPlace) {
+    edit(KeyScript()
+             .press(key::Right)
+             .type("3/40")
+             .press(key::Enter)
+             .press(key::Backspace, 2)
+             .type("10")
+             .press(key::Enter)
+             .press(key::Esc));
+    EXPECT_EQ(reported(ReportKind::Error),
+              (std::vector<std::string>{"Invalid day number: 40. Input=3/40"}));
+    EXPECT_GE(waits_->first_wait_showing("3/40 "), 0);
+    EXPECT_EQ(waits_->first_wait_showing("3/40_"), -1);  // not offered untouched
+    EXPECT_EQ(record(1).date, day(3, 10));
+}
+
 TEST_F(EditorScreen, APrintCheckOfADeletedLineIsRefused) {
     edit(KeyScript()
              .press(key::Del)

@@ -39,8 +39,8 @@ TEST_F(EntryTest, DateAndAmountInputsOfALine) {
          "Negative amounts should only be used for credits or refunds."},
         {"a day back", KeyScript().press(key::Down).press(kEnter), date_encode(1991, 3, 4), "1",
          100, ""},
-        {"not a date, then a date",
-         KeyScript().type("13/45").press(kEnter).type("3/20").press(kEnter),
+        {"not a date, then mended",
+         KeyScript().type("3/45").press(kEnter).press(key::Backspace, 2).type("20").press(kEnter),
          date_encode(1991, 3, 20), "1", 100, ""},
     };
     for (const Case& c : cases) {
@@ -70,9 +70,21 @@ TEST_F(EntryTest, DateAndAmountInputsOfALine) {
 TEST_F(EntryTest, NameThatNamesNothingAsksToCreateItAndNoKeepsTheField) {
     KeyScript keys;
     keys.type("Visa").press(kEnter).type("n");  // no new account
-    keys.type("chec").press(kEnter).type("3/10").press(kEnter).type("Cinema").press(kEnter);
+    keys.press(key::Backspace, 4)
+        .type("chec")
+        .press(kEnter)
+        .type("3/10")
+        .press(kEnter)
+        .type("Cinema")
+        .press(kEnter);
     keys.type("Movies").press(kEnter).type("n");  // no new expense
-    keys.type("rent").press(kEnter).type("ATM").press(kEnter).type("9").press(kEnter);
+    keys.press(key::Backspace, 6)
+        .type("rent")
+        .press(kEnter)
+        .type("ATM")
+        .press(kEnter)
+        .type("9")
+        .press(kEnter);
     keys.press(kEnter).press(key::Esc);
     enter(keys);
     ASSERT_EQ(list.count(), 1);
@@ -118,7 +130,13 @@ TEST_F(EntryTest, SplitInsideASplitIsRefused) {
     keys.press(kEnter).type("3/10").press(kEnter).type("Market").press(kEnter);
     keys.type("split").press(kEnter).press(kEnter).type("50").press(kEnter).press(kEnter);
     keys.type("split").press(kEnter);  // in the part: refused, asked again
-    keys.type("gro").press(kEnter).press(kEnter).press(kEnter).type("y").press(key::Esc);
+    keys.press(key::Backspace, 5)
+        .type("gro")
+        .press(kEnter)
+        .press(kEnter)
+        .press(kEnter)
+        .type("y")
+        .press(key::Esc);
     enter(keys);
     EXPECT_TRUE(reported("Starting split transaction within split transaction not permitted."));
     ASSERT_EQ(list.count(), 2);
@@ -141,6 +159,30 @@ TEST_F(EntryTest, OptionsWindowShowsTheStepsHelpAndHint) {
     EXPECT_NE(window.find("'Deposit' for income"), std::string::npos);
     EXPECT_NE(window.find("list frequent xacts"), std::string::npos);
     EXPECT_NE(window.find("Edit previous transactions"), std::string::npos);
+}
+
+}  // namespace velkor
+
+namespace velkor {
+
+// A refused text comes back as typed, edited in place with the cursor after
+// its end, whichever step refused it: Backspace mends it.
+TEST_F(EntryTest, RefusedTextIsEditedInPlaceWhenAskedAgain) {
+    KeyScript keys;
+    keys.press(kEnter).type("2/30").press(kEnter);  // no such day
+    keys.press(key::Backspace, 2).type("28").press(kEnter).type("Cinema").press(kEnter);
+    keys.type("Movies").press(kEnter).type("n");  // no new expense
+    keys.press(key::Backspace, 6).type("rent").press(kEnter).type("ATM").press(kEnter);
+    keys.type("12..5").press(kEnter);  // not an amount
+    keys.press(key::Backspace, 2).type("5").press(kEnter).press(kEnter).press(key::Esc);
+    enter(keys);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(line(1).date, date_encode(1991, 2, 28));
+    EXPECT_EQ(line(1).category, rent);
+    EXPECT_EQ(line(1).amount, 1250);
+    // Shown as typed text, not as an untouched offer (which is padded with "_").
+    for (const char* shown : {"Date: 2/30 ", "Expense Category: Movies ", "Amount: $12..5 "})
+        EXPECT_GE(waits->first_wait_showing(shown), 0) << shown;
 }
 
 }  // namespace velkor
