@@ -42,6 +42,7 @@ struct FieldRun {
     int window = 0;
     int prompt_button = 0;
     int status_buffer = 0;
+    int help_row = kStatusRow;  // where the help line is shown
     int old_mouse_mode = 0;
     bool done = false;
     int request = kRequestNone;
@@ -111,10 +112,14 @@ FieldPlace lay_out(FieldRun& run) {
 void start(FieldRun& run) {
     const FieldSpec& field_spec = run.field_spec;
     const std::vector<TextLine> help_lines = wrap_text(field_spec.help, kScreenCols);
-    // A field on the rows below the status row (the calculator's) keeps its row.
+    // A field on the rows below the status row (the calculator's) keeps its
+    // row; a prompt on the status row itself has its help on the row below.
+    const bool on_status_row = field_spec.window == 0 && field_spec.row == kStatusRow &&
+                               (field_spec.options & kPromptWindow) == 0;
+    run.help_row = on_status_row ? kStatusRow + 1 : kStatusRow;
     const int rows_free = field_spec.row < kStatusRow ? kHelpRowsMax : 1;
     const int help_rows = std::min(rows_free, static_cast<int>(help_lines.size()));
-    if (help_rows > 0) run.status_buffer = scr_save(kStatusRow, help_rows, 1, kScreenCols);
+    if (help_rows > 0) run.status_buffer = scr_save(run.help_row, help_rows, 1, kScreenCols);
     const FieldPlace place = lay_out(run);
     run.pushed = push_edit_level();
     EditLevel& level = run.level();
@@ -133,10 +138,11 @@ void start(FieldRun& run) {
     draw_field(level);
     for (int i = 0; i < help_rows; ++i) {
         const TextLine& line = help_lines[static_cast<std::size_t>(i)];
-        put_str(kStatusRow + i, 1, role_attr(role::Highlight),
+        const int row = run.help_row + i;
+        put_str(row, 1, role_attr(role::Highlight),
                 fit(field_spec.help.substr(static_cast<std::size_t>(line.start),
                                            static_cast<std::size_t>(line.length)),
-                    i == 0 ? kScreenCols : kSecondHelpWidth));
+                    row == kStatusRow ? kScreenCols : kSecondHelpWidth));
     }
 }
 

@@ -136,6 +136,24 @@ TEST_F(Reconcile, ConfirmingTheStatementsLinesBalancesAndUpdatesTheAccount) {
     EXPECT_EQ(checking().unconfirmed_payment_sum, 110000);
 }
 
+// The prompt and the amount typed stay in sight, the field's help below them.
+TEST_F(Reconcile, AChangedEndingBalanceIsTypedInSight) {
+    KeyScript keys = set_up("4475");
+    keys.press(key::Enter).press(key::Esc);  // confirm 1/15 only: 1475.00
+    keys.type("c").type("1475\r");           // Change ending balance
+    keys.type(" ");                          // the Ok button
+    run(keys);
+    EXPECT_TRUE(shown("CONGRATULATIONS: Your account balances."));
+    EXPECT_EQ(checking().confirmed_balance, 147500);
+    int typed = -1;
+    for (std::size_t w = 0; w < waits_->waits() && typed < 0; ++w)
+        if (waits_->row(w, 24).starts_with("New ending balance: 1475 "))
+            typed = static_cast<int>(w);
+    ASSERT_GE(typed, 0);
+    EXPECT_TRUE(waits_->row(typed, 25).starts_with("<Backup> to abort change."));
+    EXPECT_TRUE(shown("New ending balance:    4475.00"));  // offered before it was typed over
+}
+
 TEST_F(Reconcile, EveryWayOutWithoutAcceptingLeavesTheFileAsItWas) {
     struct Case {
         const char* name;
