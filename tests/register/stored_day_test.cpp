@@ -11,6 +11,7 @@
 #include "register/layout.h"
 #include "register/record_codec.h"
 #include "register/record_io.h"
+#include "support/pinned_days.h"
 #include "support/register_fixture.h"
 #include "values/calendar.h"
 
@@ -113,7 +114,11 @@ TEST(FormatVersion, FollowsTheEndOfTheFiscalYear) {
     }
 }
 
-using LateDaysFile = RegisterTest;
+// Today inside the register's year 2028: a new register's blank accounts carry
+// today's date, which must not itself be a late day.
+class LateDaysFile : public RegisterTest {
+    testing::TodayPinned today_{[] { return CivilDate{2028, 3, 15}; }};
+};
 
 // The first record written with a day past the old signed range moves the
 // file's header to version 500 before the record itself is written.

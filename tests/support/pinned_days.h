@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "values/calendar.h"
 #include "values/today.h"
 
@@ -56,5 +57,17 @@ inline std::string day_after_last_storable() {
 
 // The environment entry that pins `day` as the program's today.
 inline std::string today_setting(const std::string& day) { return "VELKOR_TODAY=" + day; }
+
+// Pins the program's today for an in-process test while it lives.
+class TodayPinned {
+  public:
+    explicit TodayPinned(TodaySource source) : old_(set_today_source(source)) {}
+    ~TodayPinned() { set_today_source(old_); }
+    TodayPinned(const TodayPinned&) = delete;
+    TodayPinned& operator=(const TodayPinned&) = delete;
+
+  private:
+    TodaySource old_;
+};
 
 }  // namespace velkor::testing
