@@ -49,7 +49,8 @@ bool proceed_without_register() {
 // False when the file found cannot be used; one of another version ends the
 // program.
 bool adopt_found(FoundFile& found, const std::string& location) {
-    const AdoptResult result = adopt_register(found.file, found.read_only, location);
+    const AdoptResult result =
+        adopt_register(found.file, found.read_only, location, JournalUse::Kept);
     if (result == AdoptResult::Incompatible) shutdown();
     return result == AdoptResult::Adopted;
 }

@@ -6,6 +6,8 @@
 
 #include "cli/register_entries.h"
 #include "platform/file_lock.h"
+#include "platform/rollback_journal.h"
+#include "register/atomic_change.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/register_adoption.h"
@@ -87,6 +89,12 @@ bool PrivateRegister::read_original(std::string& reason) {
         reason = "cannot read " + path_ + ": " + std::strerror(errno);
         return false;
     }
+    // A change that did not end is undone, as the program's next opening
+    // will undo it; the journal itself stays for that opening.
+    RollbackJournal journal;
+    if (read_journal(journal_path_for(path_), largest_journal_for(length), journal) ==
+        JournalFound::Complete)
+        play_back(journal, original_);
     return true;
 }
 
@@ -116,7 +124,7 @@ bool PrivateRegister::open(const std::string& place, std::string& reason) {
         return false;
     }
     // The copy stands where the register does: nothing is written by name.
-    if (adopt_register(copy, false, location) != AdoptResult::Adopted) {
+    if (adopt_register(copy, false, location, JournalUse::Ignored) != AdoptResult::Adopted) {
         reason = reported_reason(path_ + " is not a register file.");
         return false;
     }

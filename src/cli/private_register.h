@@ -26,7 +26,7 @@ class PrivateRegister {
     // opened or is not a register.
     bool open(const std::string& place, std::string& reason);
 
-    // The file's bytes as they were opened.
+    // The file's bytes as they were opened, a change that did not end undone.
     const std::vector<std::uint8_t>& original() const { return original_; }
     const std::string& path() const { return path_; }
 

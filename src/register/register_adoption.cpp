@@ -5,6 +5,7 @@
 
 #include "platform/file_lock.h"
 #include "platform/file_probe.h"
+#include "register/atomic_change.h"
 #include "register/header_io.h"
 #include "register/layout.h"
 #include "register/ledger.h"
@@ -44,7 +45,8 @@ bool take_write_lock(File& file, bool& read_only, std::string_view name,
     return file.open(location + file_name, File::Mode::ReadOnly);
 }
 
-AdoptResult adopt_register(File& file, bool read_only, const std::string& location) {
+AdoptResult adopt_register(File& file, bool read_only, const std::string& location,
+                           JournalUse journal) {
     Ledger& l = ledger();
     // A FIFO, a device or a directory in the register's place holds no
     // register, and reading one could wait for ever.
@@ -55,6 +57,10 @@ AdoptResult adopt_register(File& file, bool read_only, const std::string& locati
     }
     const bool write_enabled = !read_only;
     if (!take_write_lock(file, read_only, kRegisterName, location)) return AdoptResult::Unusable;
+    register_file_state().journal_path.clear();
+    if (!read_only && journal == JournalUse::Kept &&
+        !recover_and_start_journal(file, location + kRegisterName))
+        read_only = true;
     RegisterFileState& state = register_file_state();
     // A re-open that had to look elsewhere has found another register: the
     // ledger in memory is not its own, so it is built afresh.

@@ -20,12 +20,19 @@ enum class AdoptResult {
     Incompatible,  // it is of another version: the program must end
 };
 
+// Whether the register's rollback journal (atomic_change.h) is used: played
+// back when left by a change that did not end and kept for the changes to
+// come; or left alone, for a copy of the register that nothing writes by name.
+enum class JournalUse { Kept, Ignored };
+
 // Makes `file`, the VELKOR.REG found at `location` (`read_only` when it may
 // not be written), the register file: refuses anything but a regular file,
 // takes the write lock (offering read-only use when another VELKOR holds
-// it), warns of low space, reads the header and (unless an intermediate save
-// re-opens it) allocates the ledger.
-AdoptResult adopt_register(File& file, bool read_only, const std::string& location);
+// it), plays back its journal when it is writable, warns of low space, reads
+// the header and (unless an intermediate save re-opens it) allocates the
+// ledger.
+AdoptResult adopt_register(File& file, bool read_only, const std::string& location,
+                           JournalUse journal);
 
 // After adopt_register: reads the tables and the frequent-payee list, sets
 // the register-read flag and recovers a file cut short.

@@ -17,6 +17,7 @@ namespace {
 File the_register_file;
 RegisterFileState the_state;
 std::set<std::int32_t> failed_reads;
+PendingWrites held_writes;
 
 // The blocks of the file read while BlockReads live, by block number; an
 // empty block has not been read (or the file ends before it).
@@ -84,54 +85,14 @@ bool position_at(std::int32_t offset) {
     return reachable;
 }
 
-// Counts one failed write; from the second on, nothing more reaches the file.
-void count_write_failure() {
-    ++the_state.write_failures;
-    if (the_state.write_failures >= 2 && !ledger().read_only) {
-        ledger().read_only = true;
-        report_error(
-            "Error during writing to VELKOR.REG file. Please exit, make copy of file, and retry "
-            "operation.");
-    }
-}
-
-}  // namespace
-
-File& register_file() { return the_register_file; }
-RegisterFileState& register_file_state() { return the_state; }
-
-bool read_at(std::int32_t offset, std::span<std::uint8_t> buffer) {
-    bool whole = false;
-    if (!position_at(offset)) {
-        report_internal_error(format_report("LSEEK on read failed. Sought=%lld  found=%lld", offset,
-                                            the_state.last_position));
-    } else if (file_blocks.users > 0 && read_from_blocks(offset, buffer)) {
-        whole = true;
-    } else {
-        const std::size_t got = the_register_file.read_at(offset, buffer);
-        whole = got == buffer.size();
-        if (!whole) {
-            report_internal_error(format_report(
-                "Incomplete read: num requested=%lld num read=%lld offset=%lld",
-                static_cast<long long>(buffer.size()), static_cast<long long>(got), offset));
-        }
-    }
-    if (whole) {
-        failed_reads.erase(offset);
-    } else {
-        std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
-        failed_reads.insert(offset);
-        ++the_state.read_failures;
-    }
-    return whole;
-}
-
-bool write_at(std::int32_t offset, std::span<const std::uint8_t> buffer) {
+// Whether the bytes may go to the offset; a refusal is reported (and a
+// position that cannot be reached counted as a failed write).
+bool may_write(std::int32_t offset, std::size_t size) {
     if (ledger().read_only) return false;
     if (failed_reads.count(offset) != 0) {
         report_internal_error(format_report(
             "Write refused: the data at offset=%lld could not be read. num requested=%lld", offset,
-            static_cast<long long>(buffer.size())));
+            static_cast<long long>(size)));
         return false;
     }
     if (!position_at(offset)) {
@@ -140,6 +101,10 @@ bool write_at(std::int32_t offset, std::span<const std::uint8_t> buffer) {
         count_write_failure();
         return false;
     }
+    return true;
+}
+
+bool write_to_file(std::int32_t offset, std::span<const std::uint8_t> buffer) {
     const std::size_t put = the_register_file.write_at(offset, buffer);
     if (put != buffer.size()) {
         report_internal_error(format_report(
@@ -153,6 +118,65 @@ bool write_at(std::int32_t offset, std::span<const std::uint8_t> buffer) {
     return true;
 }
 
+}  // namespace
+
+// Counts one failed write; from the second on, nothing more reaches the file.
+void count_write_failure() {
+    ++the_state.write_failures;
+    if (the_state.write_failures >= 2 && !ledger().read_only) {
+        ledger().read_only = true;
+        report_error(
+            "Error during writing to VELKOR.REG file. Please exit, make copy of file, and retry "
+            "operation.");
+    }
+}
+
+PendingWrites& held_register_writes() { return held_writes; }
+
+File& register_file() { return the_register_file; }
+RegisterFileState& register_file_state() { return the_state; }
+
+bool read_at(std::int32_t offset, std::span<std::uint8_t> buffer) {
+    bool whole = false;
+    if (!position_at(offset)) {
+        report_internal_error(format_report("LSEEK on read failed. Sought=%lld  found=%lld", offset,
+                                            the_state.last_position));
+    } else if (file_blocks.users > 0 && read_from_blocks(offset, buffer)) {
+        whole = true;
+    } else {
+        // Records added by the change under way lie past the file's end.
+        const std::size_t got = the_register_file.read_at(offset, buffer);
+        whole = got == buffer.size() ||
+                held_writes.covers(std::int64_t{offset} + static_cast<std::int64_t>(got),
+                                   std::int64_t{offset} + static_cast<std::int64_t>(buffer.size()));
+        if (!whole) {
+            report_internal_error(format_report(
+                "Incomplete read: num requested=%lld num read=%lld offset=%lld",
+                static_cast<long long>(buffer.size()), static_cast<long long>(got), offset));
+        }
+    }
+    if (whole) {
+        held_writes.overlay(offset, buffer);
+        failed_reads.erase(offset);
+    } else {
+        std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+        failed_reads.insert(offset);
+        ++the_state.read_failures;
+    }
+    return whole;
+}
+
+bool write_at(std::int32_t offset, std::span<const std::uint8_t> buffer) {
+    if (!may_write(offset, buffer.size())) return false;
+    if (the_state.journal_path.empty()) return write_to_file(offset, buffer);
+    held_writes.add(offset, buffer);
+    return true;
+}
+
+bool write_through(std::int32_t offset, std::span<const std::uint8_t> buffer) {
+    return may_write(offset, buffer.size()) && write_to_file(offset, buffer);
+}
+
 bool flush_register_file() {
     if (the_register_file.sync()) return true;
     report_internal_error("Flushing VELKOR.REG to the disk failed.");
@@ -162,6 +186,8 @@ bool flush_register_file() {
 
 bool close_register_file() {
     drop_blocks();
+    held_writes.clear();
+    the_state.journal_path.clear();
     if (the_register_file.close()) return true;
     count_write_failure();
     return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/file.h"
+#include "register/pending_writes.h"
 
 namespace velkor {
 
@@ -20,6 +21,9 @@ struct RegisterFileState {
     std::int64_t last_position = 0;  // reached by the last positioning, for the reports
     int write_failures = 0;          // failed writes and flushes since start-up
     int read_failures = 0;           // failed reads since start-up
+    // Where the rollback journal of in-place changes goes; "" when writes go
+    // straight to the file (a copy being built, the command line's copy).
+    std::string journal_path;
 };
 RegisterFileState& register_file_state();
 
@@ -29,13 +33,22 @@ RegisterFileState& register_file_state();
 bool read_at(std::int32_t offset, std::span<std::uint8_t> buffer);
 // True when the whole span was written at the offset. A failure is reported
 // and counted; from the second one on the register is read-only. Nothing is
-// written while the register is read-only.
+// written while the register is read-only. While the journal is on, the
+// bytes are held back (reads see them) until the change is committed
+// (atomic_change.h).
 bool write_at(std::int32_t offset, std::span<const std::uint8_t> buffer);
+// As write_at, straight to the file whether or not the journal is on.
+bool write_through(std::int32_t offset, std::span<const std::uint8_t> buffer);
+// The writes held back for the change under way.
+PendingWrites& held_register_writes();
+// Counts a failed write or flush that was reported elsewhere.
+void count_write_failure();
 // Flushes what was written to the disk; a failure is reported and counted as
 // a write failure.
 bool flush_register_file();
-// Closes the register file; the handle is gone either way. A failure counts
-// as a write failure, since what was written may not have reached the disk.
+// Closes the register file; the handle is gone either way, and so are
+// writes still held back, and the journal is off. A failure counts as a
+// write failure, since what was written may not have reached the disk.
 bool close_register_file();
 // Sets the length of the register file; a failure is reported and counted
 // as a write failure.

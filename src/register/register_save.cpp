@@ -1,5 +1,8 @@
 #include "register/register_save.h"
 
+#include <vector>
+
+#include "register/atomic_change.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/record_io.h"
@@ -10,16 +13,28 @@ namespace velkor {
 
 namespace {
 
+// The records a save wrote, marked changed again when the change they were
+// part of did not reach the register.
+struct Written {
+    std::vector<int> incomes;
+    std::vector<int> expenses;
+    std::vector<int> accounts;
+    bool header = false;
+    bool any() const {
+        return header || !incomes.empty() || !expenses.empty() || !accounts.empty();
+    }
+};
+
 // Writes the changed records of one table; a record whose write failed
 // stays marked for the next save.
 template <typename Record, typename Write>
-bool write_changed(std::vector<Record>& table, Write write, bool& wrote) {
+bool write_changed(std::vector<Record>& table, Write write, std::vector<int>& written) {
     bool ok = true;
     for (std::size_t slot = 1; slot < table.size(); ++slot) {
         if (!table[slot].changed) continue;
-        wrote = true;
         if (write(static_cast<int>(slot))) {
             table[slot].changed = false;
+            written.push_back(static_cast<int>(slot));
         } else {
             ok = false;
         }
@@ -27,32 +42,56 @@ bool write_changed(std::vector<Record>& table, Write write, bool& wrote) {
     return ok;
 }
 
-bool write_changes(bool& wrote) {
+bool write_changes(Written& written) {
     Ledger& l = ledger();
     bool ok = write_changed(
-        l.incomes, [](int slot) { return write_category(Side::Income, slot); }, wrote);
+        l.incomes, [](int slot) { return write_category(Side::Income, slot); }, written.incomes);
     ok = write_changed(
-             l.expenses, [](int slot) { return write_category(Side::Expense, slot); }, wrote) &&
+             l.expenses, [](int slot) { return write_category(Side::Expense, slot); },
+             written.expenses) &&
          ok;
-    ok = write_changed(l.accounts, write_account, wrote) && ok;
+    ok = write_changed(l.accounts, write_account, written.accounts) && ok;
     if (l.header_changed) {
-        wrote = true;
         if (write_header()) {
             l.header_changed = false;
+            written.header = true;
         } else {
             ok = false;
         }
     }
     return ok;
+}
+
+template <typename Record>
+void mark_changed(std::vector<Record>& table, const std::vector<int>& slots) {
+    for (int slot : slots)
+        table[static_cast<std::size_t>(slot)].changed = true;
+}
+
+void mark_changed_again(const Written& written) {
+    Ledger& l = ledger();
+    mark_changed(l.incomes, written.incomes);
+    mark_changed(l.expenses, written.expenses);
+    mark_changed(l.accounts, written.accounts);
+    l.header_changed = l.header_changed || written.header;
+}
+
+// Writes held back reach the register as one change, flushed; what went
+// straight to the file is flushed when there is any.
+bool commit_or_flush(bool wrote) {
+    if (register_writes_held()) return commit_register_writes();
+    return !wrote || flush_register_file();
 }
 
 }  // namespace
 
 bool save_changes() {
     if (ledger().read_only || !register_file().is_open()) return true;
-    bool wrote = false;
-    const bool ok = write_changes(wrote);
-    return (!wrote || flush_register_file()) && ok;
+    Written written;
+    const bool ok = write_changes(written);
+    if (commit_or_flush(written.any())) return ok;
+    mark_changed_again(written);
+    return false;
 }
 
 bool close_register() {
@@ -60,10 +99,10 @@ bool close_register() {
     if (!l.file_open && !register_file().is_open()) return false;
     bool ok = true;
     if (!l.read_only) {
-        bool wrote = false;
-        ok = write_changes(wrote);
+        Written written;
+        ok = write_changes(written);
         if (l.payees_available()) ok = write_payees() && ok;
-        ok = flush_register_file() && ok;
+        ok = commit_or_flush(true) && ok;
     }
     // The handle is gone even when closing fails, so it is never used again.
     const bool closed = close_register_file();

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "register/atomic_change.h"
 #include "register/header_io.h"
 #include "register/layout.h"
 #include "register/ledger.h"
@@ -82,6 +83,8 @@ void recover_short_file() {
     const std::int64_t area = record_area_offset();
     if (length < area || length >= area + std::int64_t{kRecordSize} * header.record_count) return;
 
+    // The purge, the header and the validation reach the file as one change.
+    AtomicChange change;
     RegisterProgress& progress = register_progress();
     progress.recovery_started();
     report_warning(
@@ -99,9 +102,11 @@ void recover_short_file() {
     progress.recovery_findings(findings_of(bad, writable));
 
     header.record_count = static_cast<std::int16_t>(records_present);
-    if (writable && write_header()) flush_register_file();
+    if (writable) write_header();
     progress.recovery_validating();
-    validate_register(false);
+    const bool rebuilt = rebuild_register(false);
+    change.commit();
+    if (rebuilt) wait_after_validation();
     progress.recovery_finished();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "register/atomic_change.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/record_io.h"
@@ -90,7 +91,8 @@ bool WholesaleChange::begin() {
         return false;
     }
     if (!replacement_.keeps_owner()) report_warning(replacement_.owner_change_text(kRegisterName));
-    if (!flush_register_file() || !copy_register(register_file(), replacement_.file())) {
+    if (!commit_register_writes() || !flush_register_file() ||
+        !copy_register(register_file(), replacement_.file())) {
         replacement_.abandon();
         report_error("Could not copy VELKOR.REG to " + replacement_.new_version_path() + ".");
         read_ledger_back();
@@ -103,6 +105,8 @@ bool WholesaleChange::begin() {
 }
 
 void WholesaleChange::begin_new_file() {
+    // The copy is written straight: until it is complete it is not the register.
+    journal_ = std::exchange(register_file_state().journal_path, "");
     register_file() = std::move(replacement_.file());
     forget_failed_reads();
     failures_at_begin = register_transfer_failures();
@@ -120,6 +124,9 @@ bool WholesaleChange::finish(const std::string& not_done) {
     active_ = false;
     failures_at_begin = -1;
     old_.close();
+    // A new register is journalled from now on; a replaced one as it was.
+    if (new_file_ || !journal_.empty())
+        register_file_state().journal_path = journal_path_for(register_path());
     hold_.reset();
     return true;
 }
@@ -130,6 +137,7 @@ void WholesaleChange::abandon() {
     replacement_.file() = std::move(register_file());
     replacement_.abandon();
     register_file() = std::move(old_);
+    register_file_state().journal_path = journal_;
     active_ = false;
     failures_at_begin = -1;
     Ledger& l = ledger();

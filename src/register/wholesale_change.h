@@ -43,7 +43,8 @@ class WholesaleChange {
   private:
     std::optional<TerminationHold> hold_;
     FileReplacement replacement_;
-    File old_;  // the register file being replaced, with its lock
+    File old_;             // the register file being replaced, with its lock
+    std::string journal_;  // the old file's journal, off while the copy is written
     bool active_ = false;
     bool new_file_ = false;
 };

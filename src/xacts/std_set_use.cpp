@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "output/check_offer.h"
+#include "register/atomic_change.h"
 #include "register/check_numbers.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/line_validation.h"
 #include "register/posting.h"
+#include "register/record_io.h"
 #include "register/register_save.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"
@@ -115,6 +117,26 @@ void discard_block(RegisterEditor& editor) {
     restore_check_numbers();
 }
 
+// Files the block and marks the set used on `date` as one change of the
+// register, so that no stop in between leaves a bill that looks still due;
+// a block the register refused whole has not been used. Answers the
+// block's list entries.
+std::vector<std::int16_t> record_block(RegisterEditor& editor, StdSet& set, int number,
+                                       DayDate date) {
+    busy_start("Please wait while the disk is updated.");
+    AtomicChange change;
+    write_back(editor.table);
+    const std::vector<std::int16_t> filed = line_list(editor.table, false);
+    if (std::any_of(filed.begin(), filed.end(), [](std::int16_t entry) { return entry > 0; })) {
+        set.last_used = date;
+        set.changed = !write_std_set(number, set);
+    }
+    save_changes();
+    change.commit();
+    busy_done();
+    return filed;
+}
+
 }  // namespace
 
 void use_std_set(StdSets& sets, int number) {
@@ -134,22 +156,10 @@ void use_std_set(StdSets& sets, int number) {
         editor_run(editor);
         editor_close(editor);
         switch (ask_after_edit()) {
-            case AfterEdit::Record: {
-                busy_start("Please wait while the disk is updated.");
-                write_back(editor.table);
-                save_changes();
-                busy_done();
-                const std::vector<std::int16_t> filed = line_list(editor.table, false);
-                offer_checks(filed);
-                // A block the register refused whole has not been used.
-                if (std::none_of(filed.begin(), filed.end(),
-                                 [](std::int16_t entry) { return entry > 0; }))
-                    return;
-                StdSet& set = sets[static_cast<std::size_t>(number - 1)];
-                set.last_used = date;
-                set.changed = true;
+            case AfterEdit::Record:
+                offer_checks(
+                    record_block(editor, sets[static_cast<std::size_t>(number - 1)], number, date));
                 return;
-            }
             case AfterEdit::Discard:
                 return discard_block(editor);
             case AfterEdit::Examine:

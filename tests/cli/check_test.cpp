@@ -111,7 +111,7 @@ TEST_F(CheckRun, RecountedPayeesAreToldButLeaveTheRegisterSound) {
     {
         File file;
         ASSERT_TRUE(file.open(path("VELKOR.REG"), File::Mode::ReadWrite));
-        ASSERT_EQ(adopt_register(file, false, dir() + "/"), AdoptResult::Adopted);
+        ASSERT_EQ(adopt_register(file, false, dir() + "/", JournalUse::Kept), AdoptResult::Adopted);
         read_register_contents();
         ASSERT_TRUE(ledger().payees_available());
         ledger().payees->entries[0].use_count += 5;
@@ -136,7 +136,7 @@ TEST_F(CheckRun, RegisterStaysSoundAfterAPostedPayment) {
         const BusyWatch quiet;
         File file;
         ASSERT_TRUE(file.open(path("VELKOR.REG"), File::Mode::ReadWrite));
-        ASSERT_EQ(adopt_register(file, false, dir() + "/"), AdoptResult::Adopted);
+        ASSERT_EQ(adopt_register(file, false, dir() + "/", JournalUse::Kept), AdoptResult::Adopted);
         read_register_contents();
         keep_frequent_payees_when_filing();
         std::vector<XactLine> lines{empty_line()};

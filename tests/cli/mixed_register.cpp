@@ -81,7 +81,7 @@ void validate_in_place(const std::string& directory) {
     const BusyWatch quiet;
     File file;
     ASSERT_TRUE(file.open(directory + "/VELKOR.REG", File::Mode::ReadWrite));
-    ASSERT_EQ(adopt_register(file, false, directory + "/"), AdoptResult::Adopted);
+    ASSERT_EQ(adopt_register(file, false, directory + "/", JournalUse::Kept), AdoptResult::Adopted);
     read_register_contents();
     ASSERT_TRUE(rebuild_register(false));
     EXPECT_TRUE(close_register());

@@ -111,7 +111,7 @@ TEST_P(ValidationResults, TheFileAndThePayeeListAreThoseOfThePlainScan) {
 
     File file;
     ASSERT_TRUE(file.open(file_path, File::Mode::ReadWrite));
-    ASSERT_EQ(adopt_register(file, false, path("")), AdoptResult::Adopted);
+    ASSERT_EQ(adopt_register(file, false, path(""), JournalUse::Kept), AdoptResult::Adopted);
     read_register_contents();
     ASSERT_TRUE(ledger().payees);
     for (int pass = 0; pass < c.passes; ++pass)

@@ -295,7 +295,8 @@ void expect_register_opens_and_validates(const std::string& location) {
     set_report_sink(note_report);
     File file;
     ASSERT_TRUE(file.open(location + "VELKOR.REG", File::Mode::ReadWrite)) << location;
-    ASSERT_EQ(adopt_register(file, false, location), AdoptResult::Adopted) << location;
+    ASSERT_EQ(adopt_register(file, false, location, JournalUse::Kept), AdoptResult::Adopted)
+        << location;
     read_register_contents();
     validate_register(false);
     EXPECT_TRUE(close_register());

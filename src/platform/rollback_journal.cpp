@@ -1,0 +1,134 @@
+#include "platform/rollback_journal.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velkor {
+
+namespace {
+
+// Layout, little-endian: the magic, the file's old length (8 bytes), the
+// number of regions (4), each region as its offset (8), its size (4) and its
+// bytes, then the CRC-32 of everything before it (4).
+constexpr std::array<std::uint8_t, 8> kMagic = {'V', 'K', 'U', 'N', 'D', 'O', '0', '1'};
+constexpr std::size_t kHeadSize = kMagic.size() + 8 + 4;
+constexpr std::size_t kRegionHeadSize = 8 + 4;
+constexpr std::size_t kChecksumSize = 4;
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i)
+        c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void put(std::vector<std::uint8_t>& out, std::uint64_t value, int size) {
+    for (int k = 0; k < size; ++k)
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * k)));
+}
+
+std::uint64_t get(const std::uint8_t* at, int size) {
+    std::uint64_t value = 0;
+    for (int k = 0; k < size; ++k)
+        value |= static_cast<std::uint64_t>(at[k]) << (8 * k);
+    return value;
+}
+
+std::vector<std::uint8_t> encode(const RollbackJournal& journal) {
+    std::vector<std::uint8_t> out(kMagic.begin(), kMagic.end());
+    put(out, static_cast<std::uint64_t>(journal.length), 8);
+    put(out, journal.regions.size(), 4);
+    for (const JournalRegion& region : journal.regions) {
+        put(out, static_cast<std::uint64_t>(region.offset), 8);
+        put(out, region.bytes.size(), 4);
+        out.insert(out.end(), region.bytes.begin(), region.bytes.end());
+    }
+    put(out, crc32(out.data(), out.size()), 4);
+    return out;
+}
+
+// False when the bytes are not one whole journal.
+bool decode(const std::vector<std::uint8_t>& in, RollbackJournal& journal) {
+    if (in.size() < kHeadSize + kChecksumSize) return false;
+    const std::size_t body = in.size() - kChecksumSize;
+    if (!std::equal(kMagic.begin(), kMagic.end(), in.begin())) return false;
+    if (get(in.data() + body, 4) != crc32(in.data(), body)) return false;
+    journal.length = static_cast<std::int64_t>(get(in.data() + kMagic.size(), 8));
+    const std::uint64_t count = get(in.data() + kMagic.size() + 8, 4);
+    if (journal.length < 0) return false;
+    journal.regions.clear();
+    std::size_t at = kHeadSize;
+    for (std::uint64_t n = 0; n < count; ++n) {
+        if (body - at < kRegionHeadSize) return false;
+        JournalRegion region;
+        region.offset = static_cast<std::int64_t>(get(in.data() + at, 8));
+        const std::uint64_t size = get(in.data() + at + 8, 4);
+        at += kRegionHeadSize;
+        if (size > body - at || region.offset < 0 ||
+            static_cast<std::uint64_t>(region.offset) + size >
+                static_cast<std::uint64_t>(journal.length))
+            return false;
+        region.bytes.assign(in.begin() + static_cast<std::ptrdiff_t>(at),
+                            in.begin() + static_cast<std::ptrdiff_t>(at + size));
+        at += size;
+        journal.regions.push_back(std::move(region));
+    }
+    return at == body;
+}
+
+}  // namespace
+
+bool write_journal(const std::string& path, const RollbackJournal& journal) {
+    const std::vector<std::uint8_t> bytes = encode(journal);
+    File file;
+    bool ok = file.create(path);
+    ok = ok && file.write_at(0, bytes) == bytes.size();
+    ok = ok && file.sync();
+    ok = file.close() && ok;
+    ok = ok && sync_directory_of(path);
+    if (!ok) remove_file(path);
+    return ok;
+}
+
+JournalFound read_journal(const std::string& path, std::int64_t largest, RollbackJournal& journal) {
+    File file;
+    if (!file.open_no_follow(path)) return JournalFound::None;
+    const std::int64_t length = file.length();
+    if (length < 0 || length > largest) return JournalFound::Incomplete;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    if (file.read_at(0, bytes) != bytes.size()) return JournalFound::Incomplete;
+    return decode(bytes, journal) ? JournalFound::Complete : JournalFound::Incomplete;
+}
+
+std::int64_t largest_journal_for(std::int64_t file_length) {
+    const std::int64_t per_byte = static_cast<std::int64_t>(kRegionHeadSize) + 1;
+    return static_cast<std::int64_t>(kHeadSize + kChecksumSize) +
+           per_byte * std::max<std::int64_t>(file_length, 0);
+}
+
+bool play_back(const RollbackJournal& journal, const File& file) {
+    bool ok = true;
+    for (const JournalRegion& region : journal.regions)
+        ok = file.write_at(region.offset, region.bytes) == region.bytes.size() && ok;
+    if (file.length() != journal.length) ok = file.set_length(journal.length) && ok;
+    return file.sync() && ok;
+}
+
+void play_back(const RollbackJournal& journal, std::vector<std::uint8_t>& bytes) {
+    bytes.resize(static_cast<std::size_t>(journal.length));
+    for (const JournalRegion& region : journal.regions)
+        std::copy(region.bytes.begin(), region.bytes.end(),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(region.offset));
+}
+
+}  // namespace velkor

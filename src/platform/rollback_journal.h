@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/file.h"
+
+namespace velkor {
+
+// A rollback journal: the bytes that a change of a file in place is about
+// to overwrite, and the file's length before it, kept in a file of their
+// own beside it while the change is made. Written whole and flushed before
+// the first byte of the file changes, removed once the change has reached
+// the disk, it is found only after a change that did not end; playing it
+// back puts the file as it was before that change. A checksum over the
+// whole journal tells a complete journal from one cut short, which was
+// left before the file was touched and is only to be removed.
+struct JournalRegion {
+    std::int64_t offset = 0;
+    std::vector<std::uint8_t> bytes;  // as they were before the change
+};
+
+struct RollbackJournal {
+    std::int64_t length = 0;  // of the file before the change
+    std::vector<JournalRegion> regions;
+};
+
+// Writes the journal at `path` (replacing one there) and flushes it and its
+// directory. False when any step failed; then nothing is left at `path`.
+bool write_journal(const std::string& path, const RollbackJournal& journal);
+
+enum class JournalFound { None, Complete, Incomplete };
+// Reads the journal at `path`. A file longer than `largest` bytes is not
+// read, and counts as incomplete.
+JournalFound read_journal(const std::string& path, std::int64_t largest, RollbackJournal& journal);
+
+// The largest complete journal for a file of `file_length` bytes: each of
+// its regions holds at least one of the file's bytes.
+std::int64_t largest_journal_for(std::int64_t file_length);
+
+// Puts the journal's bytes back into the file and the file's length as it
+// was, then flushes it. False when a step failed.
+bool play_back(const RollbackJournal& journal, const File& file);
+// The same on a copy of the file held in memory.
+void play_back(const RollbackJournal& journal, std::vector<std::uint8_t>& bytes);
+
+}  // namespace velkor
