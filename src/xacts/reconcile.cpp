@@ -1,5 +1,6 @@
 #include "xacts/reconcile.h"
 
+#include "register/atomic_change.h"
 #include "register/check_numbers.h"
 #include "ui/centred_text.h"
 #include "ui/colours.h"
@@ -84,8 +85,13 @@ void confirm_with_statement() {
         restore_check_numbers();
         return;
     }
+    // The marks, the lines entered meanwhile and the account's new balance
+    // reach the register together when the reconciliation ends; a stop
+    // before leaves it as it was.
+    AtomicChange change;
     const ReconcileEnd end = balance(state);
     finish_reconciliation(state, end);
+    change.commit();
     if (end == ReconcileEnd::Accepted) wait_ok_button(0, kOkRow, -1);
 }
 

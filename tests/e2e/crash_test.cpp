@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,10 +7,8 @@
 #include <vector>
 
 #include "register/ledger.h"
-#include "support/pinned_days.h"
-#include "support/pseudo_terminal.h"
 #include "support/register_fixture.h"
-#include "support/terminal_model.h"
+#include "support/scripted_run.h"
 #include "values/calendar.h"
 #include "values/text.h"
 
@@ -20,22 +16,12 @@ namespace velkor {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::PseudoTerminal;
-using testing::TerminalModel;
-
-// One screen to wait for and the keys to type once it shows (and no longer
-// shows `gone`, a notice during which keys are not taken).
-struct Step {
-    const char* shows;
-    std::vector<const char*> keys;
-    const char* gone = nullptr;
-};
 
 // Setup, Limits, past both backup questions, 250 transactions a month and 20
 // accounts, Ok to the periods table, then Quit.
 // The menu bar is told by its Analysis menu ("Transactions" also heads the
 // periods table).
-const std::vector<Step> kLimitsChange = {
+const testing::Script kLimitsChange = {
     {"Analysis", {"5"}},
     {"New Year Carry Over", {"l"}},
     {"PLEASE make a backup copy", {"\r"}},
@@ -89,59 +75,14 @@ class CrashRun : public ::testing::Test {
         close_test_register();
     }
 
-    static bool alive(pid_t child) {
-        siginfo_t info{};
-        return waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
-    }
-
-    // Runs the program with the fault plan in `env`, typing each step's keys
-    // once its screen shows, until the steps end or the program does.
-    // Answers its exit status (-1 when killed by a signal).
     int run(const std::vector<std::string>& env) {
-        PseudoTerminal pty;
-        std::vector<std::string> environment = {
-            "TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_,
-            testing::today_setting(testing::day_in_1991_registers())};
-        environment.insert(environment.end(), env.begin(), env.end());
-        EXPECT_TRUE(pty.spawn({VELKOR_BINARY}, environment, dir_));
-        std::size_t from = 0;
-        for (const Step& step : kLimitsChange) {
-            bool shown = false;
-            pty.wait_until(
-                [&](const std::string& out) {
-                    TerminalModel model;
-                    model.feed(out);
-                    shown = model.find_row(step.shows) != 0 && out.size() > from &&
-                            (step.gone == nullptr || model.find_row(step.gone) == 0);
-                    return shown || !alive(pty.child());
-                },
-                20000);
-            if (!shown) {
-                if (alive(pty.child())) {
-                    TerminalModel model;
-                    model.feed(pty.output());
-                    std::string screen;
-                    for (int r = 1; r <= 25; ++r)
-                        screen += model.row_text(r) + "\n";
-                    std::fprintf(stderr, "STALL waiting for %s:\n%s", step.shows, screen.c_str());
-                }
-                break;
-            }
-            for (const char* keys : step.keys) {
-                pty.settle(80);
-                from = pty.output_size();  // what the keys bring comes after this
-                pty.send(keys);
-            }
-        }
-        return pty.wait_exit(20000);
+        return testing::run_script(dir_, testing::day_in_1991_registers(), kLimitsChange, env);
     }
 
     long changes_in_a_whole_run() {
-        const std::string tally = dir_ + "/tally";
-        EXPECT_EQ(run({"VELKOR_FAULT_TALLY=" + tally}), 0);
-        long changes = 0;
-        std::ifstream(tally) >> changes;
-        fs::remove(tally);
+        const long changes =
+            testing::changes_in_script(dir_, testing::day_in_1991_registers(), kLimitsChange);
+        EXPECT_GE(changes, 0);
         return changes;
     }
 
