@@ -3,34 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/file_faults.h"
+#include "register/atomic_change.h"
 #include "register/layout.h"
 #include "register/ledger.h"
-#include "support/files_fixture.h"
+#include "small_register.h"
 
 namespace velkor {
 namespace {
 
-class RegisterSaveTest : public FilesTest {
+class RegisterSaveTest : public SmallRegisterTest {
   protected:
-    // A small register with a few accounts, categories and transactions,
-    // loaded and unchanged.
-    void build() {
-        RegisterBuilder builder(path());
-        checking_ = builder.add_account("Checking");
-        builder.add_account("Savings");
-        builder.add_income("Salary");
-        food_ = builder.add_expense("Food");
-        Xact payment;
-        payment.kind = Payment;
-        payment.account = static_cast<std::int16_t>(checking_);
-        payment.category = static_cast<std::int16_t>(food_);
-        payment.amount = 1250;
-        payment.date = 18000;
-        builder.add_xact(payment, "weekly shopping");
-        builder.finish();
-        before_ = file_bytes(path());
-    }
-
     // The byte ranges where the file now differs from how it was built.
     std::vector<std::pair<std::size_t, std::size_t>> changed_ranges() const {
         const std::vector<std::uint8_t> after = file_bytes(path());
@@ -53,10 +35,6 @@ class RegisterSaveTest : public FilesTest {
             if (from < start || to > start + size) return false;
         return !ranges.empty();
     }
-
-    int checking_ = 0;
-    int food_ = 0;
-    std::vector<std::uint8_t> before_;
 };
 
 TEST_F(RegisterSaveTest, NothingChangedLeavesTheBytesAlone) {
@@ -120,18 +98,19 @@ TEST_F(RegisterSaveTest, ReadOnlyRegisterWritesNothingWhenClosed) {
 // A save whose n-th change of the file fails (only that change, or that one
 // and every later one), for every n, reports it and keeps marked what it could
 // not write: the next save then leaves the file as a save without faults does.
-// After two failed writes the register is no longer written to at all.
-TEST_F(RegisterSaveTest, AFailedSaveIsReportedAndCompletedByTheNext) {
-    const auto change = [this] {
-        Ledger& l = ledger();
-        l.accounts[checking_].confirmed_balance = 4200;
-        l.accounts[checking_].changed = true;
-        l.expenses[food_].amounts[kBudgetBase + 3] = 999;
-        l.expenses[food_].changed = true;
-        l.header_changed = true;
-    };
-    build();
-    change();
+// After two failed writes the register is no longer written to at all. The
+// same through the journal, its own changes included, and no journal is left.
+class FailedSaveTest : public RegisterSaveTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void build_and_change() {
+        build();
+        if (GetParam()) open_for_writing();
+        change_tables();
+    }
+};
+
+TEST_P(FailedSaveTest, AFailedSaveIsReportedAndCompletedByTheNext) {
+    build_and_change();
     arm_file_fault(0);
     ASSERT_TRUE(save_changes());
     const long changes = file_changes_counted();
@@ -142,8 +121,7 @@ TEST_F(RegisterSaveTest, AFailedSaveIsReportedAndCompletedByTheNext) {
             SCOPED_TRACE("change " + std::to_string(at) +
                          (action == FaultAction::Fail ? " fails" : " and every later one fail"));
             reset_file_state();
-            build();
-            change();
+            build_and_change();
             reports().clear();
             arm_file_fault(at, action);
             EXPECT_FALSE(save_changes());
@@ -157,9 +135,12 @@ TEST_F(RegisterSaveTest, AFailedSaveIsReportedAndCompletedByTheNext) {
             }
             EXPECT_TRUE(save_changes());
             EXPECT_EQ(file_bytes(path()), saved);
+            EXPECT_FALSE(std::filesystem::exists(journal_path_for(path())));
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StraightAndJournalled, FailedSaveTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace velkor
