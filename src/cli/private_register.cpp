@@ -92,8 +92,7 @@ bool PrivateRegister::read_original(std::string& reason) {
     // A change that did not end is undone, as the program's next opening
     // will undo it; the journal itself stays for that opening.
     RollbackJournal journal;
-    if (read_journal(journal_path_for(path_), largest_journal_for(length), journal) ==
-        JournalFound::Complete)
+    if (read_journal(journal_path_for(path_), length, journal) == JournalFound::Complete)
         play_back(journal, original_);
     return true;
 }

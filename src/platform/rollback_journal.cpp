@@ -44,6 +44,14 @@ std::uint64_t get(const std::uint8_t* at, int size) {
     return value;
 }
 
+// The largest journal of a change of a file of `file_length` bytes: each of
+// its regions holds at least one of the file's old bytes.
+std::int64_t largest_journal(std::int64_t file_length) {
+    const std::int64_t per_byte = static_cast<std::int64_t>(kRegionHeadSize) + 1;
+    return static_cast<std::int64_t>(kHeadSize + kChecksumSize) +
+           per_byte * std::max<std::int64_t>(file_length, 0);
+}
+
 std::vector<std::uint8_t> encode(const RollbackJournal& journal) {
     std::vector<std::uint8_t> out(kMagic.begin(), kMagic.end());
     put(out, static_cast<std::uint64_t>(journal.length), 8);
@@ -100,20 +108,16 @@ bool write_journal(const std::string& path, const RollbackJournal& journal) {
     return ok;
 }
 
-JournalFound read_journal(const std::string& path, std::int64_t largest, RollbackJournal& journal) {
+JournalFound read_journal(const std::string& path, std::int64_t file_length,
+                          RollbackJournal& journal) {
     File file;
     if (!file.open_no_follow(path)) return JournalFound::None;
     const std::int64_t length = file.length();
-    if (length < 0 || length > largest) return JournalFound::Incomplete;
+    if (length < 0 || length > largest_journal(file_length)) return JournalFound::Incomplete;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
     if (file.read_at(0, bytes) != bytes.size()) return JournalFound::Incomplete;
-    return decode(bytes, journal) ? JournalFound::Complete : JournalFound::Incomplete;
-}
-
-std::int64_t largest_journal_for(std::int64_t file_length) {
-    const std::int64_t per_byte = static_cast<std::int64_t>(kRegionHeadSize) + 1;
-    return static_cast<std::int64_t>(kHeadSize + kChecksumSize) +
-           per_byte * std::max<std::int64_t>(file_length, 0);
+    return decode(bytes, journal) && journal.length <= file_length ? JournalFound::Complete
+                                                                   : JournalFound::Incomplete;
 }
 
 bool play_back(const RollbackJournal& journal, const File& file) {

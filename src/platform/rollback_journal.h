@@ -31,13 +31,12 @@ struct RollbackJournal {
 bool write_journal(const std::string& path, const RollbackJournal& journal);
 
 enum class JournalFound { None, Complete, Incomplete };
-// Reads the journal at `path`. A file longer than `largest` bytes is not
-// read, and counts as incomplete.
-JournalFound read_journal(const std::string& path, std::int64_t largest, RollbackJournal& journal);
-
-// The largest complete journal for a file of `file_length` bytes: each of
-// its regions holds at least one of the file's bytes.
-std::int64_t largest_journal_for(std::int64_t file_length);
+// Reads the journal at `path` of a change of a file now `file_length` bytes
+// long. A change in place never shortens its file, so a journal that gives
+// a longer old length is not one of its changes, and counts as incomplete,
+// as does a journal too large to be one (it is not read).
+JournalFound read_journal(const std::string& path, std::int64_t file_length,
+                          RollbackJournal& journal);
 
 // Puts the journal's bytes back into the file and the file's length as it
 // was, then flushes it. False when a step failed.

@@ -76,7 +76,7 @@ std::string journal_path_for(const std::string& register_path) { return register
 bool recover_and_start_journal(const File& file, const std::string& register_path) {
     const std::string path = journal_path_for(register_path);
     RollbackJournal journal;
-    switch (read_journal(path, largest_journal_for(file.length()), journal)) {
+    switch (read_journal(path, file.length(), journal)) {
         case JournalFound::None:
             break;
         case JournalFound::Incomplete:

@@ -58,7 +58,7 @@ class RegisterIdentityTest : public FilesTest {
     static void open_register() {
         File file;
         ASSERT_TRUE(file.open("VELKOR.REG", File::Mode::ReadWrite));
-        ASSERT_EQ(adopt_register(file, false, ""), AdoptResult::Adopted);
+        ASSERT_EQ(adopt_register(file, false, "", JournalUse::Kept), AdoptResult::Adopted);
         read_register_contents();
     }
 

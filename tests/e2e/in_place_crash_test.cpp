@@ -169,9 +169,8 @@ class InPlaceRun : public ::testing::Test {
     Bytes as_opened() const {
         Bytes bytes = file_bytes(register_path());
         RollbackJournal journal;
-        if (read_journal(journal_path(),
-                         largest_journal_for(static_cast<std::int64_t>(bytes.size())),
-                         journal) == JournalFound::Complete)
+        if (read_journal(journal_path(), static_cast<std::int64_t>(bytes.size()), journal) ==
+            JournalFound::Complete)
             play_back(journal, bytes);
         return bytes;
     }
@@ -181,10 +180,10 @@ class InPlaceRun : public ::testing::Test {
 };
 
 // The real program making each change, stopped by the fault layer of a test
-// build at each of the change's file-system changes (killed, or sent a
-// termination or hang-up signal): the register left behind, once a journal
-// beside it is played back, is always one the program wrote whole, in the
-// order it wrote them, and `velkor check` finds it sound.
+// build at each of the change's file-system changes (killed before it or
+// part-way through a write, or sent a termination or hang-up signal): the register left behind,
+// once a journal beside it is played back, is always one the program wrote whole, in the order it
+// wrote them, and `velkor check` finds it sound.
 class InPlaceCrashRun : public InPlaceRun, public ::testing::WithParamInterface<InPlaceChange> {
   protected:
     void SetUp() override { prepare(GetParam().prepare); }
@@ -215,32 +214,38 @@ TEST_P(InPlaceCrashRun, StoppedAtAnyChangeTheRegisterIsOneItWroteWhole) {
     states_.push_back(before_);
     int torn = 0, with_journal = 0;
     bool reopened = false;
+    // Killed before each change, or part-way through it when it is a write.
     for (long at = 1; at <= changes; ++at) {
-        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(changes));
-        restore_before();
-        EXPECT_EQ(run(change.change,
-                      {"VELKOR_FAULT_AT=" + std::to_string(at), "VELKOR_FAULT_ACTION=kill"}),
-                  -1);
-        const bool journal_left = fs::exists(journal_path());
-        with_journal += journal_left ? 1 : 0;
-        const int check = testing::check_status(dir_);
-        EXPECT_EQ(check, 0);
-        torn += check == 0 ? 0 : 1;
-        const Bytes state = as_opened();
-        EXPECT_TRUE(note_state(state));
-        // The program itself plays the journal back when it opens the register.
-        if (journal_left && !reopened) {
-            reopened = true;
-            EXPECT_EQ(run(kQuit), 0);
-            EXPECT_EQ(file_bytes(register_path()), state);
-            EXPECT_FALSE(fs::exists(journal_path()));
+        for (const char* action : {"kill", "tear"}) {
+            SCOPED_TRACE(std::string(action) + " at change " + std::to_string(at) + " of " +
+                         std::to_string(changes));
+            restore_before();
+            EXPECT_EQ(run(change.change, {"VELKOR_FAULT_AT=" + std::to_string(at),
+                                          std::string("VELKOR_FAULT_ACTION=") + action}),
+                      -1);
+            const bool journal_left = fs::exists(journal_path());
+            with_journal += journal_left ? 1 : 0;
+            const int check = testing::check_status(dir_);
+            EXPECT_EQ(check, 0);
+            torn += check == 0 ? 0 : 1;
+            const Bytes state = as_opened();
+            EXPECT_TRUE(note_state(state));
+            // The program itself plays the journal back when it opens the register.
+            if (journal_left && !reopened) {
+                reopened = true;
+                EXPECT_EQ(run(kQuit), 0);
+                EXPECT_EQ(file_bytes(register_path()), state);
+                EXPECT_FALSE(fs::exists(journal_path()));
+            }
         }
     }
     EXPECT_EQ(torn, 0);
     EXPECT_TRUE(reopened);
     EXPECT_TRUE(note_state(after));
-    std::printf("%s: %ld kill points, %d with a journal left, %zu registers seen\n", change.name,
-                changes, with_journal, states_.size());
+    std::printf(
+        "%s: %ld changes, killed and torn at each: %d stops left a journal, %zu "
+        "registers seen\n",
+        change.name, changes, with_journal, states_.size());
 
     // A termination or hang-up signal at any change ends the program after
     // the change, with the register whole.

@@ -70,7 +70,7 @@ class RollbackJournalTest : public ::testing::Test {
 TEST_F(RollbackJournalTest, PlayedBackItPutsTheFileAsItWasOnDiskAndInMemory) {
     ASSERT_TRUE(write_journal(path("j"), two_regions()));
     RollbackJournal read;
-    ASSERT_EQ(read_journal(path("j"), largest_journal_for(120), read), JournalFound::Complete);
+    ASSERT_EQ(read_journal(path("j"), 120, read), JournalFound::Complete);
     ASSERT_EQ(read.regions.size(), 2u);
 
     put_bytes(path("f"), changed());
@@ -91,29 +91,30 @@ TEST_F(RollbackJournalTest, PlayedBackItPutsTheFileAsItWasOnDiskAndInMemory) {
 // whole journal is ever played back.
 TEST_F(RollbackJournalTest, AJournalCutShortOrSpoiltIsIncomplete) {
     RollbackJournal read;
-    EXPECT_EQ(read_journal(path("none"), 1000, read), JournalFound::None);
+    EXPECT_EQ(read_journal(path("none"), 100, read), JournalFound::None);
     ASSERT_TRUE(write_journal(path("j"), two_regions()));
     const Bytes whole = bytes_of(path("j"));
     for (std::size_t size = 0; size < whole.size(); ++size) {
         SCOPED_TRACE("cut at " + std::to_string(size));
         put_bytes(path("cut"), Bytes(whole.begin(), whole.begin() + static_cast<long>(size)));
-        EXPECT_EQ(read_journal(path("cut"), 1000, read), JournalFound::Incomplete);
+        EXPECT_EQ(read_journal(path("cut"), 100, read), JournalFound::Incomplete);
     }
     for (std::size_t at : {std::size_t{0}, whole.size() / 2, whole.size() - 1}) {
         SCOPED_TRACE("byte " + std::to_string(at) + " spoilt");
         Bytes spoilt = whole;
         spoilt[at] ^= 0x40;
         put_bytes(path("spoilt"), spoilt);
-        EXPECT_EQ(read_journal(path("spoilt"), 1000, read), JournalFound::Incomplete);
+        EXPECT_EQ(read_journal(path("spoilt"), 100, read), JournalFound::Incomplete);
     }
     Bytes longer = whole;
     longer.push_back(0);
     put_bytes(path("longer"), longer);
-    EXPECT_EQ(read_journal(path("longer"), 1000, read), JournalFound::Incomplete);
-    // Larger than any journal of the file it belongs to: not even read.
-    EXPECT_EQ(read_journal(path("j"), static_cast<std::int64_t>(whole.size()) - 1, read),
-              JournalFound::Incomplete);
-    EXPECT_EQ(read_journal(path("j"), largest_journal_for(100), read), JournalFound::Complete);
+    EXPECT_EQ(read_journal(path("longer"), 100, read), JournalFound::Incomplete);
+    // For a file shorter than the old length it gives, or too short for a
+    // journal of this size: not one of the file's changes.
+    EXPECT_EQ(read_journal(path("j"), 99, read), JournalFound::Incomplete);
+    EXPECT_EQ(read_journal(path("j"), 2, read), JournalFound::Incomplete);
+    EXPECT_EQ(read_journal(path("j"), 100, read), JournalFound::Complete);
 }
 
 TEST_F(RollbackJournalTest, AJournalThatCannotBeWrittenWholeLeavesNothing) {
