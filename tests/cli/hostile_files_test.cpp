@@ -83,7 +83,9 @@ TEST_F(HostileRegister, EscapesInTheRegisterReachNoTerminalOrJournal) {
     build_with_escapes();
     // Byte 27 shows as the screens show it: the left arrow, U+2190.
     const std::string arrow = "\xe2\x86\x90";
-    for (const char* command : {"summary .", "check .", "export .", "export --format csv ."}) {
+    for (const char* command :
+         {"summary .", "check .", "export .", "export --format csv .", "export --format postings .",
+          "list .", "report cash-flow .", "report categories ."}) {
         const CommandRun run = run_velkor(command, dir());
         SCOPED_TRACE(command);
         EXPECT_LE(run.status, 1) << run.err;
