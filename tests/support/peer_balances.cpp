@@ -1,6 +1,7 @@
 #include "support/peer_balances.h"
 
 #include <stdio.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,15 +43,23 @@ bool peer_installed(const std::string& program) {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-Balances peer_asset_balances(const std::string& program, const std::string& journal) {
-    const std::string command = program + " -f '" + journal + "' balance --flat --no-total Assets";
+std::string command_output(const std::string& command, int& status) {
+    status = -1;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return {};
-    std::string report;
+    std::string out;
     char buffer[512];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        report.append(buffer, n);
-    ::pclose(pipe);
+        out.append(buffer, n);
+    const int ended = ::pclose(pipe);
+    if (WIFEXITED(ended)) status = WEXITSTATUS(ended);
+    return out;
+}
+
+Balances peer_asset_balances(const std::string& program, const std::string& journal) {
+    int status = -1;
+    const std::string report =
+        command_output(program + " -f '" + journal + "' balance --flat --no-total Assets", status);
     return flat_balances(report);
 }
 

@@ -18,6 +18,10 @@ inline constexpr const char* kPeerPrograms[] = {"hledger", "ledger"};
 // True when the named program is on the PATH.
 bool peer_installed(const std::string& program);
 
+// The standard output of a shell command, and its exit status (-1 when it
+// did not exit).
+std::string command_output(const std::string& command, int& status);
+
 // What `program` reports for the accounts under Assets of `journal`.
 Balances peer_asset_balances(const std::string& program, const std::string& journal);
 

@@ -35,6 +35,14 @@ inline std::string day_in_2026_registers() {
     return second_pinned_days() ? "2025-08-22" : "2026-03-15";
 }
 
+// Inside July 2029 - June 2030, the first fiscal year past the last day a
+// signed 16-bit day could hold (16 July 2029), and after that day; the
+// second day in the month before. The accounts of a register made on either
+// day are confirmed on it, before the days its tests type.
+inline std::string day_in_2030_registers() {
+    return second_pinned_days() ? "2029-07-18" : "2029-08-14";
+}
+
 // For runs that start without a register.
 inline std::string day_without_register() { return day_in_2026_registers(); }
 
