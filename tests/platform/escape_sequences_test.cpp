@@ -142,8 +142,8 @@ TEST(EscapeSequences, KeysOfEveryFormWithAndWithoutModifiers) {
 TEST(EscapeSequences, CutAndBrokenSequencesLeaveNoText) {
     const Case cases[] = {
         {U"\x1b[1;5", {}},         {U"\x1b[", scan(0)},  // Alt-[, which the PC has no code for
-        {U"\x1b[1\r", {{13, 28}}}, {U"\x1b[1\x1b[A", scan(72)}, {U"\x1bO5\t", {{9, 15}}},
-        {U"\x1b[[", {}},
+        {U"\x1b[1\r", {{13, 28}}}, {U"\x1b[1\x1b[A", scan(72)},
+        {U"\x1bO5\t", {{9, 15}}},  {U"\x1b[[", {}},
     };
     for (const Case& c : cases) {
         const std::u32string bytes = c.bytes;
