@@ -92,8 +92,18 @@ bool PrivateRegister::read_original(std::string& reason) {
     // A change that did not end is undone, as the program's next opening
     // will undo it; the journal itself stays for that opening.
     RollbackJournal journal;
-    if (read_journal(journal_path_for(path_), length, journal) == JournalFound::Complete)
-        play_back(journal, original_);
+    const std::string journal_path = journal_path_for(path_);
+    switch (read_journal(journal_path, length, journal)) {
+        case JournalFound::Complete:
+            play_back(journal, original_);
+            break;
+        case JournalFound::Unreadable:
+            reason = "cannot read " + journal_path + ": " + std::strerror(errno);
+            return false;
+        case JournalFound::None:
+        case JournalFound::Incomplete:
+            break;
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 namespace velkor {
 
@@ -96,10 +97,12 @@ bool decode(const std::vector<std::uint8_t>& in, RollbackJournal& journal) {
 
 }  // namespace
 
-bool write_journal(const std::string& path, const RollbackJournal& journal) {
+bool write_journal(const std::string& path, const RollbackJournal& journal,
+                   const FileIdentity& like) {
     const std::vector<std::uint8_t> bytes = encode(journal);
     File file;
     bool ok = file.create(path);
+    if (ok) give_identity(file.descriptor(), like);
     ok = ok && file.write_at(0, bytes) == bytes.size();
     ok = ok && file.sync();
     ok = file.close() && ok;
@@ -111,7 +114,8 @@ bool write_journal(const std::string& path, const RollbackJournal& journal) {
 JournalFound read_journal(const std::string& path, std::int64_t file_length,
                           RollbackJournal& journal) {
     File file;
-    if (!file.open_no_follow(path)) return JournalFound::None;
+    if (!file.open_no_follow(path))
+        return errno == ENOENT ? JournalFound::None : JournalFound::Unreadable;
     const std::int64_t length = file.length();
     if (length < 0 || length > largest_journal(file_length)) return JournalFound::Incomplete;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));

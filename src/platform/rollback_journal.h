@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "platform/file_identity.h"
 
 namespace velkor {
 
@@ -26,11 +27,15 @@ struct RollbackJournal {
     std::vector<JournalRegion> regions;
 };
 
-// Writes the journal at `path` (replacing one there) and flushes it and its
-// directory. False when any step failed; then nothing is left at `path`.
-bool write_journal(const std::string& path, const RollbackJournal& journal);
+// Writes the journal at `path` (replacing one there), with the permissions,
+// owner and group of the file it belongs to, as far as the process may give
+// them, and flushes it and its directory. False when any step failed; then
+// nothing is left at `path`.
+bool write_journal(const std::string& path, const RollbackJournal& journal,
+                   const FileIdentity& like);
 
-enum class JournalFound { None, Complete, Incomplete };
+// Unreadable: a journal is there but cannot be opened (its permissions).
+enum class JournalFound { None, Complete, Incomplete, Unreadable };
 // Reads the journal at `path` of a change of a file now `file_length` bytes
 // long. A change in place never shortens its file, so a journal that gives
 // a longer old length is not one of its changes, and counts as incomplete,

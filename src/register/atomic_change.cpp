@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/rollback_journal.h"
 #include "register/register_io.h"
+#include "register/wholesale_change.h"
 #include "values/report.h"
 
 namespace velkor {
@@ -39,7 +41,9 @@ bool commit_now() {
     const HeldRanges held = held_register_writes().take();
     const std::string path = register_file_state().journal_path;
     RollbackJournal journal;
-    const bool journalled = journal_of(held, journal) && write_journal(path, journal);
+    const std::optional<FileIdentity> identity = identity_of(link_target(register_path()));
+    const bool journalled =
+        journal_of(held, journal) && identity && write_journal(path, journal, *identity);
     bool written = true;
     for (const auto& [offset, bytes] : held)
         written = write_through(static_cast<std::int32_t>(offset), bytes) && written;
@@ -71,7 +75,9 @@ bool commit_register_writes() { return open_changes > 0 || commit_now(); }
 
 bool register_writes_held() { return !held_register_writes().empty(); }
 
-std::string journal_path_for(const std::string& register_path) { return register_path + ".undo"; }
+std::string journal_path_for(const std::string& register_path) {
+    return link_target(register_path) + ".undo";
+}
 
 bool recover_and_start_journal(const File& file, const std::string& register_path) {
     const std::string path = journal_path_for(register_path);
@@ -83,6 +89,11 @@ bool recover_and_start_journal(const File& file, const std::string& register_pat
             // Written only before the register was touched: nothing to undo.
             remove_file(path);
             break;
+        case JournalFound::Unreadable:
+            report_error(path +
+                         " cannot be read: VELKOR.REG may be part-way through a change, and "
+                         "is opened read-only.");
+            return false;
         case JournalFound::Complete:
             if (!play_back(journal, file)) {
                 report_error(

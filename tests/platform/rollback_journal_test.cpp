@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+
+const FileIdentity kOwnerOnly{static_cast<unsigned>(getuid()), static_cast<unsigned>(getgid()),
+                              0600};
 
 class RollbackJournalTest : public ::testing::Test {
   protected:
@@ -68,7 +73,13 @@ class RollbackJournalTest : public ::testing::Test {
 };
 
 TEST_F(RollbackJournalTest, PlayedBackItPutsTheFileAsItWasOnDiskAndInMemory) {
-    ASSERT_TRUE(write_journal(path("j"), two_regions()));
+    // The journal may be read by whoever may use the file it belongs to.
+    FileIdentity shared = kOwnerOnly;
+    shared.permissions = 0640;
+    ASSERT_TRUE(write_journal(path("j"), two_regions(), shared));
+    struct stat st {};
+    ASSERT_EQ(::stat(path("j").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
     RollbackJournal read;
     ASSERT_EQ(read_journal(path("j"), 120, read), JournalFound::Complete);
     ASSERT_EQ(read.regions.size(), 2u);
@@ -92,7 +103,7 @@ TEST_F(RollbackJournalTest, PlayedBackItPutsTheFileAsItWasOnDiskAndInMemory) {
 TEST_F(RollbackJournalTest, AJournalCutShortOrSpoiltIsIncomplete) {
     RollbackJournal read;
     EXPECT_EQ(read_journal(path("none"), 100, read), JournalFound::None);
-    ASSERT_TRUE(write_journal(path("j"), two_regions()));
+    ASSERT_TRUE(write_journal(path("j"), two_regions(), kOwnerOnly));
     const Bytes whole = bytes_of(path("j"));
     for (std::size_t size = 0; size < whole.size(); ++size) {
         SCOPED_TRACE("cut at " + std::to_string(size));
@@ -119,14 +130,14 @@ TEST_F(RollbackJournalTest, AJournalCutShortOrSpoiltIsIncomplete) {
 
 TEST_F(RollbackJournalTest, AJournalThatCannotBeWrittenWholeLeavesNothing) {
     arm_file_fault(0);
-    ASSERT_TRUE(write_journal(path("j"), two_regions()));
+    ASSERT_TRUE(write_journal(path("j"), two_regions(), kOwnerOnly));
     const long changes = file_changes_counted();
     ASSERT_GE(changes, 3);  // written, flushed, its directory flushed
     for (long at = 1; at <= changes; ++at) {
         SCOPED_TRACE("change " + std::to_string(at));
         fs::remove(path("j"));
         arm_file_fault(at);
-        EXPECT_FALSE(write_journal(path("j"), two_regions()));
+        EXPECT_FALSE(write_journal(path("j"), two_regions(), kOwnerOnly));
         EXPECT_FALSE(fs::exists(path("j")));
     }
 }

@@ -76,31 +76,48 @@ TEST_F(AtomicChangeTest, SavesInsideAnAtomicChangeReachTheFileWhenItEnds) {
 
 // What a stop in the middle of a change leaves: the register partly
 // written and a complete journal beside it, or, stopped before the register
-// was touched, a journal cut short.
-TEST_F(AtomicChangeTest, OpeningUndoesAChangeThatDidNotEndAndDropsAJournalCutShort) {
-    build();
+// was touched, a journal cut short. A register that is a symbolic link has
+// its journal beside the file the link names, where any path to it finds it.
+class InterruptedChangeTest : public AtomicChangeTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        AtomicChangeTest::SetUp();
+        build();
+        if (!GetParam()) return;
+        fs::create_directory(path("data"));
+        fs::rename(path(), path("data/VELKOR.REG"));
+        fs::create_symlink("data/VELKOR.REG", path());
+    }
+    std::string data_path() const { return GetParam() ? path("data/VELKOR.REG") : path(); }
+};
+
+TEST_P(InterruptedChangeTest, OpeningUndoesAChangeThatDidNotEndAndDropsAJournalCutShort) {
+    ASSERT_EQ(journal(), data_path() + ".undo");
     RollbackJournal undo;
     undo.length = static_cast<std::int64_t>(before_.size());
     const std::int32_t at = account_offset(checking_);
     undo.regions.push_back({at, {before_.begin() + at, before_.begin() + at + 40}});
-    ASSERT_TRUE(write_journal(journal(), undo));
+    ASSERT_TRUE(write_journal(journal(), undo, *identity_of(data_path())));
     std::vector<std::uint8_t> torn = before_;
     std::fill(torn.begin() + at, torn.begin() + at + 20, 0xEE);
     torn.resize(torn.size() + 70, 0xEE);
-    std::ofstream(path(), std::ios::binary | std::ios::trunc)
+    std::ofstream(data_path(), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(torn.data()),
                static_cast<std::streamsize>(torn.size()));
 
     open_for_writing();
-    EXPECT_EQ(file_bytes(path()), before_);
+    EXPECT_EQ(file_bytes(data_path()), before_);
     EXPECT_FALSE(fs::exists(journal()));
     EXPECT_EQ(ledger().accounts[checking_].name.substr(0, 8), "Checking");
 
     write_text_file(journal(), "VKUNDO01 cut short");
     open_for_writing();
-    EXPECT_EQ(file_bytes(path()), before_);
+    EXPECT_EQ(file_bytes(data_path()), before_);
     EXPECT_FALSE(fs::exists(journal()));
+    EXPECT_EQ(fs::is_symlink(path()), GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(PlainAndLinked, InterruptedChangeTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace velkor
