@@ -93,7 +93,7 @@ void RegisterBuilder::finish() {
 }
 
 void close_test_register() {
-    register_file().close();
+    close_register_file();  // writes held back for a change are dropped, the journal is off
     ledger_free();
     Ledger& l = ledger();
     l.header = RegisterHeader{};

@@ -44,7 +44,8 @@ class RegisterBuilder {
     std::array<MonthIndex, kSlotCount> months_;
 };
 
-// Closes the register file and releases the ledger.
+// Closes the register file, dropping writes not yet committed, and
+// releases the ledger.
 void close_test_register();
 
 // Whole file contents, for byte comparisons.
