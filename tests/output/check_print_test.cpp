@@ -33,6 +33,18 @@ TEST_F(CheckTest, PlacesEveryItemWithTheAddressFromTheNamesEntry) {
                                }));
 }
 
+TEST_F(CheckTest, TheYearColumnHoldsTheTwoDigitsOfAYearPast2029) {
+    format().bytes = {1, 3, 12, 2, 5, 2, 60, 3, 1, 1, 70, 4, 10, 8, 1, 8};
+    CheckToPrint check{account_, date_encode(2030, 1, 5), "Smith", 100, "1001", 0};
+    std::int16_t job_ok = 0;
+    print_open(kPrintPrinterOnly, job_ok);
+    EXPECT_TRUE(print_check(check, nullptr, false, job_ok));
+    print_close(job_ok);
+    const Lines lines = printed_lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "  Jan 5    30" + spaces(56) + "1001");
+}
+
 TEST_F(CheckTest, ChecksKeepTheirLengthAndNeedBothAddressValues) {
     // Address line 5 with column 0 places no address; 21 lines per check and
     // no page break between checks.
