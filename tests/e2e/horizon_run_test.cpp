@@ -187,6 +187,11 @@ TEST_F(HorizonRun, AYearEndingIn2030IsEnteredValidatedSearchedSummarisedAndExpor
     const std::string summary = velkor_output("summary", status);
     EXPECT_EQ(status, 0);
     EXPECT_NE(summary.find("$287.50"), std::string::npos) << summary;
+    const std::string listed = velkor_output("list --from 2029-07-17 --to 2030-06-30", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(listed.find("Search Period: Jul 17, 2029 -  Jun 30, 2030"), std::string::npos)
+        << listed;
+    EXPECT_NE(listed.find("Total Of Expense Categories:     $32.50"), std::string::npos) << listed;
     const std::string csv = velkor_output("export --format csv", status);
     EXPECT_EQ(status, 0);
     EXPECT_NE(csv.find("2029-08-20"), std::string::npos) << csv;
