@@ -142,8 +142,9 @@ const Command* command_named(std::string_view name) {
     return nullptr;
 }
 
-// The screens draw on standard output; their keys may come from a file.
-bool on_terminal() { return isatty(STDOUT_FILENO); }
+// The screens read their keys from standard input and draw on standard
+// output: both must be a terminal.
+bool on_terminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
 }  // namespace
 

@@ -224,23 +224,16 @@ void TerminalDisplay::close() {
 }
 
 // The terminal was closed under us without a hang-up signal reaching us.
-// Called when no key came: the input is gone when it has hung up or failed,
-// or, when it is no terminal, when it reports itself readable with nothing
-// to read (end of file, as from /dev/null or a file or pipe that has been
-// read to its end). A byte that arrives meanwhile is counted as waiting, so
-// it is not taken for the end. A terminal can be briefly readable with
-// nothing yet to read (while an escape sequence comes in); it is gone only
-// when it says it has hung up.
+// Called when no key came. A terminal can be briefly readable with nothing
+// yet to read (while an escape sequence comes in); it is gone only when it
+// says it has hung up or failed. Standard input is always a terminal here:
+// without one the program never starts the screens.
 bool TerminalDisplay::terminal_gone() const {
     struct pollfd input {
         fileno(in_), POLLIN, 0
     };
     if (poll(&input, 1, 0) <= 0) return false;
-    if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
-    if (isatty(fileno(in_))) return false;
-    int waiting = 0;
-    return (input.revents & POLLIN) != 0 &&
-           (ioctl(fileno(in_), FIONREAD, &waiting) != 0 || waiting == 0);
+    return (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 long long TerminalDisplay::now_ms() {

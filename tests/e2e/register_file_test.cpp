@@ -107,10 +107,10 @@ TEST_F(RegisterFileRun, TerminationSignalClosesTheRegisterAndEndsTheProgram) {
     EXPECT_EQ(file_bytes(register_path()), before);
 }
 
-// Input that ends (nothing at all, or a few keys read to their end) is the
-// terminal gone: the register is closed as on a hang-up and the program ends
-// instead of waiting on input that cannot come.
-TEST_F(RegisterFileRun, InputAtItsEndClosesTheRegisterAndEndsTheProgram) {
+// Keys from a file or from nothing are no terminal: the screens are not
+// started, the usage is told on standard error and the register is left as
+// it is.
+TEST_F(RegisterFileRun, InputThatIsNoTerminalGetsTheUsageAndLeavesTheRegister) {
     {
         RegisterBuilder builder(register_path());
         builder.add_account("Checking");
@@ -130,7 +130,8 @@ TEST_F(RegisterFileRun, InputAtItsEndClosesTheRegisterAndEndsTheProgram) {
                               {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_,
                                testing::today_setting(testing::day_in_1991_registers())},
                               dir_, input));
-        EXPECT_EQ(pty.wait_exit(10000), 128 + SIGHUP);
+        EXPECT_EQ(pty.wait_exit(10000), 2);
+        EXPECT_NE(pty.output().find("Usage: velkor"), std::string::npos) << pty.output();
         EXPECT_EQ(file_bytes(register_path()), before);
     }
 }
