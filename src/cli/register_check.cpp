@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "cli/private_register.h"
+#include "cli/record_differences.h"
 #include "cli/register_entries.h"
 #include "register/layout.h"
 #include "register/ledger.h"
@@ -58,34 +59,59 @@ FileBytes current_file() {
     return bytes;
 }
 
-enum class Change { None, TotalsOnly, Rebuilt };
-
-// The totals over the year (elements 0 and 13) are what the last report
-// left there until validation makes them the year's again.
 template <typename Record>
-Change compare(Record before, Record after, int size) {
-    auto encoded = [size](const Record& record) {
-        FileBytes bytes(static_cast<std::size_t>(size));
-        if constexpr (std::is_same_v<Record, Account>)
-            encode_account(record, bytes);
-        else
-            encode_category(record, bytes);
-        return bytes;
-    };
-    if (encoded(before) == encoded(after)) return Change::None;
+FileBytes encoded(const Record& record, int size) {
+    FileBytes bytes(static_cast<std::size_t>(size));
+    if constexpr (std::is_same_v<Record, Account>)
+        encode_account(record, bytes);
+    else
+        encode_category(record, bytes);
+    return bytes;
+}
+
+// A finding's first line, then each field on its own indented line.
+std::string with_fields(const std::string& text, const std::vector<std::string>& fields) {
+    std::string out = text;
+    for (const std::string& field : fields)
+        out += "\n  " + field;
+    return out;
+}
+
+// A rebuilt record is a repair, named with each field that differs. Year
+// totals (elements 0 and 13) are what the last report left there until
+// validation makes them the year's again: told, as the fields in `told` are.
+template <typename Record, typename Differences>
+void name_change(const Record& before, Record after, int size, const std::string& what,
+                 const std::string& rebuilt, Differences differences,
+                 const std::vector<std::string>& told, CheckFindings& findings) {
+    if (!told.empty())
+        findings.notes.push_back(
+            with_fields(what + ": check numbering follows the transactions.", told));
+    if (encoded(before, size) == encoded(after, size)) return;
     after.amounts[kActualBase] = before.amounts[kActualBase];
     after.amounts[kBudgetBase] = before.amounts[kBudgetBase];
-    return encoded(before) == encoded(after) ? Change::TotalsOnly : Change::Rebuilt;
+    if (encoded(before, size) == encoded(after, size)) {
+        findings.notes.push_back(what + ": year totals recomputed.");
+        return;
+    }
+    std::vector<std::string> fields = differences(before, after);
+    if (fields.empty()) fields.push_back("other bytes");
+    findings.repairs.push_back(with_fields(what + ": " + rebuilt, fields));
 }
 
 // Records compared as they read back, so that bytes no reader looks at do
 // not count. An account's unconfirmed dates are today's when it has nothing
 // unconfirmed, and its recent transactions only serve entry's paste lists:
-// those are taken from the old record.
-Change account_change(std::span<const std::uint8_t> old_bytes,
-                      std::span<const std::uint8_t> new_bytes) {
-    if (old_bytes.size() < kAccountReadSize || new_bytes.size() < kAccountReadSize)
-        return Change::Rebuilt;
+// those are taken from the old record. Its check numbering (the last check
+// number and its text) is what entry and write-back last set, by design:
+// told, not repaired.
+void name_account_change(std::span<const std::uint8_t> old_bytes,
+                         std::span<const std::uint8_t> new_bytes, const std::string& what,
+                         CheckFindings& findings) {
+    if (old_bytes.size() < kAccountReadSize || new_bytes.size() < kAccountReadSize) {
+        findings.repairs.push_back(what + ": record rewritten whole.");
+        return;
+    }
     const Account before = decode_account(old_bytes);
     Account after = decode_account(new_bytes);
     after.recent = before.recent;
@@ -93,21 +119,35 @@ Change account_change(std::span<const std::uint8_t> old_bytes,
         after.earliest_unconfirmed = before.earliest_unconfirmed;
         after.latest_unconfirmed = before.latest_unconfirmed;
     }
-    return compare(before, after, kAccountSize);
+    Account numbering = before;
+    numbering.last_check_number = after.last_check_number;
+    numbering.check_text = after.check_text;
+    const std::vector<std::string> renumbered = account_differences(before, numbering);
+    after.last_check_number = before.last_check_number;
+    after.check_text = before.check_text;
+    name_change(before, after, kAccountSize, what, "balances, counts and month amounts rebuilt.",
+                account_differences, renumbered, findings);
 }
 
-Change category_change(std::span<const std::uint8_t> old_bytes,
-                       std::span<const std::uint8_t> new_bytes) {
-    if (old_bytes.size() < kCategorySize || new_bytes.size() < kCategorySize)
-        return Change::Rebuilt;
-    return compare(decode_category(old_bytes), decode_category(new_bytes), kCategorySize);
+void name_category_change(std::span<const std::uint8_t> old_bytes,
+                          std::span<const std::uint8_t> new_bytes, const std::string& what,
+                          CheckFindings& findings) {
+    if (old_bytes.size() < kCategorySize || new_bytes.size() < kCategorySize) {
+        findings.repairs.push_back(what + ": record rewritten whole.");
+        return;
+    }
+    name_change(decode_category(old_bytes), decode_category(new_bytes), kCategorySize, what,
+                "month amounts rebuilt.", category_differences, {}, findings);
 }
 
-// A rebuilt record is a repair; year totals brought up to date are told.
-void name_change(Change change, const std::string& what, const std::string& rebuilt,
-                 CheckFindings& findings) {
-    if (change == Change::Rebuilt) findings.repairs.push_back(what + ": " + rebuilt);
-    if (change == Change::TotalsOnly) findings.notes.push_back(what + ": year totals recomputed.");
+void name_record_change(int record, std::span<const std::uint8_t> old_bytes,
+                        std::span<const std::uint8_t> new_bytes, CheckFindings& findings) {
+    std::vector<std::string> fields;
+    if (old_bytes.size() >= kXactReadSize && new_bytes.size() >= kXactReadSize)
+        fields = xact_differences(decode_xact(old_bytes), decode_xact(new_bytes));
+    if (fields.empty()) fields.push_back("other bytes");
+    findings.repairs.push_back(
+        with_fields("Record " + std::to_string(record) + " repaired.", fields));
 }
 
 std::string name_of(const std::string& cp437) { return trim(utf8_text(cp437)); }
@@ -124,20 +164,18 @@ void name_repairs(const FileBytes& before, const FileBytes& after, CheckFindings
     }
     for (int k = 1; k <= limits.account_slots; ++k) {
         const std::int64_t at = account_offset(k);
-        name_change(
-            account_change(region(before, at, kAccountSize), region(after, at, kAccountSize)),
-            "Account " + name_of(l.accounts[k].name), "balances, counts and month amounts rebuilt.",
-            findings);
+        name_account_change(region(before, at, kAccountSize), region(after, at, kAccountSize),
+                            "Account " + name_of(l.accounts[k].name), findings);
     }
     for (Side side : {Side::Income, Side::Expense}) {
         const int slots = side == Side::Income ? limits.income_slots : limits.expense_slots;
         for (int k = 1; k <= slots; ++k) {
             const std::int64_t at = side == Side::Income ? income_offset(k) : expense_offset(k);
-            name_change(category_change(region(before, at, kCategorySize),
-                                        region(after, at, kCategorySize)),
-                        std::string(side == Side::Income ? "Income" : "Expense") + " category " +
-                            name_of(categories(side)[k].name),
-                        "month amounts rebuilt.", findings);
+            name_category_change(region(before, at, kCategorySize),
+                                 region(after, at, kCategorySize),
+                                 std::string(side == Side::Income ? "Income" : "Expense") +
+                                     " category " + name_of(categories(side)[k].name),
+                                 findings);
         }
     }
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -149,8 +187,10 @@ void name_repairs(const FileBytes& before, const FileBytes& after, CheckFindings
     }
     for (int record = 1; record <= l.header.record_count; ++record) {
         const std::int64_t at = record_offset(record);
-        if (!same(region(before, at, kRecordSize), region(after, at, kRecordSize)))
-            repairs.push_back("Record " + std::to_string(record) + " repaired.");
+        const auto old_record = region(before, at, kRecordSize);
+        const auto new_record = region(after, at, kRecordSize);
+        if (!same(old_record, new_record))
+            name_record_change(record, old_record, new_record, findings);
     }
     const std::int64_t payees = kMonthIndexesOffset - kPayeeHeaderOffset;
     if (!same(region(before, kPayeeHeaderOffset, payees),

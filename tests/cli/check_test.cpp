@@ -51,6 +51,21 @@ bool says(const CommandRun& run, const std::string& text) {
     return run.out.find(text) != std::string::npos;
 }
 
+// Opens the register at `path`, lets `change` alter the ledger and closes it,
+// saving what was marked changed.
+template <typename Change>
+void change_ledger(const std::string& path, Change change) {
+    File file;
+    ASSERT_TRUE(file.open(path, File::Mode::ReadWrite));
+    ASSERT_EQ(adopt_register(file, false, std::filesystem::path(path).parent_path().string() + "/",
+                             JournalUse::Kept),
+              AdoptResult::Adopted);
+    read_register_contents();
+    change(ledger());
+    EXPECT_TRUE(close_register());
+    close_test_register();
+}
+
 class CheckRun : public ScratchTest {
   protected:
     // Runs check on the register of the scratch directory, which must come
@@ -103,28 +118,33 @@ TEST_F(CheckRun, SharedFixturesNeedTheirFiguresRebuilt) {
     EXPECT_TRUE(says(check(), "Totals                     3         0\n"));
 }
 
-// The payees' use counts and the recent lists only help entry: recounting
-// them repairs nothing.
+// The payees' use counts and the recent lists only help entry, and the check
+// numbering is what entry last set: recounting them repairs nothing.
 TEST_F(CheckRun, RecountedPayeesAreToldButLeaveTheRegisterSound) {
     build_mixed_register(path("VELKOR.REG"));
     validate_in_place(dir());
-    {
-        File file;
-        ASSERT_TRUE(file.open(path("VELKOR.REG"), File::Mode::ReadWrite));
-        ASSERT_EQ(adopt_register(file, false, dir() + "/", JournalUse::Kept), AdoptResult::Adopted);
-        read_register_contents();
-        ASSERT_TRUE(ledger().payees_available());
-        ledger().payees->entries[0].use_count += 5;
-        ledger().payees->changed[0] = true;
-        ledger().accounts[1].recent[0] = 0;
-        ledger().accounts[1].changed = true;
-        EXPECT_TRUE(close_register());
-        close_test_register();
-    }
+    change_ledger(path("VELKOR.REG"), [](Ledger& l) {
+        ASSERT_TRUE(l.payees_available());
+        l.payees->entries[0].use_count += 5;
+        l.payees->changed[0] = true;
+        l.accounts[1].recent[0] = 0;
+        l.accounts[1].changed = true;
+    });
     const CommandRun run = check();
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(says(run, "Frequent payees: use counts recounted.\n")) << run.out;
     EXPECT_FALSE(says(run, "Account")) << run.out;
+
+    change_ledger(path("VELKOR.REG"), [](Ledger& l) {
+        l.accounts[1].last_check_number = 7;
+        l.accounts[1].check_text = "     7";
+        l.accounts[1].changed = true;
+    });
+    const CommandRun renumbered = check();
+    EXPECT_EQ(renumbered.status, 0) << renumbered.out;
+    EXPECT_TRUE(says(renumbered,
+                     "check numbering follows the transactions.\n  last check number 7, rebuilt "))
+        << renumbered.out;
 }
 
 // A payment posted and filed as entry does it keeps a sound register sound;
@@ -185,6 +205,17 @@ TEST_F(CheckRun, DamageIsNamed) {
              std::filesystem::resize_file(path, std::filesystem::file_size(path) - 35);
          },
          "Header rewritten: record count 16 is now 15."},
+        {"unconfirmed figures off",
+         [](const std::string& path) {
+             change_ledger(path, [](Ledger& l) {
+                 Account& checking = l.accounts[account_at(1)];
+                 checking.unconfirmed_payment_count += 1;
+                 checking.unconfirmed_payment_sum += 1100;
+                 checking.changed = true;
+             });
+         },
+         "Account Checking: balances, counts and month amounts rebuilt.\n"
+         "  unconfirmed payment count "},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
