@@ -164,6 +164,7 @@ void ledger_free() {
     l.saved_check_texts.clear();
     l.income_report_order.clear();
     l.expense_report_order.clear();
+    l.unsettled_dates.clear();
 }
 
 int account_at(int position) { return order_map_at(the_ledger.accounts, position); }

@@ -50,6 +50,9 @@ struct Ledger {
     // Per category slot: the order of the category reports.
     std::vector<std::int16_t> income_report_order;
     std::vector<std::int16_t> expense_report_order;
+    // Accounts whose unconfirmed dates a posting may have left untrue: they
+    // are worked out again from the filed transactions (unconfirmed_dates.h).
+    std::vector<std::int16_t> unsettled_dates;
 
     bool payees_available() const { return payees != nullptr; }
 };

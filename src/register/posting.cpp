@@ -3,6 +3,7 @@
 #include "register/check_numbers.h"
 #include "register/ledger.h"
 #include "register/line_validation.h"
+#include "register/unconfirmed_dates.h"
 #include "values/month_slots.h"
 #include "values/number_parse.h"
 #include "values/text.h"
@@ -130,6 +131,7 @@ void post_line(int sign, XactLine& line) {
     const int kind = line.kind;
     const int slot = date_month_slot(line.date);
 
+    note_unconfirmed_dates(sign, line);
     account.posted_count += sign;
     account.changed = true;
     if (line.account == cash_account()) {
@@ -161,6 +163,10 @@ void post_unconfirmed(int sign, const XactLine& line) {
         return;
     if (date_month_slot(line.date) == kSlotStandard) return;
     post_unconfirmed_state(sign, line, led.accounts[line.account]);
+}
+
+void post_unconfirmed_to(int sign, const XactLine& line, Account& account) {
+    post_unconfirmed_state(sign, line, account);
 }
 
 }  // namespace velkor

@@ -15,5 +15,7 @@ void post_line(int sign, XactLine& line);
 // Only the account's unconfirmed counts, sums and dates, as post_line changes
 // them: for rebuilding them from the transactions themselves.
 void post_unconfirmed(int sign, const XactLine& line);
+// The same on the account given, which need not be the ledger's.
+void post_unconfirmed_to(int sign, const XactLine& line, Account& account);
 
 }  // namespace velkor

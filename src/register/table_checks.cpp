@@ -98,6 +98,8 @@ std::vector<ReservedPlace> income_places() {
              "Incom Misc not defined."}};
 }
 
+}  // namespace
+
 void clear_account(Account& account) {
     for (int m = 0; m <= 12; ++m)
         account.amounts[kActualBase + m] = 0;
@@ -111,6 +113,8 @@ void clear_account(Account& account) {
     account.recent.fill(0);
     account.changed = true;
 }
+
+namespace {
 
 void clear_category(Category& category) {
     for (int m = 0; m <= 12; ++m)

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "register/records.h"
+
 namespace velkor {
+
+// An account's balances, counts, month amounts, unconfirmed dates and recent
+// list set to nothing, ready to be rebuilt, and the record marked changed.
+void clear_account(Account& account);
 
 // The first steps of validating the register. Every balance, count, month
 // amount and recent list of the accounts and categories is set to nothing,

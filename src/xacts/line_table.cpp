@@ -11,6 +11,7 @@
 #include "register/posting.h"
 #include "register/record_io.h"
 #include "register/register_save.h"
+#include "register/unconfirmed_dates.h"
 #include "ui/busy.h"
 #include "values/month_slots.h"
 #include "values/today.h"
@@ -173,12 +174,21 @@ void take_new_check_numbers(const std::vector<LineSlot*>& changed) {
 int write_back_lines(LineTable& table, int arriving, int reused) {
     const std::vector<int> waiting = waiting_lines(table, arriving, reused);
     std::vector<LineSlot*> changed;
+    bool held_back = false;
     for (LineSlot* slot : held_in_order(table)) {
+        if (slot->flags == 0) continue;
         const bool entering = table.entry_line != 0 && slot->held >= table.entry_line;
         const bool waits = std::find(waiting.begin(), waiting.end(), slot->held) != waiting.end();
-        if (slot->flags != 0 && !entering && !waits) changed.push_back(slot);
+        if (entering || waits) {
+            held_back = true;
+        } else {
+            changed.push_back(slot);
+        }
     }
-    if (changed.empty()) return 0;
+    if (changed.empty()) {
+        if (!held_back) settle_unconfirmed_dates();
+        return 0;
+    }
 
     for (LineSlot* slot : changed) {
         XactLine& line = slot->line;
@@ -230,6 +240,8 @@ int write_back_lines(LineTable& table, int arriving, int reused) {
         set_entry(table, *slot);
         slot->flags = 0;
     }
+    // Lines still held back are posted but not filed: the dates wait for them.
+    if (!held_back) settle_unconfirmed_dates();
     save_changes();
     if (table.written) table.written(told);
     busy_close();

@@ -13,6 +13,7 @@
 #include "register/posting.h"
 #include "register/record_io.h"
 #include "register/register_save.h"
+#include "register/unconfirmed_dates.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"
 #include "ui/message_box.h"
@@ -114,6 +115,7 @@ void discard_block(RegisterEditor& editor) {
         XactLine& line = line_at(editor.table, n);
         if (line.kind > 0) post_line(-1, line);
     }
+    settle_unconfirmed_dates();
     restore_check_numbers();
 }
 

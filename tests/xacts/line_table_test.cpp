@@ -340,6 +340,61 @@ TEST_F(LineTableTest, RemovingDeletedLinesRenumbersWhatMemoryHolds) {
     EXPECT_EQ(line_at(table, 1).amount, 100);
 }
 
+// A line that leaves the unconfirmed ones at an end (moved, confirmed,
+// deleted) leaves the account's dates as validation would make them.
+TEST_F(LineTableTest, UnconfirmedDatesStayTrueWhenTheLineAtAnEndLeaves) {
+    struct Case {
+        const char* name;
+        void (*change)(LineTable& table);
+        DayDate earliest, latest;
+    } cases[] = {
+        {"earliest moved to a later month",
+         [](LineTable& table) {
+             edit(table, 1, kLineMonthMoved, [](XactLine& line) { line.date = day(7, 15); });
+         },
+         day(6, 1), day(7, 15)},
+        {"latest confirmed",
+         [](LineTable& table) {
+             edit(table, 3, 0, [](XactLine& line) { line.confirmation = "EndJun"; });
+         },
+         day(5, 15), day(6, 1)},
+        {"latest deleted", [](LineTable& table) { remove(table, 3); }, day(5, 15), day(6, 1)},
+        {"all deleted",
+         [](LineTable& table) {
+             for (int n = 1; n <= 3; ++n)
+                 remove(table, n);
+         },
+         day(8, 8), day(8, 8)},
+    };
+    set_program_today(day(8, 8));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store({xact(Payment, kChecking, kFood, 100, day(5, 15)),
+               xact(Payment, kChecking, kFood, 200, day(6, 1)),
+               xact(Payment, kChecking, kFood, 300, day(6, 20))});
+        LineTable table = make_line_table({1, 2, 3});
+        c.change(table);
+        write_back(table);
+        const Account& checking = ledger().accounts[kChecking];
+        EXPECT_EQ(checking.earliest_unconfirmed, c.earliest);
+        EXPECT_EQ(checking.latest_unconfirmed, c.latest);
+    }
+}
+
+// An account that confirms itself has the date of its latest line as its
+// confirmed date, also when that line is deleted.
+TEST_F(LineTableTest, AnAutoConfirmedAccountsDateFollowsItsLatestLine) {
+    Xact early = xact(Payment, kCash, kFood, 100, day(1, 5));
+    Xact late = xact(Payment, kCash, kFood, 200, day(1, 20));
+    early.confirmation = late.confirmation = ".auto.";
+    store({early, late});
+    ledger().accounts[kCash].auto_confirm = true;
+    LineTable table = make_line_table({1, 2});
+    remove(table, 2);
+    write_back(table);
+    EXPECT_EQ(ledger().accounts[kCash].confirmed_date, day(1, 5));
+}
+
 TEST_F(LineTableTest, TheListHandedBackCanRestoreTheDeletedEntries) {
     LineTable table = make_line_table({4, -7, 9});
     EXPECT_EQ(line_list(table, true), (std::vector<std::int16_t>{4, 7, 9}));
