@@ -6,10 +6,12 @@
 #include "lists/occasions_file.h"
 #include "output/print_job.h"
 #include "platform/process_exit.h"
+#include "platform/termination.h"
 #include "register/ledger.h"
 #include "register/register_io.h"
 #include "register/register_save.h"
 #include "ui/screen.h"
+#include "values/report.h"
 
 namespace velkor {
 
@@ -35,6 +37,13 @@ void release_register() {
     close_print_job();
     ledger_free();
     l.register_read = false;
+}
+
+void end_on_termination() {
+    set_report_sink(nullptr);
+    set_question_hook(nullptr);
+    take_termination_ways_out();
+    release_register();
 }
 
 void shutdown() {

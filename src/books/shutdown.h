@@ -12,4 +12,9 @@ void shutdown();
 // the program ends.
 void release_register();
 
+// The end on a hang-up or termination signal: the open screens take their
+// own ways out (nobody is there to answer: reports go to standard error and
+// questions take their defaults), then the register is released.
+void end_on_termination();
+
 }  // namespace velkor

@@ -1,7 +1,9 @@
 #include "platform/termination.h"
 
+#include <algorithm>
 #include <csignal>
 #include <iterator>
+#include <vector>
 
 namespace velkor {
 
@@ -11,6 +13,7 @@ TerminationHook hook = nullptr;
 volatile std::sig_atomic_t pending_signal = 0;
 int holds = 0;
 void (*restore_in_handler)() = nullptr;
+std::vector<const TerminationWayOut*> ways_out;
 
 constexpr int kEndingSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -78,7 +81,24 @@ void request_termination(int signal) { pending_signal = signal; }
 void run_termination_hook() {
     TerminationHook to_run = hook;
     hook = nullptr;
+    const TerminationHold ending;
     if (to_run) to_run();
+}
+
+TerminationWayOut::TerminationWayOut(std::function<void()> leave) : leave_(std::move(leave)) {
+    ways_out.push_back(this);
+}
+
+TerminationWayOut::~TerminationWayOut() {
+    ways_out.erase(std::remove(ways_out.begin(), ways_out.end(), this), ways_out.end());
+}
+
+void take_termination_ways_out() {
+    while (!ways_out.empty()) {
+        const TerminationWayOut* innermost = ways_out.back();
+        ways_out.pop_back();
+        innermost->take();
+    }
 }
 
 }  // namespace velkor

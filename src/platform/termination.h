@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace velkor {
 
 // What the program does when a hang-up or termination signal arrives (the
@@ -37,7 +39,26 @@ int termination_due();
 // Asks for the end as that signal would (the terminal went away unsignalled).
 void request_termination(int signal);
 
-// Runs the hook once. The caller restores the terminal and exits.
+// Runs the hook once, under a hold: what it draws does not end the program
+// again. The caller restores the terminal and exits.
 void run_termination_hook();
+
+// A screen that holds changes the register must not keep half-done (lines
+// being entered, a block under review, a reconciliation not accepted) names,
+// while it is open, the way out it takes when the program is ended: its own
+// way out, without asking anything. The hook runs them innermost first.
+class TerminationWayOut {
+  public:
+    explicit TerminationWayOut(std::function<void()> leave);
+    ~TerminationWayOut();
+    TerminationWayOut(const TerminationWayOut&) = delete;
+    TerminationWayOut& operator=(const TerminationWayOut&) = delete;
+    void take() const { leave_(); }
+
+  private:
+    std::function<void()> leave_;
+};
+// Takes every open way out, innermost first, each once.
+void take_termination_ways_out();
 
 }  // namespace velkor

@@ -42,7 +42,7 @@ void read_preferences() {
 }  // namespace
 
 void start_up(const CommandLine& command_line, DisplayBackend* display) {
-    set_termination_hook(release_register);
+    set_termination_hook(end_on_termination);
     keep_frequent_payees_when_filing();
     set_up_screen(command_line, display);
     reset_report_orders();

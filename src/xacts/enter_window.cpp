@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/termination.h"
 #include "register/register_save.h"
 #include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
 #include "values/text.h"
+#include "xacts/entry_abandon.h"
 #include "xacts/entry_machine.h"
 #include "xacts/paste_lists.h"
 #include "xacts/register_editor.h"
@@ -105,7 +107,10 @@ void edit_previous_lines(RegisterEditor& editor, EntryBatch& batch, EditorEntryL
         remove_deleted_lines(editor.table);
         batch.line -= removed;
         batch.split_header -= split_removed;
-        if (batch.line > line_count(editor.table)) batch.step = EntryStep::Account;
+        if (batch.line > line_count(editor.table)) {
+            batch.step = EntryStep::Account;
+            batch.line_posted = false;
+        }
     }
     set_sub_mode(editor, false);
     lines.enter_line(batch.line);
@@ -123,6 +128,14 @@ EnteredBatch run_entry_window(EntryBatch& batch, const std::vector<std::int16_t>
     open_paste_buttons(false);
     EditorEntryLines lines(editor);
     lines.enter_line(batch.line);
+    // Ended meanwhile, the window files what is complete, as closing it does.
+    const TerminationWayOut way_out([&editor, &batch] {
+        abandon_entry(editor.table, batch);
+        editor.table.entry_line = 0;
+        editor.entry_line = 0;
+        write_back(editor.table);
+        save_changes();
+    });
     EnteredBatch result;
     for (;;) {
         result.end = run_entry(batch, lines);

@@ -24,7 +24,10 @@ struct EntryBatch {
     bool in_split = false;
     int split_header = 0;      // line number of the current split's header
     int transfer_account = 0;  // the account the last transfer started from
-    int default_account = 0;   // the account of a line that has none; 0 for none
+    // The line being entered is posted: from its Comment step on, and a
+    // transfer's counterpart from when it is made.
+    bool line_posted = false;
+    int default_account = 0;  // the account of a line that has none; 0 for none
     // The line's account's automatic numbering as it was when the Payee step
     // ended, given back when an automatic number goes unused.
     std::int32_t saved_check_number = 0;

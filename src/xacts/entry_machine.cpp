@@ -125,17 +125,22 @@ void EntryMachine::back_to_previous_comment() {
     --batch_.line;
     lines_.enter_line(batch_.line);
     batch_.step = EntryStep::Comment;
+    batch_.line_posted = true;
 }
 
 void EntryMachine::post_with_warning(XactLine& line) {
     const MoneySum before = account_balance(line.account);
     post_line(+1, line);
+    batch_.line_posted = true;
     const MoneySum after = account_balance(line.account);
     if (before > 0 && after < 0)
         report_warning("The balance in this account is about to go negative");
 }
 
-void EntryMachine::take_back(XactLine& line) const { post_line(-1, line); }
+void EntryMachine::take_back(XactLine& line) {
+    post_line(-1, line);
+    batch_.line_posted = false;
+}
 
 void EntryMachine::save_check_number() {
     const Account& account = ledger().accounts[current().account];
@@ -169,6 +174,7 @@ EntryMachine::Outcome EntryMachine::finish_line() {
     draw(LineColumn::Memo);
     batch_.step = EntryStep::Account;
     ++batch_.line;
+    batch_.line_posted = false;
     lines_.enter_line(batch_.line);
     switch (done.kind) {
         case TransferOut:

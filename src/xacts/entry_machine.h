@@ -45,7 +45,7 @@ class EntryMachine {
     void drop_current();
     void back_to_previous_comment();
     void post_with_warning(XactLine& line);
-    void take_back(XactLine& line) const;
+    void take_back(XactLine& line);
     Outcome finish_line();
     Outcome continue_split();
     void terminate_split();

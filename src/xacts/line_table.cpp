@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/termination.h"
 #include "register/check_numbers.h"
 #include "register/filing.h"
 #include "register/index_entries.h"
@@ -172,6 +173,8 @@ void take_new_check_numbers(const std::vector<LineSlot*>& changed) {
 }
 
 int write_back_lines(LineTable& table, int arriving, int reused) {
+    // A termination meanwhile waits until the lines are filed and saved.
+    const TerminationHold hold;
     const std::vector<int> waiting = waiting_lines(table, arriving, reused);
     std::vector<LineSlot*> changed;
     bool held_back = false;

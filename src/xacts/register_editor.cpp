@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/termination.h"
 #include "register/ledger.h"
 #include "register/recent_xacts.h"
 #include "register/register_save.h"
@@ -302,6 +303,12 @@ bool editor_may_leave(RegisterEditor& editor) {
 std::vector<std::int16_t> run_register_editor(const EditorRequest& request) {
     RegisterEditor editor;
     editor_open(editor, request);
+    // Ended meanwhile, the editor keeps what leaving it would keep.
+    const TerminationWayOut way_out([&editor] {
+        if (editor.request.write_back) write_back(editor.table);
+        settle_deletions(editor);
+        save_changes();
+    });
     editor_run(editor);
     std::vector<std::int16_t> list = settle_deletions(editor);
     editor_close(editor);

@@ -1,10 +1,12 @@
 #include "xacts/std_set_use.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "output/check_offer.h"
+#include "platform/termination.h"
 #include "register/atomic_change.h"
 #include "register/check_numbers.h"
 #include "register/header_io.h"
@@ -153,12 +155,16 @@ void use_std_set(StdSets& sets, int number) {
     editor.request.ask_about_deletions = false;
     editor.mode = EditorMode::Standard;
     load_block(editor, records, date);
+    // Ended while the block is under review, it is discarded.
+    std::optional<TerminationWayOut> way_out;
+    way_out.emplace([&editor] { discard_block(editor); });
     for (;;) {
         editor_show(editor);
         editor_run(editor);
         editor_close(editor);
         switch (ask_after_edit()) {
             case AfterEdit::Record:
+                way_out.reset();
                 offer_checks(
                     record_block(editor, sets[static_cast<std::size_t>(number - 1)], number, date));
                 return;

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "register/ledger.h"
-#include "register/register_adoption.h"
-#include "register/register_save.h"
-#include "register/register_validation.h"
 #include "support/books.h"
 #include "support/register_fixture.h"
 #include "values/calendar.h"
@@ -74,17 +71,6 @@ void build_mixed_register(const std::string& path) {
     // A standard set's line: a template, never exported.
     books.add_xact(line(Payment, checking, rent, -1, 95000, "Landlord"));
     books.finish();
-    close_test_register();
-}
-
-void validate_in_place(const std::string& directory) {
-    const BusyWatch quiet;
-    File file;
-    ASSERT_TRUE(file.open(directory + "/VELKOR.REG", File::Mode::ReadWrite));
-    ASSERT_EQ(adopt_register(file, false, directory + "/", JournalUse::Kept), AdoptResult::Adopted);
-    read_register_contents();
-    ASSERT_TRUE(rebuild_register(false));
-    EXPECT_TRUE(close_register());
     close_test_register();
 }
 

@@ -15,8 +15,4 @@ namespace velkor::testing {
 // validation rebuilds them. The register is closed afterwards.
 void build_mixed_register(const std::string& path);
 
-// Opens the register at `path` writable, validates it and closes it, so that
-// its stored figures are the rebuilt ones.
-void validate_in_place(const std::string& directory);
-
 }  // namespace velkor::testing

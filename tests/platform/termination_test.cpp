@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 
 namespace velkor {
 namespace {
@@ -23,6 +24,20 @@ TEST(Termination, AHoldKeepsTheSignalBackUntilTheLastHoldEnds) {
     EXPECT_FALSE(termination_held());
     EXPECT_EQ(termination_due(), SIGTERM);
     request_termination(0);
+}
+
+// The ways out open when the program is ended are taken innermost first,
+// each once; one closed before is not taken.
+TEST(Termination, WaysOutAreTakenInnermostFirstAndOnce) {
+    std::string taken;
+    TerminationWayOut outer([&taken] { taken += "outer "; });
+    {
+        TerminationWayOut closed([&taken] { taken += "closed "; });
+    }
+    TerminationWayOut inner([&taken] { taken += "inner "; });
+    take_termination_ways_out();
+    take_termination_ways_out();
+    EXPECT_EQ(taken, "inner outer ");
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "support/books.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/clock.h"
+#include "platform/file.h"
 #include "register/ledger.h"
+#include "register/register_adoption.h"
+#include "register/register_save.h"
+#include "register/register_validation.h"
 #include "values/month_names.h"
 #include "values/text.h"
 
@@ -57,9 +63,7 @@ void BooksTest::TearDown() {
     RegisterTest::TearDown();
 }
 
-BusyWatch::BusyWatch() : old_hooks_(set_busy_hooks(BusyHooks{started, done})) {
-    busy_watch = this;
-}
+BusyWatch::BusyWatch() : old_hooks_(set_busy_hooks(BusyHooks{started, done})) { busy_watch = this; }
 
 BusyWatch::~BusyWatch() {
     set_busy_hooks(old_hooks_);
@@ -126,5 +130,20 @@ XactLine make_line(int kind, int account, int category, std::int32_t amount, Day
     line.payee = fit("Payee", 20);
     return line;
 }
+
+namespace testing {
+
+void validate_in_place(const std::string& directory) {
+    const BusyWatch quiet;
+    File file;
+    ASSERT_TRUE(file.open(directory + "/VELKOR.REG", File::Mode::ReadWrite));
+    ASSERT_EQ(adopt_register(file, false, directory + "/", JournalUse::Kept), AdoptResult::Adopted);
+    read_register_contents();
+    ASSERT_TRUE(rebuild_register(false));
+    EXPECT_TRUE(close_register());
+    close_test_register();
+}
+
+}  // namespace testing
 
 }  // namespace velkor

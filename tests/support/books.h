@@ -64,4 +64,12 @@ Figures changes(const Figures& before, const Figures& after);
 XactLine make_line(int kind, int account, int category, std::int32_t amount, DayDate date,
                    const char* confirmation = "      ");
 
+namespace testing {
+
+// Opens `directory`/VELKOR.REG writable, validates it and closes it, so that
+// its stored figures are the rebuilt ones.
+void validate_in_place(const std::string& directory);
+
+}  // namespace testing
+
 }  // namespace velkor

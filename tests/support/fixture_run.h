@@ -1,12 +1,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 
+#include "support/books.h"
 #include "support/fixture_files.h"
 #include "support/pinned_days.h"
 #include "support/pseudo_terminal.h"
@@ -55,6 +58,26 @@ class FixtureRun : public ::testing::Test {
         ASSERT_EQ(pty.wait_exit(10000), 0);
     }
     std::string register_path() const { return dir_ + "/VELKOR.REG"; }
+
+    // The register validated as "Validate register file" does: its figures
+    // are then the sum of its transactions, as a register in daily use holds.
+    void validate() const { validate_in_place(dir_); }
+    // `velkor check` on the register, which must find it sound (exit 0); a
+    // failure shows what it printed.
+    ::testing::AssertionResult checked_sound() const {
+        const std::string command = std::string(VELKOR_BINARY) + " check '" + dir_ + "' 2>&1";
+        std::FILE* run = ::popen(command.c_str(), "r");
+        if (run == nullptr) return ::testing::AssertionFailure() << "cannot run " << command;
+        std::string printed;
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, run)) > 0;)
+            printed.append(buffer, got);
+        const int status = ::pclose(run);
+        if (status == 0) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "velkor check exited " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ":\n"
+               << printed;
+    }
 
     std::string dir_;
 
