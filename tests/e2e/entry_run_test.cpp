@@ -53,19 +53,6 @@ class EntryRun : public ::testing::Test {
     PseudoTerminal pty_;
 };
 
-MonthIndex month_on_disk(const std::vector<std::uint8_t>& bytes, const RegisterLimits& limits,
-                         int slot) {
-    const int capacity = month_index_capacity(limits, slot);
-    const std::int32_t offset = month_index_offset(limits, slot);
-    MonthIndex index;
-    index.records.resize(capacity);
-    index.dates.resize(capacity);
-    decode_month_index(ConstBytes(bytes.data() + offset, 2 + 2 * capacity),
-                       ConstBytes(bytes.data() + offset + 2 + 2 * capacity, 2 * capacity), capacity,
-                       index);
-    return index;
-}
-
 Xact record_on_disk(const std::vector<std::uint8_t>& bytes, const RegisterLimits& limits, int n) {
     return decode_xact(ConstBytes(bytes.data() + record_offset(limits, n), kXactReadSize));
 }
@@ -96,7 +83,7 @@ Category expense_on_disk(const std::vector<std::uint8_t>& bytes, const RegisterL
 TEST_F(EntryRun, PaymentTransferAndSplitTypedInReachTheRegisterFile) {
     const RegisterLimits limits = decode_header(ConstBytes(file().data(), kHeaderReadSize)).limits;
     const std::vector<std::uint8_t> before = file();
-    const int march_before = month_on_disk(before, limits, kMarch).count;
+    const int march_before = month_index_in(before, limits, kMarch).count;
     ASSERT_TRUE(pty_.spawn({VELKOR_BINARY},
                            {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_,
                             testing::today_setting(testing::day_in_2026_registers())},
@@ -147,7 +134,7 @@ TEST_F(EntryRun, PaymentTransferAndSplitTypedInReachTheRegisterFile) {
     ASSERT_EQ(pty_.wait_exit(10000), 0);
 
     const std::vector<std::uint8_t> bytes = file();
-    const MonthIndex march = month_on_disk(bytes, limits, kMarch);
+    const MonthIndex march = month_index_in(bytes, limits, kMarch);
     ASSERT_EQ(march.count, march_before + 6);
     std::vector<Xact> filed;
     for (int i = 0; i < march.count; ++i)

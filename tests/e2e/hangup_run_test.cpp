@@ -61,14 +61,7 @@ class HangupRun : public testing::FixtureRun {
     std::vector<Xact> filed(int slot) const {
         const std::vector<std::uint8_t> file = bytes();
         const RegisterLimits l = limits();
-        const int capacity = month_index_capacity(l, slot);
-        const std::int32_t at = month_index_offset(l, slot);
-        MonthIndex index;
-        index.records.resize(capacity);
-        index.dates.resize(capacity);
-        decode_month_index(ConstBytes(file.data() + at, 2 + 2 * capacity),
-                           ConstBytes(file.data() + at + 2 + 2 * capacity, 2 * capacity), capacity,
-                           index);
+        const MonthIndex index = month_index_in(file, l, slot);
         std::vector<Xact> xacts;
         for (int k = 0; k < index.count; ++k)
             xacts.push_back(decode_xact(

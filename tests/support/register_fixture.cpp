@@ -9,6 +9,7 @@
 #include "register/layout.h"
 #include "register/month_index_io.h"
 #include "register/new_register.h"
+#include "register/record_codec.h"
 #include "register/record_io.h"
 #include "register/register_io.h"
 #include "values/month_slots.h"
@@ -113,6 +114,19 @@ std::uint64_t bytes_digest(const std::vector<std::uint8_t>& bytes) {
     for (const std::uint8_t byte : bytes)
         hash = (hash ^ byte) * 1099511628211ull;
     return hash;
+}
+
+MonthIndex month_index_in(const std::vector<std::uint8_t>& bytes, const RegisterLimits& limits,
+                          int slot) {
+    const int capacity = month_index_capacity(limits, slot);
+    const std::int32_t offset = month_index_offset(limits, slot);
+    MonthIndex index;
+    index.records.resize(capacity);
+    index.dates.resize(capacity);
+    decode_month_index(ConstBytes(bytes.data() + offset, 2 + 2 * capacity),
+                       ConstBytes(bytes.data() + offset + 2 + 2 * capacity, 2 * capacity), capacity,
+                       index);
+    return index;
 }
 
 void RegisterTest::SetUp() {

@@ -53,6 +53,11 @@ std::vector<std::uint8_t> file_bytes(const std::string& path);
 // A 64-bit FNV-1a digest of bytes, for comparisons with figures taken once.
 std::uint64_t bytes_digest(const std::vector<std::uint8_t>& bytes);
 
+// A month slot's index as the bytes of a register file of those limits hold
+// it.
+MonthIndex month_index_in(const std::vector<std::uint8_t>& bytes, const RegisterLimits& limits,
+                          int slot);
+
 // A test in its own scratch directory, with every report collected and the
 // register closed at the end.
 class RegisterTest : public ::testing::Test {
