@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/books.h"  // validate_in_place, which goes with the built register
+
 namespace velkor::testing {
 
 // Writes at `path` a register of the year July 1990 - June 1991 that holds

@@ -7,7 +7,6 @@
 #include "cli/cli_test_support.h"
 #include "cli/commands.h"
 #include "cli/mixed_register.h"
-#include "support/books.h"
 #include "support/fixture_files.h"
 
 namespace velkor::testing {
