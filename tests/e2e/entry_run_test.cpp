@@ -9,7 +9,9 @@
 #include "register/layout.h"
 #include "register/record_codec.h"
 #include "register/records.h"
+#include "support/books.h"
 #include "support/fixture_files.h"
+#include "support/fixture_run.h"
 #include "support/pinned_days.h"
 #include "support/pseudo_terminal.h"
 #include "support/register_fixture.h"
@@ -34,6 +36,7 @@ class EntryRun : public ::testing::Test {
         dir_ = pattern;
         ASSERT_TRUE(pty_.ok());
         testing::copy_fixture("calendar-2026.reg", dir_ + "/VELKOR.REG");
+        testing::validate_in_place(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -132,6 +135,7 @@ TEST_F(EntryRun, PaymentTransferAndSplitTypedInReachTheRegisterFile) {
     ASSERT_TRUE(shows({"Save register file"}));
     pty_.send("q");
     ASSERT_EQ(pty_.wait_exit(10000), 0);
+    EXPECT_TRUE(testing::register_checked_sound(dir_));
 
     const std::vector<std::uint8_t> bytes = file();
     const MonthIndex march = month_index_in(bytes, limits, kMarch);
@@ -164,7 +168,8 @@ TEST_F(EntryRun, PaymentTransferAndSplitTypedInReachTheRegisterFile) {
               expense_on_disk(before, limits, "Rent").amounts[kMarch] + 4000);
     EXPECT_EQ(std::string(filed[2].payee, 0, 18), "Payment (Checking)");
 
-    // Started again, the account summary shows the three new payments.
+    // Started again, the account summary shows the three new payments beside
+    // the two the register held.
     PseudoTerminal again;
     ASSERT_TRUE(again.spawn({VELKOR_BINARY},
                             {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "HOME=" + dir_,
@@ -175,13 +180,14 @@ TEST_F(EntryRun, PaymentTransferAndSplitTypedInReachTheRegisterFile) {
         "\x1b"
         "a");  // Alt-A
     ASSERT_TRUE(testing::screen_shows(again, "Account Summary"));
-    ASSERT_TRUE(testing::screen_shows(again, "$162.50 (  3)"));
+    ASSERT_TRUE(testing::screen_shows(again, "$1287.50 (  5)"));
     again.send("\x1b");
     ASSERT_TRUE(testing::screen_shows(again, "Analysis"));
     again.send("1");
     ASSERT_TRUE(testing::screen_shows(again, "Save register file"));
     again.send("q");
     EXPECT_EQ(again.wait_exit(10000), 0);
+    EXPECT_TRUE(testing::register_checked_sound(dir_));
 }
 
 }  // namespace

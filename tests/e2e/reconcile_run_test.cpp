@@ -29,6 +29,7 @@ class ReconcileRun : public testing::FixtureRun {
 };
 
 TEST_F(ReconcileRun, AStatementConfirmedLineByLineBecomesTheAccountsConfirmedBalance) {
+    validate();
     PseudoTerminal pty;
     ASSERT_TRUE(pty.ok());
     start(pty);
@@ -58,6 +59,7 @@ TEST_F(ReconcileRun, AStatementConfirmedLineByLineBecomesTheAccountsConfirmedBal
                     "$0.00   (  0)      $1100.00 (  1)    2/3/26      2/3/26"}));
     pty.send("\x1b");
     quit(pty);
+    EXPECT_TRUE(checked_sound());
 
     const Account checking = checking_on_disk();
     EXPECT_EQ(checking.confirmed_balance, 447500);

@@ -20,6 +20,7 @@ class SearchRun : public testing::FixtureRun {
 };
 
 TEST_F(SearchRun, AltVListsTheYearIntoTheOutputFile) {
+    validate();
     PseudoTerminal pty;
     ASSERT_TRUE(pty.ok());
     start(pty);
@@ -45,6 +46,7 @@ TEST_F(SearchRun, AltVListsTheYearIntoTheOutputFile) {
         },
         5000));
     quit(pty);
+    EXPECT_TRUE(checked_sound());
 
     std::ifstream file(dir_ + "/VELKOR.OUT", std::ios::binary);
     const std::string out{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

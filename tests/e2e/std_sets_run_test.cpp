@@ -25,6 +25,7 @@ class StdSetsRun : public testing::FixtureRun {
 };
 
 TEST_F(StdSetsRun, ASetTypedOnItsPageIsRecordedIntoItsMonth) {
+    validate();
     PseudoTerminal pty;
     ASSERT_TRUE(pty.ok());
     start(pty);
@@ -67,6 +68,7 @@ TEST_F(StdSetsRun, ASetTypedOnItsPageIsRecordedIntoItsMonth) {
     ASSERT_TRUE(shows(pty, {"Monthly     3/3/26    " + due_mark + "4/3/26"}));
     pty.send("\x1b");
     quit(pty);
+    EXPECT_TRUE(checked_sound());
 
     const std::vector<std::uint8_t> file = bytes();
     const StdSet set = decode_std_set(ConstBytes(file.data() + kStdSetOffset, kStdSetSize));
@@ -75,9 +77,9 @@ TEST_F(StdSetsRun, ASetTypedOnItsPageIsRecordedIntoItsMonth) {
     const RegisterHeader header = decode_header(ConstBytes(file.data(), kHeaderReadSize));
     const Account checking = decode_account(
         ConstBytes(file.data() + account_offset(header.limits, 1), kAccountReadSize));
-    // The fixture holds no posted figures: only the recorded block counts.
-    EXPECT_EQ(checking.unconfirmed_payment_count, 1);
-    EXPECT_EQ(checking.unconfirmed_payment_sum, 110000);
+    // The block's payment joins Corner Market's and the Landlord's.
+    EXPECT_EQ(checking.unconfirmed_payment_count, 3);
+    EXPECT_EQ(checking.unconfirmed_payment_sum, 2500 + 110000 + 110000);
 }
 
 }  // namespace

@@ -17,6 +17,23 @@
 
 namespace velkor::testing {
 
+// `velkor check` on the register in `dir`, which must find it sound (exit
+// 0); a failure shows what it printed.
+inline ::testing::AssertionResult register_checked_sound(const std::string& dir) {
+    const std::string command = std::string(VELKOR_BINARY) + " check '" + dir + "' 2>&1";
+    std::FILE* run = ::popen(command.c_str(), "r");
+    if (run == nullptr) return ::testing::AssertionFailure() << "cannot run " << command;
+    std::string printed;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, run)) > 0;)
+        printed.append(buffer, got);
+    const int status = ::pclose(run);
+    if (status == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "velkor check exited " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ":\n"
+           << printed;
+}
+
 // An end-to-end run of the real program in a scratch directory that holds a
 // copy of a fixture register as VELKOR.REG, with `today` (a day inside
 // the register's year) pinned as the program's today.
@@ -62,22 +79,8 @@ class FixtureRun : public ::testing::Test {
     // The register validated as "Validate register file" does: its figures
     // are then the sum of its transactions, as a register in daily use holds.
     void validate() const { validate_in_place(dir_); }
-    // `velkor check` on the register, which must find it sound (exit 0); a
-    // failure shows what it printed.
-    ::testing::AssertionResult checked_sound() const {
-        const std::string command = std::string(VELKOR_BINARY) + " check '" + dir_ + "' 2>&1";
-        std::FILE* run = ::popen(command.c_str(), "r");
-        if (run == nullptr) return ::testing::AssertionFailure() << "cannot run " << command;
-        std::string printed;
-        char buffer[4096];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, run)) > 0;)
-            printed.append(buffer, got);
-        const int status = ::pclose(run);
-        if (status == 0) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "velkor check exited " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ":\n"
-               << printed;
-    }
+    // `velkor check` on the register, which must find it sound.
+    ::testing::AssertionResult checked_sound() const { return register_checked_sound(dir_); }
 
     std::string dir_;
 
