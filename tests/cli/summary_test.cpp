@@ -58,8 +58,13 @@ TEST(CommandLine, ManualPageIsLintClean) {
     if (!installed("mandoc")) GTEST_SKIP() << "mandoc is not installed";
     const CommandRun lint =
         run_command("mandoc -Tlint " + quoted(std::string(VELKOR_SOURCE_DIR) + "/velkor.1"), ".");
-    EXPECT_EQ(lint.status, 0) << lint.out << lint.err;
-    EXPECT_EQ(lint.out + lint.err, "");
+    // The page's date lies in the future only for a machine whose clock is
+    // set back: that warning is about the clock, not the page.
+    std::string findings;
+    for (const std::string& line : lines_of(lint.out + lint.err))
+        if (line.find("WARNING: date in the future") == std::string::npos) findings += line + "\n";
+    EXPECT_EQ(findings, "");
+    EXPECT_EQ(lint.status, lint.out + lint.err == "" ? 0 : 2) << lint.out << lint.err;
 }
 
 TEST(CommandLine, HelpNamesTheCommandsAndVersionIsShown) {
