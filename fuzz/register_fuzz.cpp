@@ -20,7 +20,7 @@ bool open_register_file() {
     using namespace velkor;
     File file;
     if (!file.open(kRegisterName, File::Mode::ReadWrite)) fuzz::fault("cannot open the input");
-    if (adopt_register(file, false, "") != AdoptResult::Adopted) return false;
+    if (adopt_register(file, false, "", JournalUse::Kept) != AdoptResult::Adopted) return false;
     read_register_contents();
     return true;
 }
