@@ -79,6 +79,12 @@ std::string journal_path_for(const std::string& register_path) {
     return link_target(register_path) + ".undo";
 }
 
+bool change_left_unfinished(const std::string& register_path, std::int64_t file_length) {
+    RollbackJournal journal;
+    return read_journal(journal_path_for(register_path), file_length, journal) ==
+           JournalFound::Complete;
+}
+
 bool recover_and_start_journal(const File& file, const std::string& register_path) {
     const std::string path = journal_path_for(register_path);
     RollbackJournal journal;

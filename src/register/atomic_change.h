@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/file.h"
@@ -61,5 +62,9 @@ std::string journal_path_for(const std::string& register_path);
 // not be played back: it is left for the next opening, and the register is
 // to be used read-only.
 bool recover_and_start_journal(const File& file, const std::string& register_path);
+
+// True when a complete journal lies beside the register at `register_path`,
+// now `file_length` bytes long: a change of it did not end.
+bool change_left_unfinished(const std::string& register_path, std::int64_t file_length);
 
 }  // namespace velkor

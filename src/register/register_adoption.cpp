@@ -72,6 +72,11 @@ AdoptResult adopt_register(File& file, bool read_only, const std::string& locati
     l.read_only = read_only || state.write_failures >= 2;
     if (!write_enabled) {
         report_warning("VELKOR.REG data file is NOT write enabled.");
+        if (journal == JournalUse::Kept &&
+            change_left_unfinished(location + kRegisterName, register_file().length()))
+            report_warning(
+                "VELKOR.REG was left part-way through a change. It is shown as it stands; opened "
+                "write-enabled, it is put back as it was before that change.");
     } else if (!read_only) {
         warn_when_space_is_low(location);
     }

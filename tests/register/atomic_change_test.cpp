@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/rollback_journal.h"
@@ -115,6 +116,29 @@ TEST_P(InterruptedChangeTest, OpeningUndoesAChangeThatDidNotEndAndDropsAJournalC
     EXPECT_EQ(file_bytes(data_path()), before_);
     EXPECT_FALSE(fs::exists(journal()));
     EXPECT_EQ(fs::is_symlink(path()), GetParam());
+}
+
+// Opened read-only, the register and its journal are left for an opening
+// that may write, and the user is told.
+TEST_F(AtomicChangeTest, AChangeLeftUnfinishedIsToldWhenTheRegisterIsNotWritable) {
+    build();
+    RollbackJournal undo;
+    undo.length = static_cast<std::int64_t>(before_.size());
+    undo.regions.push_back({0, {before_.begin(), before_.begin() + 8}});
+    ASSERT_TRUE(write_journal(journal(), undo, *identity_of(path())));
+    const std::vector<std::uint8_t> journal_bytes = file_bytes(journal());
+    close_test_register();
+    File file;
+    ASSERT_TRUE(file.open(path(), File::Mode::ReadOnly));
+    ASSERT_EQ(adopt_register(file, true, path(""), JournalUse::Kept), AdoptResult::Adopted);
+    const std::vector<std::string> told = report_texts();
+    EXPECT_NE(std::find_if(told.begin(), told.end(),
+                           [](const std::string& text) {
+                               return text.find("part-way through a change") != std::string::npos;
+                           }),
+              told.end());
+    EXPECT_EQ(file_bytes(path()), before_);
+    EXPECT_EQ(file_bytes(journal()), journal_bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndLinked, InterruptedChangeTest, ::testing::Bool());
