@@ -172,7 +172,8 @@ TEST_F(TerminalRun, ALargerWindowCentresTheScreenAndMapsTheMouse) {
     PseudoTerminal pty(40, 100);
     start(pty, {"TERM=xterm-256color"});
     TerminalModel model(40, 100);
-    ASSERT_TRUE(shows(pty, 40, 100, {"=>Look elsewhere", "Create new file"}, &model));
+    // The lock indicator is drawn last: wait for it too before reading places.
+    ASSERT_TRUE(shows(pty, 40, 100, {"=>Look elsewhere", "Create new file", "lc <->"}, &model));
     const int look_row = model.find_row("=>Look elsewhere");
     const int create_row = model.find_row("Create new file");
     EXPECT_EQ(model.find_row("lc <->"), 7 + 25);
