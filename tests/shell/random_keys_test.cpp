@@ -35,6 +35,8 @@
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
+#include "support/books.h"
+#include "support/fixture_run.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
 #include "values/preferences.h"
@@ -257,6 +259,9 @@ class RandomKeys : public ::testing::TestWithParam<unsigned> {
                       top_ / "work" / "VELKOR.REG");
         fs::permissions(top_ / "work" / "VELKOR.REG",
                         fs::perms::owner_read | fs::perms::owner_write);
+        // Validated first, so that its figures are the sum of its lines, as
+        // in daily use.
+        testing::validate_in_place((top_ / "work").string());
         fs::current_path(top_ / "work");
         setenv("VELKOR_PRINTER", "/dev/null", 1);
         old_today_ = set_today_source(household ? march_1991 : september_2026);
@@ -308,6 +313,18 @@ void expect_register_opens_and_validates(const std::string& location) {
     set_report_sink(nullptr);
 }
 
+// `velkor check` on the register last open names no figure, index or record
+// that validation would rebuild: what the keys left saved is the sum of the
+// saved lines. (A split whose parts the keys left unequal to its amount is
+// reported, as validation reports it, and is no repair.)
+void expect_figures_rebuild_unchanged(const std::string& location) {
+    const testing::CheckOutput check =
+        testing::run_check(fs::absolute(location.empty() ? "." : location).string());
+    ASSERT_TRUE(check.status == 0 || check.status == 1) << check.printed;
+    for (const char* repair : {" rebuilt.", "index corrected.", " repaired.", "Header rewritten"})
+        EXPECT_EQ(check.printed.find(repair), std::string::npos) << check.printed;
+}
+
 TEST_P(RandomKeys, TheProgramTakesThousandsOfRandomKeysAndLeavesASoundRegister) {
     int starts = 0;
     do {
@@ -318,7 +335,10 @@ TEST_P(RandomKeys, TheProgramTakesThousandsOfRandomKeysAndLeavesASoundRegister) 
     std::printf("seed %u: %d keys and clicks over %d starts\n", GetParam(), run->steps, starts);
     EXPECT_EQ(run->internal_errors.load(), 0);
     const std::string location = run->location;
-    if (fs::exists(location + "VELKOR.REG")) expect_register_opens_and_validates(location);
+    if (fs::exists(location + "VELKOR.REG")) {
+        expect_figures_rebuild_unchanged(location);
+        expect_register_opens_and_validates(location);
+    }
     EXPECT_EQ(run->internal_errors.load(), 0);
 }
 

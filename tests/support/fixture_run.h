@@ -17,21 +17,32 @@
 
 namespace velkor::testing {
 
-// `velkor check` on the register in `dir`, which must find it sound (exit
-// 0); a failure shows what it printed.
-inline ::testing::AssertionResult register_checked_sound(const std::string& dir) {
+// What `velkor check` on the register in `dir` printed, and its exit status
+// (-1 when it did not exit).
+struct CheckOutput {
+    int status = -1;
+    std::string printed;
+};
+inline CheckOutput run_check(const std::string& dir) {
+    CheckOutput out;
     const std::string command = std::string(VELKOR_BINARY) + " check '" + dir + "' 2>&1";
     std::FILE* run = ::popen(command.c_str(), "r");
-    if (run == nullptr) return ::testing::AssertionFailure() << "cannot run " << command;
-    std::string printed;
+    if (run == nullptr) return out;
     char buffer[4096];
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, run)) > 0;)
-        printed.append(buffer, got);
+        out.printed.append(buffer, got);
     const int status = ::pclose(run);
-    if (status == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "velkor check exited " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ":\n"
-           << printed;
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+// `velkor check` finds the register in `dir` sound (exit 0); a failure shows
+// what it printed.
+inline ::testing::AssertionResult register_checked_sound(const std::string& dir) {
+    const CheckOutput check = run_check(dir);
+    if (check.status == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "velkor check exited " << check.status << ":\n"
+                                         << check.printed;
 }
 
 // An end-to-end run of the real program in a scratch directory that holds a
