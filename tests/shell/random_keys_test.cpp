@@ -5,7 +5,8 @@
 // among the random keys is followed by a new start, until the keys are used
 // up. Every start must end with status 0 (no crash, no sanitizer report, no
 // leak), none may stop asking for keys, no internal error may be reported,
-// and the register must still open and validate at the end.
+// and the register, validated before the first start, must at the end hold
+// nothing that `velkor check` would rebuild, and still open and validate.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
