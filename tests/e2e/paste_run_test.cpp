@@ -44,18 +44,22 @@ class PasteRun : public testing::FixtureRun {
         quit(pty);
     }
 
-    std::vector<FrequentPayee> payees_on_disk() const {
+    // The frequent payee of that name as the file holds it.
+    FrequentPayee payee_on_disk(const std::string& name) const {
         const std::vector<std::uint8_t> bytes = file_bytes(register_path());
         const int count = bytes[kPayeeHeaderOffset] | (bytes[kPayeeHeaderOffset + 1] << 8);
-        std::vector<FrequentPayee> payees;
-        for (int p = 0; p < count; ++p)
-            payees.push_back(decode_payee(ConstBytes(
-                bytes.data() + kPayeeEntriesOffset + p * kPayeeEntrySize, kPayeeEntrySize)));
-        return payees;
+        for (int p = 0; p < count; ++p) {
+            const FrequentPayee payee = decode_payee(ConstBytes(
+                bytes.data() + kPayeeEntriesOffset + p * kPayeeEntrySize, kPayeeEntrySize));
+            if (payee.payee == name) return payee;
+        }
+        ADD_FAILURE() << "no frequent payee " << name;
+        return {};
     }
 };
 
 TEST_F(PasteRun, APayeeTypedInOneRunIsPastedFromTheFrequentListInTheNext) {
+    validate();
     PseudoTerminal first;
     ASSERT_TRUE(first.ok());
     start_entry(first);
@@ -65,12 +69,13 @@ TEST_F(PasteRun, APayeeTypedInOneRunIsPastedFromTheFrequentListInTheNext) {
     answer(first, {"Amount: $"}, "12.50");
     answer(first, {"Comment: "}, "");
     leave(first);
+    EXPECT_TRUE(checked_sound());
 
-    std::vector<FrequentPayee> payees = payees_on_disk();
-    ASSERT_EQ(payees.size(), 1u);
-    EXPECT_EQ(payees[0].payee, "Corner Market       ");
-    EXPECT_EQ(payees[0].use_count, 1);
-    EXPECT_EQ(payees[0].amount, 1250);
+    // The register's own Corner Market of January, which the entry keeps its
+    // amount from, and this one.
+    const FrequentPayee market = payee_on_disk("Corner Market       ");
+    EXPECT_EQ(market.use_count, 2);
+    EXPECT_EQ(market.amount, 2500);
 
     PseudoTerminal again;
     ASSERT_TRUE(again.ok());
@@ -81,13 +86,12 @@ TEST_F(PasteRun, APayeeTypedInOneRunIsPastedFromTheFrequentListInTheNext) {
     again.send("\r");  // pasted: the category and the amount follow as defaults
     answer(again, {"Expense Category: Groceries"}, "");
     answer(again, {"Check Number: "}, "");
-    answer(again, {"Amount: $12.50"}, "");
+    answer(again, {"Amount: $25.00"}, "");
     answer(again, {"Comment: "}, "");
     leave(again);
+    EXPECT_TRUE(checked_sound());
 
-    payees = payees_on_disk();
-    ASSERT_EQ(payees.size(), 1u);
-    EXPECT_EQ(payees[0].use_count, 2);
+    EXPECT_EQ(payee_on_disk("Corner Market       ").use_count, 3);
 }
 
 }  // namespace
