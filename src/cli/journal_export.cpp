@@ -19,6 +19,8 @@ namespace {
 // The commodity of every amount, declared so that strict readers accept it.
 constexpr const char* kCommodity = "$";
 
+}  // namespace
+
 void write_transaction(const JournalTransaction& transaction, std::string& out) {
     const bool cleared = transaction.cleared();
     out += iso_date(transaction.date);
@@ -37,8 +39,6 @@ void write_transaction(const JournalTransaction& transaction, std::string& out) 
     }
     out += "\n";
 }
-
-}  // namespace
 
 std::string journal_account(std::string_view prefix, const std::string& cp437_name) {
     const std::string name = trim(utf8_text(cp437_name));

@@ -29,4 +29,8 @@ std::string journal_description(const std::string& cp437_payee);
 // Cents as a plain decimal amount: "-1234.05".
 std::string decimal_amount(MoneySum cents);
 
+// Adds a transaction to `out` as the journal writes it, a blank line after.
+struct JournalTransaction;
+void write_transaction(const JournalTransaction& transaction, std::string& out);
+
 }  // namespace velkor

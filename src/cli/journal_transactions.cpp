@@ -93,18 +93,6 @@ std::vector<JournalPosting> entry_postings(const RegisterEntry& entry) {
     return postings;
 }
 
-JournalTransaction entry_transaction(const RegisterEntry& entry) {
-    const XactLine& first = entry.lines.front();
-    JournalTransaction transaction;
-    transaction.date = first.date;
-    transaction.code = utf8_text(trim(first.check_number));
-    transaction.description = journal_description(first.payee);
-    for (const std::string& comment : entry.comments)
-        if (!comment.empty()) transaction.comments.push_back(comment);
-    transaction.postings = entry_postings(entry);
-    return transaction;
-}
-
 // The register's own balance of an account: the confirmed balance with the
 // unconfirmed deposits and debits. CASH keeps one too, though the summary
 // does not list it.
@@ -144,6 +132,18 @@ JournalTransaction opening_balances(const std::vector<JournalTransaction>& trans
 }
 
 }  // namespace
+
+JournalTransaction entry_transaction(const RegisterEntry& entry) {
+    const XactLine& first = entry.lines.front();
+    JournalTransaction transaction;
+    transaction.date = first.date;
+    transaction.code = utf8_text(trim(first.check_number));
+    transaction.description = journal_description(first.payee);
+    for (const std::string& comment : entry.comments)
+        if (!comment.empty()) transaction.comments.push_back(comment);
+    transaction.postings = entry_postings(entry);
+    return transaction;
+}
 
 bool JournalTransaction::cleared() const {
     return std::all_of(postings.begin(), postings.end(), [](const JournalPosting& posting) {

@@ -34,6 +34,10 @@ struct JournalTransaction {
 // made by the transactions alone.
 std::vector<JournalTransaction> journal_transactions();
 
+// One entry of the register as a journal transaction.
+struct RegisterEntry;
+JournalTransaction entry_transaction(const RegisterEntry& entry);
+
 inline constexpr const char* kOpeningAccount = "Equity:Opening Balances";
 
 // The defined accounts' internal indexes in display order, and an account's

@@ -107,14 +107,19 @@ bool PrivateRegister::read_original(std::string& reason) {
     return true;
 }
 
-bool PrivateRegister::open(const std::string& place, std::string& reason) {
+// Where the register of `place` is: its directory (with a separator at the
+// end) and the path of the file.
+void PrivateRegister::find_path(const std::string& place, std::string& location) {
     std::error_code no_entry;
     const bool names_file = !place.empty() && std::filesystem::exists(place, no_entry) &&
                             !std::filesystem::is_directory(place, no_entry);
-    const std::string location =
+    location =
         with_separator(names_file ? std::filesystem::path(place).parent_path().string() : place);
     path_ = names_file ? place : location + kRegisterName;
-    if (!source_.open(path_, File::Mode::ReadOnly)) {
+}
+
+bool PrivateRegister::open_source(File::Mode mode, std::string& reason) {
+    if (!source_.open(path_, mode)) {
         reason = "cannot open " + path_ + ": " + std::strerror(errno);
         return false;
     }
@@ -122,23 +127,43 @@ bool PrivateRegister::open(const std::string& place, std::string& reason) {
         reason = path_ + " is not a regular file.";
         return false;
     }
-    if (lock_for_reading(source_.descriptor()) == LockResult::InUse) {
+    const bool writing = mode != File::Mode::ReadOnly;
+    if ((writing ? lock_for_writing(source_.descriptor())
+                 : lock_for_reading(source_.descriptor())) == LockResult::InUse) {
         reason = path_ + " is in use by another VELKOR.";
         return false;
     }
-    if (!read_original(reason)) return false;
+    return true;
+}
+
+bool PrivateRegister::adopt(File& file, const std::string& location, JournalUse journal,
+                            std::string& reason) {
+    if (adopt_register(file, false, location, journal) != AdoptResult::Adopted) {
+        reason = reported_reason(path_ + " is not a register file.");
+        return false;
+    }
+    read_register_contents();
+    return true;
+}
+
+bool PrivateRegister::open(const std::string& place, std::string& reason) {
+    std::string location;
+    find_path(place, location);
+    if (!open_source(File::Mode::ReadOnly, reason) || !read_original(reason)) return false;
     File copy;
     if (!copy.create_in_memory(kRegisterName) || copy.write_at(0, original_) != original_.size()) {
         reason = std::string("cannot copy the register: ") + std::strerror(errno);
         return false;
     }
     // The copy stands where the register does: nothing is written by name.
-    if (adopt_register(copy, false, location, JournalUse::Ignored) != AdoptResult::Adopted) {
-        reason = reported_reason(path_ + " is not a register file.");
-        return false;
-    }
-    read_register_contents();
-    return true;
+    return adopt(copy, location, JournalUse::Ignored, reason);
+}
+
+bool PrivateRegister::open_in_place(const std::string& place, std::string& reason) {
+    std::string location;
+    find_path(place, location);
+    if (!open_source(File::Mode::ReadWrite, reason) || !read_original(reason)) return false;
+    return adopt(source_, location, JournalUse::Kept, reason);
 }
 
 }  // namespace velkor

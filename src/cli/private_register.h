@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "register/register_adoption.h"
 #include "values/report.h"
 
 namespace velkor {
@@ -25,6 +26,9 @@ class PrivateRegister {
     // itself when it names a file. False, with the reason, when it cannot be
     // opened or is not a register.
     bool open(const std::string& place, std::string& reason);
+    // The register itself instead, opened for writing under its write lock,
+    // for a command that changes it.
+    bool open_in_place(const std::string& place, std::string& reason);
 
     // The file's bytes as they were opened, a change that did not end undone.
     const std::vector<std::uint8_t>& original() const { return original_; }
@@ -35,6 +39,9 @@ class PrivateRegister {
 
   private:
     bool read_original(std::string& reason);
+    void find_path(const std::string& place, std::string& location);
+    bool open_source(File::Mode mode, std::string& reason);
+    bool adopt(File& file, const std::string& location, JournalUse journal, std::string& reason);
 
     File source_;  // holds the shared lock while the command runs
     std::string path_;

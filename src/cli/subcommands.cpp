@@ -11,6 +11,7 @@
 #include "cli/command_options.h"
 #include "cli/command_run.h"
 #include "cli/csv_export.h"
+#include "cli/import_command.h"
 #include "cli/journal_export.h"
 #include "cli/list_command.h"
 #include "cli/register_check.h"
@@ -27,6 +28,7 @@ constexpr const char* kUsage =
     "Usage: velkor [G]\n"
     "       velkor check [DIR]\n"
     "       velkor export [--format journal|csv|postings] [-o FILE] [DIR]\n"
+    "       velkor import [--account NAME] [--rules FILE] [--dry-run] [--dir DIR] FILE...\n"
     "       velkor list [options] [DIR]\n"
     "       velkor report cash-flow|categories [options] [DIR]\n"
     "       velkor summary [-o FILE] [DIR]\n"
@@ -36,6 +38,7 @@ constexpr const char* kUsage =
     "           sound, 1 when validation would repair it, 2 when it cannot\n"
     "           be read\n"
     "  export   every transaction as a plain-text journal or as CSV\n"
+    "  import   file the new lines of bank and card statements (OFX, QFX, CSV)\n"
     "  list     the transaction search and its listing\n"
     "  report   the printed cash-flow summary or the category summary\n"
     "  summary  the account summary as printed\n"
@@ -65,6 +68,8 @@ constexpr const char* kSummaryUsage =
 constexpr OptionSpec kOutput{"output", true, 'o'};
 constexpr std::array<OptionSpec, 1> kOutputOnly{kOutput};
 constexpr std::array<OptionSpec, 2> kExportOptions{{kOutput, {"format", true}}};
+constexpr std::array<OptionSpec, 4> kImportOptions{
+    {{"account", true}, {"rules", true}, {"dry-run", false}, {"dir", true}}};
 constexpr std::array<OptionSpec, 14> kListOptions{{kOutput,
                                                    {"account", true},
                                                    {"income", true},
@@ -128,9 +133,10 @@ struct Command {
     const char* usage;
 };
 
-const std::array<Command, 5> kCommands{{
+const std::array<Command, 6> kCommands{{
     {"check", run_check, kOutputOnly, kCheckUsage},
     {"export", run_export, kExportOptions, kExportUsage},
+    {"import", run_import_command, kImportOptions, kImportUsage},
     {"list", run_list_command, kListOptions, kListUsage},
     {"report", run_report_command, kReportOptions, kReportUsage},
     {"summary", run_summary, kOutputOnly, kSummaryUsage},
