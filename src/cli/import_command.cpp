@@ -33,7 +33,8 @@ const char* const kImportUsage =
     "  change. A line imported before, or matching a line already in the\n"
     "  register, is not added again.\n"
     "  --account NAME  the register account of the statements\n"
-    "  --rules FILE    how the CSV statements read\n"
+    "  --rules FILE    how the CSV statements read; its account and 'if'\n"
+    "                  lines apply to OFX and QFX statements too\n"
     "  --dry-run       print what would be added and matched; change nothing\n"
     "  --dir DIR       the register's directory or the register file itself\n";
 

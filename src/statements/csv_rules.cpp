@@ -87,6 +87,11 @@ bool read_setting(std::string_view word, const std::string& value, CsvRules& rul
 
 }  // namespace
 
+bool CsvRules::names_columns() const {
+    const bool split_amount = debit_column != 0 && credit_column != 0;
+    return date_column != 0 && payee_column != 0 && (amount_column != 0) != split_amount;
+}
+
 const CsvRule* CsvRules::rule_for(std::string_view payee) const {
     for (const CsvRule& rule : rules)
         if (contains_ignoring_case(payee, rule.pattern)) return &rule;
@@ -113,14 +118,6 @@ bool read_csv_rules(std::string_view text, CsvRules& rules, std::string& fault) 
             fault = std::to_string(number) + ": cannot read \"" + content + "\"";
             return false;
         }
-    }
-    const bool split_amount = rules.debit_column != 0 && rules.credit_column != 0;
-    if (rules.date_column == 0 || rules.payee_column == 0 ||
-        (rules.amount_column == 0) == !split_amount) {
-        fault = std::to_string(number) +
-                ": the rules must name the date, the payee, and the amount or a debit and a "
-                "credit column";
-        return false;
     }
     for (const CsvRule& rule : rules.rules) {
         if (rule.category.empty() == rule.transfer.empty()) {

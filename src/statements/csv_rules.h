@@ -42,12 +42,16 @@ struct CsvRules {
     std::string account;
     std::vector<CsvRule> rules;
 
+    // Whether the date, the payee, and the amount or a debit and a credit
+    // column are named, as a CSV statement needs.
+    bool names_columns() const;
     // The first rule whose pattern the payee contains, or nullptr.
     const CsvRule* rule_for(std::string_view payee) const;
 };
 
 // Reads rules from `text`; false with `fault` ("LINE: what is wrong") for a
-// line that does not read or rules that name no date, payee or amount.
+// line that does not read. An OFX statement uses only the account and the
+// `if` rules.
 bool read_csv_rules(std::string_view text, CsvRules& rules, std::string& fault);
 
 }  // namespace velkor

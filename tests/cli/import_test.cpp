@@ -139,6 +139,66 @@ TEST_F(Import, TwoCandidatesAreNeverMergedOnAGuess) {
     expect_checking(kCheckingBefore - 4000);
 }
 
+// A three-month OFX statement of Checking, and then an overlapping CSV of
+// it: each bank line is filed once, the lines typed already are matched,
+// and the account's balance at the statement's closing date is the
+// statement's closing balance.
+TEST_F(Import, AnOfxStatementAndAnOverlappingCsvAddEachBankLineOnce) {
+    std::string ofx =
+        "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\n"
+        "CHARSET:1252\r\nCOMPRESSION:NONE\r\nOLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n\r\n"
+        "<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS>"
+        "<DTSERVER>19901101<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1>\r\n"
+        "<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS><STMTRS>"
+        "<CURDEF>USD<BANKACCTFROM><BANKID>121000<ACCTID>5550123<ACCTTYPE>CHECKING</"
+        "BANKACCTFROM>\r\n"
+        "<BANKTRANLIST><DTSTART>19900801<DTEND>19901031\r\n";
+    const char* lines[][4] = {
+        {"19900801", "2500.00", "SALARY ACME", ""},   {"19900803", "-950.00", "CHECK", "1007"},
+        {"19900814", "-5.00", "SERVICE FEE", ""},     {"19900901", "2500.00", "SALARY ACME", ""},
+        {"19900903", "-950.00", "CHECK", "1008"},     {"19900915", "-200.00", "TO SAVINGS", ""},
+        {"19900920", "-300.00", "CITY SERVICES", ""}, {"19901001", "2500.00", "SALARY ACME", ""},
+        {"19901003", "-950.00", "CHECK", "1009"},     {"19901010", "-60.00", "ATM WITHDRAWAL", ""},
+        {"19901025", "1.25", "INTEREST", ""},
+    };
+    int id = 0;
+    for (const auto& line : lines) {
+        ofx += std::string("<STMTTRN><TRNTYPE>OTHER<DTPOSTED>") + line[0] + "<TRNAMT>" + line[1] +
+               "<FITID>2024" + std::to_string(++id) + (*line[3] ? "<CHECKNUM>" : "") + line[3] +
+               "<NAME>" + line[2] + "</STMTTRN>\r\n";
+    }
+    ofx +=
+        "</BANKTRANLIST><LEDGERBAL><BALAMT>7094.25<DTASOF>19901031</LEDGERBAL>"
+        "</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\r\n";
+    write("quarter.ofx", ofx);
+    const CommandRun first = run_velkor("import --account Checking quarter.ofx", dir());
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.out.find("added 3, matched 8, skipped 0\n"
+                             "balance of Checking on 1990-10-31: 7094.25, as the statement says\n"),
+              std::string::npos)
+        << first.out;
+
+    write("autumn.csv",
+          "Date;Check;Description;Debit;Credit\r\n"
+          "10.10.1990;;ATM WITHDRAWAL;60,00;\r\n"
+          "25.10.1990;;INTEREST;;1,25\r\n"
+          "01.11.1990;;SALARY ACME;;2500,00\r\n"
+          "03.11.1990;1010;Landlord;950,00;\r\n"
+          "07.11.1990;;SERVICE FEE;5,00;\r\n");
+    const CommandRun overlap = import("autumn.csv");
+    ASSERT_EQ(overlap.status, 0) << overlap.err;
+    EXPECT_NE(overlap.out.find("added 1, matched 4, skipped 0\n"), std::string::npos)
+        << overlap.out;
+
+    const CommandRun again = run_velkor("import --account Checking quarter.ofx", dir());
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.out.find("added 0, matched 0, skipped 11 (11 imported before)\n"
+                             "balance of Checking on 1990-10-31: 7094.25, as the statement says\n"),
+              std::string::npos)
+        << again.out;
+    expect_checking(kCheckingBefore - 500 - 6000 + 125 - 500);
+}
+
 TEST_F(Import, ADryRunChangesNothing) {
     const std::vector<std::uint8_t> before = file_bytes(path("VELKOR.REG"));
     const CommandRun run = import("august.csv", "--dry-run");

@@ -36,12 +36,6 @@ TEST(CsvRules, FaultsNameTheirLine) {
         {"separator ;;\n", "1: cannot read \"separator ;;\""},
         {"date 1\n", "1: cannot read \"date 1\""},
         {"date 1 %d\npayee 2\n  category Food\n", "3: cannot read \"category Food\""},
-        {"# a comment\ndate 1 %d\npayee 2\n",
-         "3: the rules must name the date, the payee, and the "
-         "amount or a debit and a credit column"},
-        {"date 1 %d\npayee 2\namount 3\ndebit 4\ncredit 5\n",
-         "5: the rules must name the date, the payee, and the amount or a debit and a credit "
-         "column"},
         {"date 1 %d\npayee 2\namount 3\nif SHOP\n",
          "the rule \"if SHOP\" must set one category or one transfer"},
         {"date 1 %d\npayee 2\namount 3\nfrobnicate 2\n", "4: cannot read \"frobnicate 2\""},
@@ -52,6 +46,23 @@ TEST(CsvRules, FaultsNameTheirLine) {
         EXPECT_FALSE(read_csv_rules(c.text, rules, fault)) << c.text;
         EXPECT_EQ(fault, c.fault) << c.text;
     }
+}
+
+TEST(CsvRules, ACsvStatementNeedsTheDatePayeeAndAmountColumns) {
+    const struct {
+        const char* text;
+        bool enough;
+    } cases[] = {
+        {"date 1 %d\npayee 2\namount 3\n", true},
+        {"date 1 %d\npayee 2\ndebit 3\ncredit 4\n", true},
+        {"account Checking\nif a\n  category Food\n", false},
+        {"date 1 %d\npayee 2\n", false},
+        {"date 1 %d\npayee 2\ndebit 3\n", false},
+        {"date 1 %d\npayee 2\namount 3\ndebit 4\ncredit 5\n", false},
+        {"payee 2\namount 3\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rules_of(c.text).names_columns(), c.enough) << c.text;
 }
 
 TEST(CsvRules, RulesPickTheFirstPatternThePayeeHolds) {
