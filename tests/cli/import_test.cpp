@@ -3,6 +3,7 @@
 // with the file and line named and nothing changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/file_lock.h"
 #include "support/fixture_files.h"
 #include "support/peer_balances.h"
+#include "support/pinned_days.h"
 #include "support/register_fixture.h"
 
 namespace velkor::testing {
@@ -198,6 +200,60 @@ TEST_F(Import, AnOfxStatementAndAnOverlappingCsvAddEachBankLineOnce) {
         << again.out;
     expect_checking(kCheckingBefore - 500 - 6000 + 125 - 500);
 }
+
+#ifdef VELKOR_FAULT_INJECTION
+// The import killed at changes of the file system spread over a whole run
+// (the fault layer of a test build), its writes also torn part-way: the
+// register afterwards holds none or all of the statement, and the import run
+// again leaves it holding each line once.
+TEST_F(Import, CrashAnywhereLeavesNoneOrAllAndTheNextRunCompletesIt) {
+    const std::vector<std::uint8_t> original = file_bytes(path("VELKOR.REG"));
+    const auto journal = [&] {
+        const CommandRun exported = run_velkor("export .", dir());
+        EXPECT_EQ(exported.status, 0) << exported.err;
+        return exported.out;
+    };
+    const std::string before = journal();
+    const std::string tally = path("tally");
+    ASSERT_EQ(run_command("VELKOR_FAULT_TALLY=" + quoted(tally) + " " +
+                              today_setting(day_in_1991_registers()) + " " + quoted(VELKOR_BINARY) +
+                              " import --rules bank.rules august.csv",
+                          dir())
+                  .status,
+              0);
+    long changes = 0;
+    std::ifstream(tally) >> changes;
+    ASSERT_GT(changes, 5);
+    const std::string after = journal();
+    ASSERT_NE(after, before);
+
+    // About a dozen changes spread over the run, and its last.
+    std::vector<long> points;
+    for (long at = 1; at < changes; at += std::max(1L, changes / 12))
+        points.push_back(at);
+    points.push_back(changes);
+    for (const long at : points) {
+        for (const char* action : {"kill", "tear"}) {
+            std::ofstream(path("VELKOR.REG"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(original.data()),
+                       static_cast<std::streamsize>(original.size()));
+            std::filesystem::remove(path("VELKOR.IMP"));
+            const CommandRun killed = run_command(
+                "VELKOR_FAULT_AT=" + std::to_string(at) + " VELKOR_FAULT_ACTION=" + action + " " +
+                    today_setting(day_in_1991_registers()) + " " + quoted(VELKOR_BINARY) +
+                    " import --rules bank.rules august.csv",
+                dir());
+            EXPECT_NE(killed.status, 0) << action << " at " << at;
+            const std::string left = journal();
+            EXPECT_TRUE(left == before || left == after) << action << " at " << at;
+            const CommandRun again = import("august.csv");
+            EXPECT_EQ(again.status, 0) << action << " at " << at << ": " << again.err;
+            EXPECT_EQ(journal(), after) << action << " at " << at;
+            EXPECT_EQ(run_velkor("check .", dir()).status, 0) << action << " at " << at;
+        }
+    }
+}
+#endif
 
 TEST_F(Import, ADryRunChangesNothing) {
     const std::vector<std::uint8_t> before = file_bytes(path("VELKOR.REG"));
