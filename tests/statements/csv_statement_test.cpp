@@ -8,7 +8,7 @@
 #include <string>
 
 #include "statements/csv_rules.h"
-#include "values/date_arithmetic.h"
+#include "values/calendar.h"
 
 namespace velkor {
 
@@ -19,12 +19,6 @@ CsvRules rules_of(const std::string& text) {
     std::string fault;
     EXPECT_TRUE(read_csv_rules(text, rules, fault)) << fault;
     return rules;
-}
-
-DayDate day(int y, int m, int d) {
-    DayDate date = 0;
-    EXPECT_TRUE(date_from_calendar(y, m, d, date));
-    return date;
 }
 
 TEST(CsvRules, FaultsNameTheirLine) {
@@ -134,7 +128,7 @@ TEST(StatementDate, ReadsByItsFormat) {
         DayDate date = 0;
         EXPECT_EQ(read_statement_date(c.text, c.format, date), c.ok) << c.text;
         if (c.ok) {
-            EXPECT_EQ(date, day(c.y, c.m, c.d)) << c.text;
+            EXPECT_EQ(date, date_encode(c.y, c.m, c.d)) << c.text;
         }
     }
 }
@@ -157,7 +151,7 @@ TEST(CsvStatement, QuotedFieldsSeparatorsAndDebitCreditColumns) {
     ASSERT_EQ(statement.lines.size(), 4u);
     EXPECT_EQ(statement.lines[0].payee, "SALARY; \"ACME\"");
     EXPECT_EQ(statement.lines[0].amount, 250000);
-    EXPECT_EQ(statement.lines[0].date, day(1990, 8, 1));
+    EXPECT_EQ(statement.lines[0].date, date_encode(1990, 8, 1));
     EXPECT_EQ(statement.lines[1].payee, "Landlord flat 2");
     EXPECT_EQ(statement.lines[1].check_number, "1007");
     EXPECT_EQ(statement.lines[1].amount, -95000);

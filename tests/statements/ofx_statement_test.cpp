@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "values/date_arithmetic.h"
+#include "values/calendar.h"
 
 namespace velkor {
 
@@ -68,12 +68,6 @@ class OfxStatement : public ::testing::Test {
     std::filesystem::path dir_;
 };
 
-DayDate day(int y, int m, int d) {
-    DayDate date = 0;
-    EXPECT_TRUE(date_from_calendar(y, m, d, date));
-    return date;
-}
-
 TEST_F(OfxStatement, SgmlWithAndWithoutClosingTagsXmlAndQfx) {
     const struct {
         const char* shape;
@@ -95,16 +89,16 @@ TEST_F(OfxStatement, SgmlWithAndWithoutClosingTagsXmlAndQfx) {
         ASSERT_EQ(s.lines.size(), 3u) << shape.shape;
         EXPECT_EQ(s.lines[0].payee, "CORNER MARKET") << shape.shape;
         EXPECT_EQ(s.lines[0].amount, -4510) << shape.shape;
-        EXPECT_EQ(s.lines[0].date, day(1990, 8, 5)) << shape.shape;
+        EXPECT_EQ(s.lines[0].date, date_encode(1990, 8, 5)) << shape.shape;
         EXPECT_EQ(s.lines[0].identity, "ofx T-1") << shape.shape;
         // Late in the bank's day is still that day, whatever the time zone.
-        EXPECT_EQ(s.lines[1].date, day(1990, 8, 3)) << shape.shape;
+        EXPECT_EQ(s.lines[1].date, date_encode(1990, 8, 3)) << shape.shape;
         EXPECT_EQ(s.lines[1].check_number, "1007") << shape.shape;
         EXPECT_EQ(s.lines[2].payee, "INTEREST") << shape.shape;
         EXPECT_EQ(s.lines[2].amount, 125) << shape.shape;
         ASSERT_TRUE(s.closing_balance.has_value()) << shape.shape;
         EXPECT_EQ(*s.closing_balance, 309315) << shape.shape;
-        EXPECT_EQ(s.closing_date, day(1990, 8, 31)) << shape.shape;
+        EXPECT_EQ(s.closing_date, date_encode(1990, 8, 31)) << shape.shape;
     }
 }
 
