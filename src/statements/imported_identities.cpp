@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/file_replacement.h"
@@ -15,7 +14,13 @@ bool ImportedIdentities::read(const std::string& register_path, std::string& fau
     path_ = (std::filesystem::path(register_path).parent_path() / "VELKOR.IMP").string();
     known_.clear();
     std::error_code none;
-    if (!std::filesystem::exists(path_, none)) return true;
+    const std::filesystem::file_status status = std::filesystem::status(path_, none);
+    if (status.type() == std::filesystem::file_type::not_found) return true;
+    // Anything but a file there (a FIFO would hold the import for ever).
+    if (status.type() != std::filesystem::file_type::regular) {
+        fault = path_ + " is not a regular file";
+        return false;
+    }
     std::ifstream in(path_, std::ios::binary);
     std::string line;
     while (in && std::getline(in, line)) {

@@ -2,6 +2,7 @@
 // once, lines the register holds matched and never doubled, bad input refused
 // with the file and line named and nothing changed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -303,6 +304,15 @@ TEST_F(Import, BadInputIsRefusedWithNothingChanged) {
         EXPECT_FALSE(std::filesystem::exists(path("VELKOR.IMP"))) << c.arguments;
         EXPECT_FALSE(std::filesystem::exists(path("VELKOR.REG.new"))) << c.arguments;
     }
+}
+
+TEST_F(Import, AnIdentitiesFileThatIsNoFileStopsTheImport) {
+    ASSERT_EQ(::mkfifo(path("VELKOR.IMP").c_str(), 0600), 0);
+    const std::vector<std::uint8_t> before = file_bytes(path("VELKOR.REG"));
+    const CommandRun run = import("august.csv");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("VELKOR.IMP is not a regular file"), std::string::npos) << run.err;
+    EXPECT_EQ(file_bytes(path("VELKOR.REG")), before);
 }
 
 TEST_F(Import, ARegisterInUseIsLeftAlone) {
