@@ -44,7 +44,7 @@ bool read_ofx_file(const std::string& path, const std::string& text, const CsvRu
         return false;
     }
     for (Statement& statement : read) {
-        statement.account = rules.account;
+        statement.account = rules.account_for(statement.bank_account);
         for (StatementLine& line : statement.lines) {
             if (const CsvRule* rule = rules.rule_for(line.payee)) {
                 line.category = rule->category;

@@ -71,6 +71,12 @@ bool read_setting(std::string_view word, const std::string& value, CsvRules& rul
         rules.account = value;
         return !value.empty();
     }
+    if (word == "bank-account") {
+        const std::size_t blank = value.find_first_of(" \t");
+        if (blank == std::string::npos) return false;
+        rules.bank_accounts.push_back({value.substr(0, blank), trimmed(value.substr(blank + 1))});
+        return true;
+    }
     if (word == "decimal-mark") {
         if (value != "." && value != ",") return false;
         rules.decimal_mark = value[0];
@@ -90,6 +96,13 @@ bool read_setting(std::string_view word, const std::string& value, CsvRules& rul
 bool CsvRules::names_columns() const {
     const bool split_amount = debit_column != 0 && credit_column != 0;
     return date_column != 0 && payee_column != 0 && (amount_column != 0) != split_amount;
+}
+
+std::string CsvRules::account_for(std::string_view id) const {
+    for (const auto& [bank_id, name] : bank_accounts)
+        if (id.size() >= bank_id.size() && id.substr(id.size() - bank_id.size()) == bank_id)
+            return name;
+    return account;
 }
 
 const CsvRule* CsvRules::rule_for(std::string_view payee) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velkor {
@@ -18,6 +19,9 @@ namespace velkor {
 //   check 2                 the check number's column
 //   decimal-mark ,          the decimal mark of the amounts ("." unless given)
 //   account Checking        the register account the statement is of
+//   bank-account 5550123 Savings
+//                           the register account of an OFX statement of the
+//                           bank's account whose id ends in 5550123
 //   if GROCER               payees that contain the text (case ignored) get
 //     category Groceries    this category,
 //   if TO SAVINGS
@@ -40,11 +44,15 @@ struct CsvRules {
     int check_column = 0;
     char decimal_mark = '.';
     std::string account;
+    std::vector<std::pair<std::string, std::string>> bank_accounts;  // the bank's id, the name
     std::vector<CsvRule> rules;
 
     // Whether the date, the payee, and the amount or a debit and a credit
     // column are named, as a CSV statement needs.
     bool names_columns() const;
+    // The register account of a statement of the bank's account `id`: a
+    // bank-account line's, else the account line's.
+    std::string account_for(std::string_view id) const;
     // The first rule whose pattern the payee contains, or nullptr.
     const CsvRule* rule_for(std::string_view payee) const;
 };

@@ -62,13 +62,16 @@ TEST(CsvRules, ACsvStatementNeedsTheDatePayeeAndAmountColumns) {
 TEST(CsvRules, RulesPickTheFirstPatternThePayeeHolds) {
     const CsvRules rules = rules_of(
         "separator tab\r\nskip 2\r\ndate 1 %m/%d/%y\r\npayee 2\r\namount 3\r\ncheck 4\r\n"
-        "account My Card\r\nif market\r\n  category Groceries\r\nif TO SAVINGS\r\n"
+        "account My Card\r\nbank-account 5550123 Savings Two\r\nif market\r\n  category "
+        "Groceries\r\nif TO SAVINGS\r\n"
         "\ttransfer Savings\r\nif mark\r\n  category Other\r\n");
     EXPECT_EQ(rules.separator, '\t');
     EXPECT_EQ(rules.skip, 2);
     EXPECT_EQ(rules.date_format, "%m/%d/%y");
     EXPECT_EQ(rules.check_column, 4);
     EXPECT_EQ(rules.account, "My Card");
+    EXPECT_EQ(rules.account_for("121000  5550123"), "Savings Two");
+    EXPECT_EQ(rules.account_for("121000  5550124"), "My Card");
     ASSERT_NE(rules.rule_for("CORNER MARKET 12"), nullptr);
     EXPECT_EQ(rules.rule_for("CORNER MARKET 12")->category, "Groceries");
     EXPECT_EQ(rules.rule_for("online to savings")->transfer, "Savings");
