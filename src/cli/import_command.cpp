@@ -159,6 +159,12 @@ std::string balance_text(const StatementImport& import) {
            decimal_amount(held - *s.closing_balance) + ")\n";
 }
 
+// Says why the import cannot be made; false.
+bool refused(const std::string& reason) {
+    command_error(reason);
+    return false;
+}
+
 // Reads, decides and prepares every statement against the loaded register;
 // false after an error line.
 bool prepare(const std::vector<Statement>& statements, const CommandWords& words,
@@ -169,11 +175,11 @@ bool prepare(const std::vector<Statement>& statements, const CommandWords& words
         StatementImport import{statement, 0, {}, {}};
         const std::string name = words.value("account", statement.account);
         if (name.empty())
-            return command_error(statement.file +
-                                 ": no account named: give --account or an account rule") == 0;
+            return refused(statement.file +
+                           ": no account named: give --account or an account rule");
         import.account = account_named(name);
         if (import.account == 0)
-            return command_error(statement.file + ": no account " + name + " in the register") == 0;
+            return refused(statement.file + ": no account " + name + " in the register");
         std::set<std::string>& known = seen[import.account];
         if (known.empty()) known = identities.of_account(import.account);
         imports.push_back(std::move(import));
@@ -183,11 +189,11 @@ bool prepare(const std::vector<Statement>& statements, const CommandWords& words
             known.insert(line.identity);
         std::string fault;
         if (!new_transactions(added.decisions, added.account, added.lines, fault))
-            return command_error(statement.file + ":" + fault) == 0;
+            return refused(statement.file + ":" + fault);
         all.insert(all.end(), added.lines.begin(), added.lines.end());
     }
     std::string fault;
-    if (!room_for(all, fault)) return command_error(fault + ": nothing imported") == 0;
+    if (!room_for(all, fault)) return refused(fault + ": nothing imported");
     return true;
 }
 
