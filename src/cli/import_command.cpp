@@ -80,7 +80,19 @@ std::string candidates_text(const std::vector<Xact>& candidates) {
 }
 
 // What the statement's lines do, as journal transactions and comments.
-std::string decisions_text(const StatementImport& import, ImportCounts& counts) {
+// The register's entries by the record number of each of their lines.
+using EntryOfRecord = std::map<int, const RegisterEntry*>;
+
+EntryOfRecord entries_by_record(const std::vector<RegisterEntry>& entries) {
+    EntryOfRecord found;
+    for (const RegisterEntry& entry : entries)
+        for (const XactLine& line : entry.lines)
+            found[line.number] = &entry;
+    return found;
+}
+
+std::string decisions_text(const StatementImport& import, const EntryOfRecord& entries,
+                           ImportCounts& counts) {
     std::string out = "; " + import.statement.file + "\n";
     std::size_t next = 0;  // the next of import.lines
     for (const LineDecision& d : import.decisions) {
@@ -99,9 +111,11 @@ std::string decisions_text(const StatementImport& import, ImportCounts& counts) 
             }
             case LineOutcome::Matched: {
                 ++counts.matched;
-                XactLine held = empty_line();
-                static_cast<Xact&>(held) = d.candidates.front();
-                out += journal_of({held}, "matches " + line_summary(*d.line));
+                // The whole entry the line belongs to: a split with its
+                // parts, a transfer with its other end.
+                const auto entry = entries.find(d.candidates.front().number);
+                if (entry == entries.end()) break;
+                out += journal_of(entry->second->lines, "matches " + line_summary(*d.line));
                 break;
             }
             case LineOutcome::Known:
@@ -208,10 +222,12 @@ bool file_imports(std::vector<StatementImport>& imports, ImportedIdentities& ide
 }
 
 int report(const std::vector<StatementImport>& imports) {
+    const std::vector<RegisterEntry> entries = register_entries();
+    const EntryOfRecord by_record = entries_by_record(entries);
     ImportCounts counts;
     std::string out;
     for (const StatementImport& import : imports)
-        out += decisions_text(import, counts);
+        out += decisions_text(import, by_record, counts);
     out += counts_text(counts);
     for (const StatementImport& import : imports)
         out += balance_text(import);

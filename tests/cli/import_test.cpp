@@ -181,6 +181,13 @@ TEST_F(Import, AnOfxStatementAndAnOverlappingCsvAddEachBankLineOnce) {
               std::string::npos)
         << first.out;
 
+    // A matched line is shown as the whole entry it belongs to.
+    EXPECT_NE(first.out.find("    ; matches statement line "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("    Assets:Checking  $-300.00\n    Expenses:Utilities  $180.00\n"
+                             "    Expenses:Medical  $120.00\n"),
+              std::string::npos)
+        << first.out;
+
     write("autumn.csv",
           "Date;Check;Description;Debit;Credit\r\n"
           "10.10.1990;;ATM WITHDRAWAL;60,00;\r\n"
