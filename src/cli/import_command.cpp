@@ -221,7 +221,7 @@ bool file_imports(std::vector<StatementImport>& imports, ImportedIdentities& ide
     return true;
 }
 
-int report(const std::vector<StatementImport>& imports) {
+std::string report_text(const std::vector<StatementImport>& imports) {
     const std::vector<RegisterEntry> entries = register_entries();
     const EntryOfRecord by_record = entries_by_record(entries);
     ImportCounts counts;
@@ -231,7 +231,11 @@ int report(const std::vector<StatementImport>& imports) {
     out += counts_text(counts);
     for (const StatementImport& import : imports)
         out += balance_text(import);
-    const std::string text = printable_text(out);
+    return out;
+}
+
+int print(const std::string& report) {
+    const std::string text = printable_text(report);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? kExitDone : command_error("cannot write to standard output");
 }
@@ -248,7 +252,7 @@ int dry_run(const std::vector<Statement>& statements, const CommandWords& words,
     std::vector<StatementImport> imports;
     if (!prepare(statements, words, identities, imports)) return kExitFailed;
     if (!file_imports(imports, identities)) return command_error("the lines could not be filed");
-    return report(imports);
+    return print(report_text(imports));
 }
 
 // The real import: validation and filing in a copy of the register that
@@ -268,14 +272,25 @@ int import_in_place(const std::vector<Statement>& statements, const CommandWords
     }
     std::vector<StatementImport> imports;
     if (!prepare(statements, words, identities, imports)) return kExitFailed;
-    if (!file_imports(imports, identities) || !change.finish("The import was not made.")) {
+    bool adding = false;
+    for (const StatementImport& import : imports)
+        adding = adding || !import.lines.empty();
+    if (!file_imports(imports, identities)) {
+        pass_on_reports();
+        return command_error("the register could not be written: nothing imported");
+    }
+    const std::string report = report_text(imports);
+    // With nothing to add the register stays as it is, unvalidated too.
+    if (!adding) {
+        change.abandon();
+    } else if (!change.finish("The import was not made.")) {
         pass_on_reports();
         return command_error("the register could not be written: nothing imported");
     }
     PrivateRegister::reports().clear();
     if (!identities.write(reason))
         command_error(reason + "; the next import recognises the lines in the register");
-    return report(imports);
+    return print(report);
 }
 
 }  // namespace

@@ -89,8 +89,10 @@ TEST_F(Import, NewLinesAreFiledOnceAndTypedOnesMatched) {
     EXPECT_NE(first.out.find("Expenses:Expen Misc  $2.50"), std::string::npos) << first.out;
     expect_checking(kCheckingBefore - 9270);
 
+    const std::vector<std::uint8_t> imported = file_bytes(path("VELKOR.REG"));
     const CommandRun again = import("august.csv");
     ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(file_bytes(path("VELKOR.REG")), imported);
     EXPECT_NE(again.out.find("added 0, matched 0, skipped 5 (5 imported before)"),
               std::string::npos)
         << again.out;
