@@ -137,7 +137,7 @@ class InPlaceRun : public ::testing::Test {
         dir_ = pattern;
         testing::copy_fixture("calendar-2026.reg", register_path());
         ASSERT_EQ(run(steps), 0);
-        ASSERT_EQ(testing::check_status(dir_), 0);
+        ASSERT_EQ(testing::check_status(dir_, testing::day_in_2026_registers()), 0);
         before_ = file_bytes(register_path());
     }
     void TearDown() override {
@@ -209,7 +209,7 @@ TEST_P(InPlaceCrashRun, StoppedAtAnyChangeTheRegisterIsOneItWroteWhole) {
     const Bytes after = file_bytes(register_path());
     ASSERT_NE(after, before_);
     EXPECT_FALSE(fs::exists(journal_path()));
-    EXPECT_EQ(testing::check_status(dir_), 0);
+    EXPECT_EQ(testing::check_status(dir_, testing::day_in_2026_registers()), 0);
 
     states_.push_back(before_);
     int torn = 0, with_journal = 0;
@@ -225,7 +225,7 @@ TEST_P(InPlaceCrashRun, StoppedAtAnyChangeTheRegisterIsOneItWroteWhole) {
                       -1);
             const bool journal_left = fs::exists(journal_path());
             with_journal += journal_left ? 1 : 0;
-            const int check = testing::check_status(dir_);
+            const int check = testing::check_status(dir_, testing::day_in_2026_registers());
             EXPECT_EQ(check, 0);
             torn += check == 0 ? 0 : 1;
             const Bytes state = as_opened();
@@ -257,7 +257,7 @@ TEST_P(InPlaceCrashRun, StoppedAtAnyChangeTheRegisterIsOneItWroteWhole) {
             run(change.change, {"VELKOR_FAULT_AT=" + std::to_string(at),
                                 std::string("VELKOR_FAULT_ACTION=") + action});
             EXPECT_FALSE(fs::exists(journal_path()));
-            EXPECT_EQ(testing::check_status(dir_), 0);
+            EXPECT_EQ(testing::check_status(dir_, testing::day_in_2026_registers()), 0);
             const Bytes now = file_bytes(register_path());
             EXPECT_NE(std::find(states_.begin(), states_.end(), now), states_.end());
         }
@@ -304,7 +304,7 @@ TEST_F(PlaybackCrashRun, StoppedWhilePlayingBackTheJournalTheNextOpeningFinishes
         leave_torn();
         EXPECT_EQ(run(kQuit, {"VELKOR_FAULT_AT=" + std::to_string(at), "VELKOR_FAULT_ACTION=kill"}),
                   -1);
-        EXPECT_EQ(testing::check_status(dir_), 0);
+        EXPECT_EQ(testing::check_status(dir_, testing::day_in_2026_registers()), 0);
         EXPECT_EQ(run(kQuit), 0);
         EXPECT_EQ(file_bytes(register_path()), before_);
         EXPECT_FALSE(fs::exists(journal_path()));

@@ -88,10 +88,13 @@ inline long changes_in_script(const std::string& dir, const std::string& today, 
     return status == 0 ? changes : -1;
 }
 
-// The exit status of `velkor check DIR`, its output dropped.
-inline int check_status(const std::string& dir) {
+// The exit status of `velkor check DIR` on the pinned day `today` (validation
+// dates settled accounts with today, as the run before it did), its output
+// dropped.
+inline int check_status(const std::string& dir, const std::string& today) {
     const pid_t child = fork();
     if (child == 0) {
+        setenv("VELKOR_TODAY", today.c_str(), 1);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
