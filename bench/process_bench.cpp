@@ -6,7 +6,7 @@
 // periods table and from its Ok back to the menu bar, and File > Save from the
 // choice back to the menu bar. Each flow runs twice, once
 // as it is and once with the pauses skipped (VELKOR_PAUSES=0): the time reported is the work,
-// pause_ms what the pauses add. The screen is looked at every 10 ms, which bounds the precision.
+// pause_ms what the pauses add. The screen is looked at again as soon as more output comes.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

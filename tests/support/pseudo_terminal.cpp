@@ -53,8 +53,11 @@ void PseudoTerminal::read_loop() {
             usleep(10000);
             continue;
         }
-        std::lock_guard<std::mutex> lock(mutex_);
-        output_.append(buffer, static_cast<std::size_t>(n));
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            output_.append(buffer, static_cast<std::size_t>(n));
+        }
+        grown_.notify_all();
     }
 }
 
@@ -135,11 +138,10 @@ std::size_t PseudoTerminal::output_size() const {
     return output_.size();
 }
 
-bool PseudoTerminal::wait_step(std::size_t& seen, int timeout_ms) const {
-    usleep(static_cast<useconds_t>(timeout_ms) * 1000);
-    const std::size_t now = output_size();
-    const bool grew = now != seen;
-    seen = now;
+bool PseudoTerminal::wait_for_more(std::size_t& seen, Clock::time_point deadline) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const bool grew = grown_.wait_until(lock, deadline, [&] { return output_.size() != seen; });
+    seen = output_.size();
     return grew;
 }
 
@@ -159,10 +161,15 @@ std::size_t PseudoTerminal::sent_so_far(int timeout_ms) {
 }
 
 void PseudoTerminal::settle(int quiet_ms, int timeout_ms) const {
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeout_ms);
     std::size_t seen = output_size();
-    int quiet = 0;
-    for (int waited = 0; waited < timeout_ms && quiet < quiet_ms; waited += 10) {
-        quiet = wait_step(seen, 10) ? 0 : quiet + 10;
+    for (;;) {
+        const Clock::time_point quiet_end = Clock::now() + std::chrono::milliseconds(quiet_ms);
+        if (quiet_end >= end) {
+            wait_for_more(seen, end);
+            return;
+        }
+        if (!wait_for_more(seen, quiet_end)) return;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -55,27 +57,33 @@ class PseudoTerminal {
     void settle(int quiet_ms = 100, int timeout_ms = 3000) const;
 
   private:
+    using Clock = std::chrono::steady_clock;
     void read_loop();
-    bool wait_step(std::size_t& seen, int timeout_ms) const;
+    // Waits until the output grows past `seen` or the deadline passes, then
+    // sets `seen` to its size; true when it grew.
+    bool wait_for_more(std::size_t& seen, Clock::time_point deadline) const;
 
     int master_ = -1;
     int slave_ = -1;
     pid_t child_ = -1;
     std::thread reader_;
     mutable std::mutex mutex_;
+    mutable std::condition_variable grown_;  // told by the reader of every new byte
     std::string output_;
     bool stop_ = false;
     std::size_t marks_seen_ = 0;  // by sent_so_far
     std::size_t search_from_ = 0;
 };
 
+// The output is looked at again as soon as more of it comes, not at set
+// intervals, so that a wait ends within the reader's delay of its output.
 template <typename Predicate>
 bool PseudoTerminal::wait_until(Predicate predicate, int timeout_ms) const {
-    std::size_t seen = 0;
-    for (int waited = 0; waited <= timeout_ms; waited += 10) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    std::size_t seen = output_size();
+    if (predicate(output())) return true;
+    while (wait_for_more(seen, deadline))
         if (predicate(output())) return true;
-        wait_step(seen, 10);
-    }
     return predicate(output());
 }
 
