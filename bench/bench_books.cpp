@@ -15,6 +15,7 @@
 #include "register/month_index_io.h"
 #include "register/register_io.h"
 #include "register/register_save.h"
+#include "register/register_validation.h"
 #include "support/register_fixture.h"
 #include "ui/report_boxes.h"
 #include "ui/screen.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr const char* kTemplateName = "largest.reg";
 constexpr const char* kRegisterName = "VELKOR.REG";
-constexpr int kPerMonth = 1500;
 
 // A scratch directory made the current one for the whole run, removed at exit.
 class ScratchDirectory {
@@ -99,7 +99,7 @@ void start_run() {
 
 }  // namespace
 
-void make_largest_register(const std::string& path) {
+void make_largest_register(const std::string& path, int per_month) {
     std::minstd_rand random(1991);
     RegisterBuilder builder(path, kLargestLimits, kYear, 0);
     Ledger& l = ledger();
@@ -119,7 +119,7 @@ void make_largest_register(const std::string& path) {
 
     int check = 1000;
     for (int slot = kSlotPrevious; slot <= kSlotFuture; ++slot) {
-        for (int i = 0; i < kPerMonth; ++i) {
+        for (int i = 0; i < per_month; ++i) {
             Xact xact;
             const int roll = static_cast<int>(random() % 10);
             xact.kind = roll < 6 ? Payment : roll < 9 ? Deposit : TransferOut;
@@ -139,6 +139,15 @@ void make_largest_register(const std::string& path) {
     }
     builder.finish();
     close_test_register();
+}
+
+void validate_register_at(const std::string& path) {
+    headless_screen();
+    set_pause_hook([](int) {});
+    register_file_state().location = std::filesystem::path(path).parent_path().string() + "/";
+    load_register(false);
+    if (!ledger().register_read || !rebuild_register(false)) std::abort();
+    close_register();
 }
 
 HeadlessDisplay& headless_screen() {

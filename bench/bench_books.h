@@ -17,9 +17,19 @@ namespace velkor::bench {
 inline constexpr RegisterLimits kLargestLimits{1500, 250, 333, 666};
 inline constexpr int kYear = 1991;
 
-// Writes the largest register at `path` and closes it. Its month amounts are
-// random, not posted from its transactions.
-void make_largest_register(const std::string& path);
+// The transactions a month holds in the largest register; and the most it
+// can hold without validation warning that the month is nearly full.
+inline constexpr int kFullMonth = 1500;
+inline constexpr int kSoundMonth = 1480;
+
+// Writes the largest register at `path` with `per_month` transactions in
+// every month slot and closes it. Its month amounts are random, not posted
+// from its transactions.
+void make_largest_register(const std::string& path, int per_month = kFullMonth);
+
+// Validates the register at `path` (named VELKOR.REG) as the program's
+// Validate command does and closes it, so that it is sound.
+void validate_register_at(const std::string& path);
 
 // The headless display, made the screen's backend when it is not already.
 HeadlessDisplay& headless_screen();
