@@ -26,20 +26,41 @@ bool counts_as_expense(int kind) {
     return kind == Payment || kind == ExpenseSplitHeader || kind == ExpenseSplitPart;
 }
 
-std::string deposit_payee(int category) {
-    const std::vector<Category>& incomes = ledger().incomes;
-    const std::string name = category >= 0 && category < static_cast<int>(incomes.size())
-                                 ? incomes[category].name
-                                 : spaces(10);
-    return fit("Deposit <-" + name, kPayeeWidth);
-}
+// The payee an entry is known by, in a buffer of the field's width: the
+// transaction's payee cut or padded to the width, or for income "Deposit <-"
+// and the category's name. Lookups use it in place; text is made only for a
+// new entry.
+class PayeeKey {
+  public:
+    PayeeKey(const Xact& xact, bool expense) {
+        if (expense) {
+            put(0, xact.payee);
+            return;
+        }
+        constexpr std::string_view kDeposit = "Deposit <-";
+        put(0, kDeposit);
+        const std::vector<Category>& incomes = ledger().incomes;
+        const bool named = xact.category >= 0 && xact.category < static_cast<int>(incomes.size());
+        put(kDeposit.size(), named ? std::string_view(incomes[xact.category].name) : "");
+    }
+    std::string_view text() const { return {chars_.data(), chars_.size()}; }
 
-bool entry_is(const FrequentPayee& entry, bool expense, int category, const std::string& payee) {
+  private:
+    // The text from `at` on, cut at the width and padded with spaces.
+    void put(std::size_t at, std::string_view text) {
+        const std::size_t taken = std::min(text.size(), chars_.size() - at);
+        std::copy_n(text.begin(), taken, chars_.begin() + at);
+        std::fill(chars_.begin() + at + taken, chars_.end(), ' ');
+    }
+    std::array<char, kPayeeWidth> chars_;
+};
+
+bool entry_is(const FrequentPayee& entry, bool expense, int category, std::string_view payee) {
     return entry.category == category && entry.payment_side == expense && entry.payee == payee;
 }
 
 int scan_for_entry(const FrequentPayeeList& list, bool expense, int category,
-                   const std::string& payee) {
+                   std::string_view payee) {
     for (int p = 0; p < list.count; ++p)
         if (entry_is(list.entries[p], expense, category, payee)) return p;
     return -1;
@@ -58,7 +79,7 @@ class PayeeBuckets {
 
     const FrequentPayeeList& list() const { return list_; }
 
-    int find(bool expense, int category, const std::string& payee) const {
+    int find(bool expense, int category, std::string_view payee) const {
         for (const std::int16_t p : buckets_[bucket(expense, category, payee)])
             if (entry_is(list_.entries[p], expense, category, payee)) return p;
         return -1;
@@ -78,7 +99,7 @@ class PayeeBuckets {
   private:
     static constexpr std::size_t kBucketCount = 512;
 
-    static std::size_t bucket(bool expense, int category, const std::string& payee) {
+    static std::size_t bucket(bool expense, int category, std::string_view payee) {
         const std::size_t hash = std::hash<std::string_view>{}(payee);
         return (hash ^ (static_cast<std::size_t>(category) * 2 + (expense ? 1 : 0)) * 0x9e3779b9u) %
                kBucketCount;
@@ -100,8 +121,7 @@ PayeeBuckets* index_of(const FrequentPayeeList& list) {
     return live_index && &live_index->list() == &list ? live_index.get() : nullptr;
 }
 
-int find_entry(const FrequentPayeeList& list, bool expense, int category,
-               const std::string& payee) {
+int find_entry(const FrequentPayeeList& list, bool expense, int category, std::string_view payee) {
     if (const PayeeBuckets* index = index_of(list)) return index->find(expense, category, payee);
     return scan_for_entry(list, expense, category, payee);
 }
@@ -130,7 +150,8 @@ void keep_frequent_payee(const Xact& xact) {
     if (!list) return;
     const bool expense = counts_as_expense(xact.kind);
     if (!expense && !counts_as_income(xact.kind)) return;
-    const std::string payee = expense ? fit(xact.payee, kPayeeWidth) : deposit_payee(xact.category);
+    const PayeeKey key(xact, expense);
+    const std::string_view payee = key.text();
 
     const int known = find_entry(*list, expense, xact.category, payee);
     if (known >= 0) {
@@ -143,7 +164,7 @@ void keep_frequent_payee(const Xact& xact) {
     PayeeBuckets* index = index_of(*list);
     if (index && p < count_before) index->remove(p);
     FrequentPayee& entry = list->entries[p];
-    entry.payee = payee;
+    entry.payee.assign(payee);
     entry.check_text = is_numeric_text(xact.check_number) ? spaces(kCheckWidth)
                                                           : fit(xact.check_number, kCheckWidth);
     entry.category = xact.category;
