@@ -75,5 +75,27 @@ TEST(MonthNames, ShortAndLongNames) {
     EXPECT_EQ(kMonthLongNames[14], "Standard Xacts");
 }
 
+// Every day number a register can hold, and the damaged ones around them,
+// is filed where its decoded calendar date belongs, for fiscal years that
+// start in any month, at both ends of the typed years and between.
+TEST_F(MonthSlots, EveryDayFiledByItsDecodedDate) {
+    const RegisterCalendar calendars[] = {{1941, 0}, {1942, 11}, {1991, 0}, {1991, 3},
+                                          {2029, 6}, {2030, 1},  {2099, 0}, {2099, 11}};
+    for (const RegisterCalendar& c : calendars) {
+        calendar = c;
+        const int first_year = c.fiscal_offset > 0 ? c.year - 1 : c.year;
+        for (DayDate n = -20; n <= 70000; ++n) {
+            const CivilDate d = date_decode(n);
+            int expected = d.month;
+            if (d.month != kSlotStandard) {
+                const int year = d.month > c.fiscal_offset ? first_year : c.year;
+                if (d.year != year) expected = d.year < year ? kSlotPrevious : kSlotFuture;
+            }
+            ASSERT_EQ(date_month_slot(n), expected)
+                << "day " << n << " in " << c.year << " offset " << c.fiscal_offset;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velkor
