@@ -123,13 +123,16 @@ void post_month_amounts(int sign, const XactLine& line, int category, int slot) 
 void post_line(int sign, XactLine& line) {
     if (line.kind <= 0) return;
     validate_line(line);
+    post_checked_line(sign, line, date_month_slot(line.date));
+}
 
+void post_checked_line(int sign, const XactLine& line, int slot) {
+    if (line.kind <= 0) return;
     Ledger& led = ledger();
     // Validation leaves the account of an empty or void line unchecked.
     if (line.account < 0 || line.account >= static_cast<int>(led.accounts.size())) return;
     Account& account = led.accounts[line.account];
     const int kind = line.kind;
-    const int slot = date_month_slot(line.date);
 
     note_unconfirmed_dates(sign, line);
     account.posted_count += sign;

@@ -11,6 +11,9 @@ namespace velkor {
 // Editors take a line back before changing it and post it again after, so
 // the ledger always holds the sum of what is in the register.
 void post_line(int sign, XactLine& line);
+// post_line for a line that read_line or validate_line has just checked,
+// filed in `slot`, the month slot of its date: neither is done again.
+void post_checked_line(int sign, const XactLine& line, int slot);
 
 // Only the account's unconfirmed counts, sums and dates, as post_line changes
 // them: for rebuilding them from the transactions themselves.

@@ -96,8 +96,9 @@ Counts validate_month(int slot, MonthIndex& index) {
         index.dates[kept] = date;
         ++kept;
     };
-    auto count_here = [&](XactLine& line) {
-        post_line(+1, line);
+    // `own` is the month slot of the line's date.
+    auto count_here = [&](XactLine& line, int own) {
+        post_checked_line(+1, line, own);
         if (slot != kSlotStandard) {
             keep_frequent_payee(line);
             if (!is_split_part(line.kind)) remember_recent(line.account, line.number);
@@ -122,23 +123,25 @@ Counts validate_month(int slot, MonthIndex& index) {
             continue;
         }
         if (line.kind < 1 || line.kind == VoidXact) continue;
-        if (date_month_slot(line.date) != slot && !ledger().read_only) {
+        const int own = date_month_slot(line.date);
+        if (own != slot && !ledger().read_only) {
             misfiled.push_back(line);
             continue;
         }
         keep(record, line.date);
-        count_here(line);
+        count_here(line, own);
     }
     const std::vector<bool> refused = move_to_own_months(misfiled);
     for (std::size_t m = 0; m < misfiled.size(); ++m) {
         XactLine& line = misfiled[m];
+        const int own = date_month_slot(line.date);
         if (refused[m]) {
             keep(line.number, line.date);
         } else {
             ++counts.moved;
-            if (slot_to_fiscal(date_month_slot(line.date)) > position) continue;  // counted there
+            if (slot_to_fiscal(own) > position) continue;  // counted there
         }
-        count_here(line);
+        count_here(line, own);
     }
     splits.close();
     if (counts.transactions % kCountsShownEvery != 0)
