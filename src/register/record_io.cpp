@@ -46,15 +46,20 @@ bool read_account(int slot) {
     return true;
 }
 
-bool write_account(int slot) {
-    const Account& account = ledger().accounts[slot];
-    const std::array<DayDate, 3> days = {account.latest_unconfirmed, account.earliest_unconfirmed,
-                                         account.confirmed_date};
-    if (!prepare_for_days(days)) return false;
-    std::array<std::uint8_t, kAccountSize> bytes{};
-    if (!encode_account(account, bytes)) warn_too_large("account", account.name);
-    return write_at(account_offset(slot), bytes);
+bool write_accounts(int first, int last) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kAccountSize * (last - first + 1)));
+    for (int slot = first; slot <= last; ++slot) {
+        const Account& account = ledger().accounts[slot];
+        const std::array<DayDate, 3> days = {account.latest_unconfirmed,
+                                             account.earliest_unconfirmed, account.confirmed_date};
+        if (!prepare_for_days(days)) return false;
+        const Bytes record = Bytes(bytes).subspan(kAccountSize * (slot - first), kAccountSize);
+        if (!encode_account(account, record)) warn_too_large("account", account.name);
+    }
+    return write_at(account_offset(first), bytes);
 }
+
+bool write_account(int slot) { return write_accounts(slot, slot); }
 
 bool read_category(Side side, int slot) {
     std::array<std::uint8_t, kCategorySize> bytes{};
@@ -63,12 +68,17 @@ bool read_category(Side side, int slot) {
     return true;
 }
 
-bool write_category(Side side, int slot) {
-    const Category& category = categories(side)[slot];
-    std::array<std::uint8_t, kCategorySize> bytes{};
-    if (!encode_category(category, bytes)) warn_too_large("category", category.name);
-    return write_at(category_offset(side, slot), bytes);
+bool write_categories(Side side, int first, int last) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kCategorySize * (last - first + 1)));
+    for (int slot = first; slot <= last; ++slot) {
+        const Category& category = categories(side)[slot];
+        const Bytes record = Bytes(bytes).subspan(kCategorySize * (slot - first), kCategorySize);
+        if (!encode_category(category, record)) warn_too_large("category", category.name);
+    }
+    return write_at(category_offset(side, first), bytes);
 }
+
+bool write_category(Side side, int slot) { return write_categories(side, slot, slot); }
 
 bool read_xact(int record_number, Xact& xact) {
     std::array<std::uint8_t, kXactReadSize> bytes{};

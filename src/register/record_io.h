@@ -20,6 +20,10 @@ bool read_account(int slot);
 bool write_account(int slot);
 bool read_category(Side side, int slot);
 bool write_category(Side side, int slot);
+// The records of slots first to last, which lie side by side in the file,
+// in one write.
+bool write_accounts(int first, int last);
+bool write_categories(Side side, int first, int last);
 
 // The fields of a transaction (the first 52 bytes of its record).
 bool read_xact(int record_number, Xact& xact);

@@ -25,19 +25,30 @@ struct Written {
     }
 };
 
-// Writes the changed records of one table; a record whose write failed
-// stays marked for the next save.
-template <typename Record, typename Write>
-bool write_changed(std::vector<Record>& table, Write write, std::vector<int>& written) {
+// Writes the changed records of one table, each run of neighbours in one
+// write; the records of a run whose write failed stay marked for the next
+// save.
+template <typename Record, typename WriteRun>
+bool write_changed(std::vector<Record>& table, WriteRun write_run, std::vector<int>& written) {
     bool ok = true;
-    for (std::size_t slot = 1; slot < table.size(); ++slot) {
-        if (!table[slot].changed) continue;
-        if (write(static_cast<int>(slot))) {
-            table[slot].changed = false;
-            written.push_back(static_cast<int>(slot));
+    std::size_t first = 1;
+    while (first < table.size()) {
+        if (!table[first].changed) {
+            ++first;
+            continue;
+        }
+        std::size_t end = first;
+        while (end < table.size() && table[end].changed)
+            ++end;
+        if (write_run(static_cast<int>(first), static_cast<int>(end - 1))) {
+            for (std::size_t slot = first; slot < end; ++slot) {
+                table[slot].changed = false;
+                written.push_back(static_cast<int>(slot));
+            }
         } else {
             ok = false;
         }
+        first = end;
     }
     return ok;
 }
@@ -45,12 +56,14 @@ bool write_changed(std::vector<Record>& table, Write write, std::vector<int>& wr
 bool write_changes(Written& written) {
     Ledger& l = ledger();
     bool ok = write_changed(
-        l.incomes, [](int slot) { return write_category(Side::Income, slot); }, written.incomes);
+        l.incomes, [](int first, int last) { return write_categories(Side::Income, first, last); },
+        written.incomes);
     ok = write_changed(
-             l.expenses, [](int slot) { return write_category(Side::Expense, slot); },
+             l.expenses,
+             [](int first, int last) { return write_categories(Side::Expense, first, last); },
              written.expenses) &&
          ok;
-    ok = write_changed(l.accounts, write_account, written.accounts) && ok;
+    ok = write_changed(l.accounts, write_accounts, written.accounts) && ok;
     if (l.header_changed) {
         if (write_header()) {
             l.header_changed = false;
