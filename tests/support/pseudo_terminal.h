@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -75,16 +76,18 @@ class PseudoTerminal {
     std::size_t search_from_ = 0;
 };
 
-// The output is looked at again as soon as more of it comes, not at set
-// intervals, so that a wait ends within the reader's delay of its output.
+// The output is looked at again as soon as more of it comes, and at least
+// every 10 ms for what a predicate asks beside it (whether the child lives).
 template <typename Predicate>
 bool PseudoTerminal::wait_until(Predicate predicate, int timeout_ms) const {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
     std::size_t seen = output_size();
-    if (predicate(output())) return true;
-    while (wait_for_more(seen, deadline))
-        if (predicate(output())) return true;
-    return predicate(output());
+    while (!predicate(output())) {
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) return false;
+        wait_for_more(seen, std::min(deadline, now + std::chrono::milliseconds(10)));
+    }
+    return true;
 }
 
 }  // namespace velkor::testing
