@@ -1,6 +1,7 @@
 #include "cli/register_check.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <type_traits>
 
@@ -39,9 +40,9 @@ class CountingProgress : public RegisterProgress {
 };
 
 using FileBytes = std::vector<std::uint8_t>;
+using FileView = std::span<const std::uint8_t>;
 
-std::span<const std::uint8_t> region(const FileBytes& bytes, std::int64_t offset,
-                                     std::int64_t size) {
+FileView region(FileView bytes, std::int64_t offset, std::int64_t size) {
     if (offset < 0 || offset >= static_cast<std::int64_t>(bytes.size())) return {};
     const std::int64_t end = std::min<std::int64_t>(offset + size, bytes.size());
     return {bytes.data() + offset, static_cast<std::size_t>(end - offset)};
@@ -51,12 +52,21 @@ bool same(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
-FileBytes current_file() {
+// The copy as validation left it, read whole into bytes that are not set
+// before the read overwrites them.
+struct FileImage {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+    FileView view() const { return {bytes.get(), size}; }
+};
+
+FileImage current_file() {
     flush_register_file();
-    const std::int64_t length = register_file().length();
-    FileBytes bytes(static_cast<std::size_t>(std::max<std::int64_t>(length, 0)));
-    register_file().read_at(0, bytes);
-    return bytes;
+    const std::size_t length =
+        static_cast<std::size_t>(std::max<std::int64_t>(register_file().length(), 0));
+    FileImage image{std::make_unique_for_overwrite<std::uint8_t[]>(length), 0};
+    image.size = register_file().read_at(0, {image.bytes.get(), length});
+    return image;
 }
 
 template <typename Record>
@@ -152,7 +162,7 @@ void name_record_change(int record, std::span<const std::uint8_t> old_bytes,
 
 std::string name_of(const std::string& cp437) { return trim(utf8_text(cp437)); }
 
-void name_repairs(const FileBytes& before, const FileBytes& after, CheckFindings& findings) {
+void name_repairs(FileView before, FileView after, CheckFindings& findings) {
     std::vector<std::string>& repairs = findings.repairs;
     const Ledger& l = ledger();
     const RegisterLimits& limits = l.header.limits;
@@ -225,7 +235,7 @@ CheckFindings check_register(const FileBytes& original) {
     rebuild_register(false);
     set_register_progress(old);
     findings.reports = PrivateRegister::reports();
-    name_repairs(original, current_file(), findings);
+    name_repairs(original, current_file().view(), findings);
     return findings;
 }
 

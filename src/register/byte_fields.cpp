@@ -30,13 +30,18 @@ void put_int32(Bytes bytes, int offset, std::int32_t value) {
 }
 
 std::string get_text(ConstBytes bytes, int offset, int width) {
-    // Made at its full width once: this runs for every field of every record read.
+    std::string text;
+    get_text_into(bytes, offset, width, text);
+    return text;
+}
+
+void get_text_into(ConstBytes bytes, int offset, int width, std::string& text) {
+    // This runs for every field of every record read.
     int length = 0;
     while (length < width && bytes[offset + length] != 0)
         ++length;
-    std::string text(width, ' ');
-    std::copy_n(bytes.begin() + offset, length, text.begin());
-    return text;
+    text.assign(bytes.begin() + offset, bytes.begin() + offset + length);
+    text.resize(static_cast<std::size_t>(width), ' ');
 }
 
 void put_chars(Bytes bytes, int offset, int width, std::string_view text) {

@@ -23,6 +23,9 @@ void put_int32(Bytes bytes, int offset, std::int32_t value);
 // The characters up to the first NUL or the width, padded with spaces to the
 // width.
 std::string get_text(ConstBytes bytes, int offset, int width);
+// get_text into `text`, reusing its storage: no new text once it has held
+// the width.
+void get_text_into(ConstBytes bytes, int offset, int width, std::string& text);
 // The text cut or padded to the width, then a NUL.
 void put_text(Bytes bytes, int offset, int width, std::string_view text);
 // The text cut or padded to the width, without a NUL (comment records).

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 #include "register/ledger.h"
 #include "register/record_io.h"
@@ -123,9 +122,8 @@ bool validate_line(XactLine& line, int place) { return check_line(line, place).s
 bool read_line(int record, XactLine& line, int place) {
     if (record == 0) line = empty_line();
     if (record < 1 || record > ledger().header.record_count) return false;
-    Xact xact;
-    if (!read_xact(record, xact)) return false;
-    line = XactLine{std::move(xact)};
+    // Read into the line itself, whose text fields keep their storage.
+    if (!read_xact(record, line)) return false;
     line.number = static_cast<std::int16_t>(record);
     if (check_line(line, place).repaired && !ledger().read_only) write_xact(record, line);
     return true;

@@ -176,6 +176,11 @@ bool encode_category(const Category& category, Bytes bytes) {
 
 Xact decode_xact(ConstBytes bytes) {
     Xact xact;
+    decode_xact_into(bytes, xact);
+    return xact;
+}
+
+void decode_xact_into(ConstBytes bytes, Xact& xact) {
     xact.amount = get_int32(bytes, 0);
     xact.account = get_int16(bytes, 4);
     xact.category = get_int16(bytes, 6);
@@ -183,10 +188,9 @@ Xact decode_xact(ConstBytes bytes) {
     xact.number = get_int16(bytes, 10);
     xact.comment = get_int16(bytes, 12);
     xact.date = get_day(bytes, 14);
-    xact.check_number = get_text(bytes, 16, 6);
-    xact.payee = get_text(bytes, 23, 20);
-    xact.confirmation = get_text(bytes, 44, 6);
-    return xact;
+    get_text_into(bytes, 16, 6, xact.check_number);
+    get_text_into(bytes, 23, 20, xact.payee);
+    get_text_into(bytes, 44, 6, xact.confirmation);
 }
 
 void encode_xact(const Xact& xact, Bytes bytes) {

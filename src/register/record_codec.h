@@ -24,6 +24,8 @@ Category decode_category(ConstBytes bytes);
 bool encode_category(const Category& category, Bytes bytes);
 
 Xact decode_xact(ConstBytes bytes);
+// decode_xact into `xact`, whose text fields keep their storage.
+void decode_xact_into(ConstBytes bytes, Xact& xact);
 void encode_xact(const Xact& xact, Bytes bytes);
 
 std::string decode_comment(ConstBytes bytes);

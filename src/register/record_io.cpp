@@ -83,7 +83,7 @@ bool write_category(Side side, int slot) { return write_categories(side, slot, s
 bool read_xact(int record_number, Xact& xact) {
     std::array<std::uint8_t, kXactReadSize> bytes{};
     if (!read_at(record_offset(record_number), bytes)) return false;
-    xact = decode_xact(bytes);
+    decode_xact_into(bytes, xact);
     return true;
 }
 

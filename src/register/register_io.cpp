@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,9 +23,14 @@ PendingWrites held_writes;
 // The blocks of the file read while BlockReads live, by block number; an
 // empty block has not been read (or the file ends before it).
 constexpr std::int32_t kBlockSize = 256 * 1024;
+// A block's bytes are left unset until read: they are all overwritten.
+struct Block {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+};
 struct FileBlocks {
     int users = 0;
-    std::map<std::int32_t, std::vector<std::uint8_t>> blocks;
+    std::map<std::int32_t, Block> blocks;
 };
 FileBlocks file_blocks;
 
@@ -36,20 +42,19 @@ bool read_from_blocks(std::int32_t offset, std::span<std::uint8_t> buffer) {
         const std::int64_t at = static_cast<std::int64_t>(offset) + static_cast<std::int64_t>(done);
         const std::int32_t number = static_cast<std::int32_t>(at / kBlockSize);
         auto [place, fresh] = file_blocks.blocks.try_emplace(number);
-        std::vector<std::uint8_t>& block = place->second;
+        Block& block = place->second;
         if (fresh) {
-            block.resize(kBlockSize);
-            block.resize(
-                the_register_file.read_at(static_cast<std::int64_t>(number) * kBlockSize, block));
+            block.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(kBlockSize);
+            block.size = the_register_file.read_at(static_cast<std::int64_t>(number) * kBlockSize,
+                                                   {block.bytes.get(), kBlockSize});
         }
         const std::size_t within = static_cast<std::size_t>(at % kBlockSize);
-        if (within >= block.size()) return false;
-        const std::size_t take = std::min(block.size() - within, buffer.size() - done);
-        std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(within), take,
+        if (within >= block.size) return false;
+        const std::size_t take = std::min(block.size - within, buffer.size() - done);
+        std::copy_n(block.bytes.get() + within, take,
                     buffer.begin() + static_cast<std::ptrdiff_t>(done));
         done += take;
-        if (done < buffer.size() && block.size() < static_cast<std::size_t>(kBlockSize))
-            return false;
+        if (done < buffer.size() && block.size < static_cast<std::size_t>(kBlockSize)) return false;
     }
     return true;
 }
@@ -58,13 +63,13 @@ bool read_from_blocks(std::int32_t offset, std::span<std::uint8_t> buffer) {
 void write_to_blocks(std::int32_t offset, std::span<const std::uint8_t> data) {
     for (auto& [number, block] : file_blocks.blocks) {
         const std::int64_t start = static_cast<std::int64_t>(number) * kBlockSize;
-        const std::int64_t end = start + static_cast<std::int64_t>(block.size());
+        const std::int64_t end = start + static_cast<std::int64_t>(block.size);
         const std::int64_t first = std::max<std::int64_t>(start, offset);
         const std::int64_t last =
             std::min<std::int64_t>(end, offset + static_cast<std::int64_t>(data.size()));
         if (first >= last) continue;
         std::copy(data.begin() + (first - offset), data.begin() + (last - offset),
-                  block.begin() + (first - start));
+                  block.bytes.get() + (first - start));
     }
 }
 

@@ -112,12 +112,12 @@ Counts validate_month(int slot, MonthIndex& index) {
         if (slot >= 1 && slot <= 12) splits.add(line);
     };
     std::vector<XactLine> misfiled;
+    XactLine line;  // one line read into again and again: its text keeps its storage
     for (int i = 0; i < index.count; ++i) {
         if (wholesale_change_failed()) return counts;
         // Reading the index dropped references outside the record area, so a
         // record that cannot be read is a failed read: its entry stays.
         const int record = index.records[i];
-        XactLine line;
         if (!read_line(record, line, i + 1)) {
             keep(record, index.dates[i]);
             continue;
@@ -133,15 +133,15 @@ Counts validate_month(int slot, MonthIndex& index) {
     }
     const std::vector<bool> refused = move_to_own_months(misfiled);
     for (std::size_t m = 0; m < misfiled.size(); ++m) {
-        XactLine& line = misfiled[m];
-        const int own = date_month_slot(line.date);
+        XactLine& moved = misfiled[m];
+        const int own = date_month_slot(moved.date);
         if (refused[m]) {
-            keep(line.number, line.date);
+            keep(moved.number, moved.date);
         } else {
             ++counts.moved;
             if (slot_to_fiscal(own) > position) continue;  // counted there
         }
-        count_here(line, own);
+        count_here(moved, own);
     }
     splits.close();
     if (counts.transactions % kCountsShownEvery != 0)
