@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The include check on a small tree of its own: an include its table allows
+# passes, one that runs upward and a folder without a row fail, each named.
+# Usage: check_layers_test.sh CHECK_LAYERS_SCRIPT
+set -euo pipefail
+check=$1
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+mkdir -p "$tree/src/low" "$tree/src/high"
+printf '# folder | uses\nlow  |\nhigh | low\n' >"$tree/src/layers.txt"
+printf '#include "low/a.h"\n' >"$tree/src/high/b.h"
+printf '#include "high/b.h"\n' >"$tree/src/high/b.cpp"
+printf '#include "low/c.h"\n' >"$tree/src/low/a.h"
+
+fail() { echo "FAILED: $1"; exit 1; }
+
+"$check" "$tree" || fail "a tree whose includes its table allows was refused"
+
+printf '#include "low/c.h"\n  #include "high/b.h"\n' >"$tree/src/low/a.h"
+if output=$("$check" "$tree"); then fail "an upward include passed"; fi
+[ "$output" = "src/low/a.h:2: low includes high/, which its row in src/layers.txt does not name" ] ||
+  fail "the upward include was reported as: $output"
+
+printf '#include "low/c.h"\n' >"$tree/src/low/a.h"
+mkdir "$tree/src/other"
+if output=$("$check" "$tree"); then fail "a folder without a row passed"; fi
+[ "$output" = "src/other/ has no row in src/layers.txt" ] ||
+  fail "the folder without a row was reported as: $output"
+echo "passed"
