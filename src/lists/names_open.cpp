@@ -6,6 +6,7 @@
 #include "lists/name_editor.h"
 #include "lists/names_file.h"
 #include "lists/names_index.h"
+#include "register/register_adoption.h"
 #include "ui/file_location.h"
 #include "values/preferences.h"
 #include "values/text.h"
@@ -53,7 +54,7 @@ bool open_names_for_list(bool offer_create) {
     // The printouts only read: they need not ask about a read-only file.
     FoundFile found = find_file(kNamesFileName, location, offer_create, options, kLocationHelp);
     if (found.code == kFileFound) {
-        if (!take_write_lock(found, kNamesFileName, location)) return false;
+        if (!take_write_lock(found.file, found.read_only, kNamesFileName, location)) return false;
         attach_names_file(std::move(found.file), location + kNamesFileName, !found.read_only);
         return true;
     }

@@ -3,6 +3,7 @@
 
 #include "lists/list_file.h"
 #include "lists/occasions_file.h"
+#include "register/register_adoption.h"
 #include "ui/file_location.h"
 #include "values/preferences.h"
 
@@ -31,7 +32,8 @@ bool open_occasions() {
     FoundFile found =
         find_file(kOccasionsFileName, location, true, kOfferChoices | kOfferCreate, kLocationHelp);
     if (found.code == kFileCreateChosen) return create_occasions_file();
-    if (found.code != kFileFound || !take_write_lock(found, kOccasionsFileName, location))
+    if (found.code != kFileFound ||
+        !take_write_lock(found.file, found.read_only, kOccasionsFileName, location))
         return false;
     start_occasions_file(std::move(found.file), location + std::string(kOccasionsFileName),
                          !found.read_only);

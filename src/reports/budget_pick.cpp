@@ -5,6 +5,7 @@
 
 #include "setup/accounts_editor.h"
 #include "setup/categories_editor.h"
+#include "setup/ledger_pick_source.h"
 #include "ui/colours.h"
 #include "ui/gadgets.h"
 #include "ui/keys.h"
@@ -39,6 +40,7 @@ PickMemory& memory() {
         fresh.lists[1].kind = PickKind::Accounts;
         fresh.lists[1].title = " Pick Account to Budget ";
         for (PickList& list : fresh.lists) {
+            list.source = &ledger_pick_source();
             list.top = 3;
             list.rows = 16;
             list.type_ahead = pick_match_name;

@@ -5,6 +5,7 @@
 #include "register/ledger.h"
 #include "reports/budget_item.h"
 #include "reports/trend_plot.h"
+#include "setup/ledger_pick_source.h"
 #include "ui/alerts.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"
@@ -60,6 +61,7 @@ struct TrendDialog {
 TrendDialog& dialog() {
     static TrendDialog state = [] {
         TrendDialog fresh;
+        fresh.list.source = &ledger_pick_source();
         fresh.list.kind = PickKind::Categories;
         fresh.list.title = " Plot Categories ";
         fresh.list.top = 3;

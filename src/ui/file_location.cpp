@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/file_probe.h"
-#include "register/register_adoption.h"
 #include "ui/alerts.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"
@@ -168,10 +167,6 @@ bool new_file_location(std::string& location, std::string_view name, std::int64_
         replacement.abandon();
         show_error("Could not create file: " + path);
     }
-}
-
-bool take_write_lock(FoundFile& found, std::string_view name, const std::string& location) {
-    return take_write_lock(found.file, found.read_only, name, location);
 }
 
 File new_file_replacing(std::string& location, std::string_view name, std::int64_t size) {

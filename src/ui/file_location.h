@@ -49,12 +49,6 @@ struct FoundFile {
 FoundFile find_file(std::string_view name, std::string& location, bool need_write, int options,
                     std::string_view help);
 
-// Takes the write lock on a file `name` that find_file opened for writing at
-// `location`. When another VELKOR holds it (and so is writing the file), the
-// user may have the file read-only here instead; false when the user wants
-// it not at all. Nothing is asked for a file opened read-only.
-bool take_write_lock(FoundFile& found, std::string_view name, const std::string& location);
-
 // Asks whether the existing `name` may be overwritten; true for Yes.
 bool confirm_overwrite(std::string_view name);
 

@@ -2,57 +2,11 @@
 
 #include <algorithm>
 
-#include "register/ledger.h"
-#include "register/name_lookup.h"
 #include "values/text.h"
 
 namespace velkor {
 
 namespace {
-
-std::vector<PickEntry> table_entries(PickKind table) {
-    std::vector<PickEntry> entries;
-    const Ledger& book = ledger();
-    if (!book.register_read) return entries;
-    int used = table == PickKind::Accounts  ? book.header.accounts_used
-               : table == PickKind::Incomes ? book.header.income_used
-                                            : book.header.expense_used;
-    for (int position = 1; position <= used; ++position) {
-        PickEntry entry;
-        entry.table = table;
-        entry.number = position;
-        if (table == PickKind::Accounts) {
-            entry.index = account_at(position);
-            if (entry.index == 0 || !book.accounts[entry.index].defined) continue;
-            entry.name = book.accounts[entry.index].name;
-        } else {
-            Side side = table == PickKind::Incomes ? Side::Income : Side::Expense;
-            entry.index = category_at(side, position);
-            const std::vector<Category>& table_records = categories(side);
-            if (entry.index == 0 || !table_records[entry.index].defined) continue;
-            entry.name = table_records[entry.index].name;
-        }
-        entries.push_back(entry);
-    }
-    return entries;
-}
-
-// The user position the lookup finds in one table, or 0: every entry
-// allowed, nobody asked, nothing offered.
-int look_up_number(PickKind table, std::string_view text) {
-    switch (table) {
-        case PickKind::Accounts:
-            return find_entry(NameTable::Accounts, text, LookupContext::All);
-        case PickKind::Expenses:
-            return find_entry(NameTable::Expenses, text, LookupContext::All);
-        case PickKind::Incomes:
-            return find_entry(NameTable::Incomes, text, LookupContext::All);
-        case PickKind::All:
-        case PickKind::Categories:
-            break;
-    }
-    return 0;
-}
 
 bool find_numbered_entry(const PickGrid& grid, PickKind table, int number, int& row, int& column) {
     for (int c = 1; c <= static_cast<int>(grid.columns.size()); ++c) {
@@ -70,11 +24,11 @@ bool find_numbered_entry(const PickGrid& grid, PickKind table, int number, int& 
 
 }  // namespace
 
-PickGrid build_pick_grid(PickKind kind, int columns) {
+PickGrid build_pick_grid(const PickSource& source, PickKind kind, int columns) {
     PickGrid grid;
     if (kind == PickKind::All) {
-        grid.columns = {table_entries(PickKind::Accounts), table_entries(PickKind::Expenses),
-                        table_entries(PickKind::Incomes)};
+        grid.columns = {source.entries(PickKind::Accounts), source.entries(PickKind::Expenses),
+                        source.entries(PickKind::Incomes)};
         grid.headings = {"Accounts", "Expenses", "Incomes"};
         for (const auto& column : grid.columns) {
             grid.rows = std::max(grid.rows, static_cast<int>(column.size()));
@@ -82,13 +36,13 @@ PickGrid build_pick_grid(PickKind kind, int columns) {
         return grid;
     }
     if (kind == PickKind::Categories) {
-        grid.columns = {table_entries(PickKind::Incomes), table_entries(PickKind::Expenses)};
+        grid.columns = {source.entries(PickKind::Incomes), source.entries(PickKind::Expenses)};
         grid.headings = {"Incomes", "Expenses"};
         for (const auto& column : grid.columns)
             grid.rows = std::max(grid.rows, static_cast<int>(column.size()));
         return grid;
     }
-    std::vector<PickEntry> entries = table_entries(kind);
+    std::vector<PickEntry> entries = source.entries(kind);
     columns = std::max(1, columns);
     int count = static_cast<int>(entries.size());
     grid.rows = (count + columns - 1) / columns;
@@ -121,14 +75,15 @@ bool find_pick_entry(const PickGrid& grid, std::string_view text, int first_row,
     return false;
 }
 
-bool look_up_pick_entry(const PickGrid& grid, std::string_view text, int& row, int& column) {
+bool look_up_pick_entry(const PickSource& source, const PickGrid& grid, std::string_view text,
+                        int& row, int& column) {
     std::vector<PickKind> tried;
     for (const std::vector<PickEntry>& entries : grid.columns) {
         if (entries.empty()) continue;
         const PickKind table = entries.front().table;
         if (std::find(tried.begin(), tried.end(), table) != tried.end()) continue;
         tried.push_back(table);
-        const int number = look_up_number(table, text);
+        const int number = source.look_up(table, text);
         if (number > 0 && find_numbered_entry(grid, table, number, row, column)) return true;
     }
     return false;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "values/types.h"
+
 namespace velkor {
 
 // What a pick list offers: one table of the ledger, the two category tables
@@ -24,11 +26,23 @@ struct PickGrid {
     int rows = 0;
 };
 
-// The defined entries of the ledger in the user's order. One table is spread
+// Where a pick list's entries come from: the caller's tables, its lookup and
+// the accounts' balances.
+struct PickSource {
+    // The entries of one table (Accounts, Expenses or Incomes) in the order shown.
+    std::vector<PickEntry> (*entries)(PickKind table) = nullptr;
+    // The user position that the caller's lookup finds for `text` in one
+    // table, or 0 for none.
+    int (*look_up)(PickKind table, std::string_view text) = nullptr;
+    // The balance of the account at internal index `index`.
+    MoneySum (*balance)(int index) = nullptr;
+};
+
+// The entries of `source` in grid columns. One table is spread
 // over `columns` columns; All gives one column per table, headed "Accounts",
 // "Expenses" and "Incomes", and Categories the columns "Incomes" and
 // "Expenses".
-PickGrid build_pick_grid(PickKind kind, int columns);
+PickGrid build_pick_grid(const PickSource& source, PickKind kind, int columns);
 
 // The entry at a 1-based grid place, or nullptr for an empty cell.
 const PickEntry* pick_entry_at(const PickGrid& grid, int row, int column);
@@ -39,8 +53,9 @@ const PickEntry* pick_entry_at(const PickGrid& grid, int row, int column);
 bool find_pick_entry(const PickGrid& grid, std::string_view text, int first_row, int last_row,
                      int& row, int& column);
 
-// The entry that the account and category lookup finds for `text` in the
-// grid's tables, taken in column order; gives its place, or false for none.
-bool look_up_pick_entry(const PickGrid& grid, std::string_view text, int& row, int& column);
+// The entry that the lookup of `source` finds for `text` in the grid's
+// tables, taken in column order; gives its place, or false for none.
+bool look_up_pick_entry(const PickSource& source, const PickGrid& grid, std::string_view text,
+                        int& row, int& column);
 
 }  // namespace velkor

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "register/ledger.h"
 #include "ui/colours.h"
 #include "ui/frames.h"
 #include "ui/gadgets.h"
@@ -42,7 +41,8 @@ bool has_entry(ScrollBox& box, int line, int column) {
 void draw_pick_cell(ScrollBox& box, int line, int column, int row, int screen_column, int attr) {
     PickList& list = list_of(box);
     const PickEntry* entry = pick_entry_at(list.grid, line, column);
-    std::string text = entry ? pick_cell_text(*entry, list.show_balances) : "";
+    std::string text =
+        entry ? pick_cell_text(*entry, list.show_balances ? list.source : nullptr) : "";
     put_str(row, screen_column, attr, fit(text, cell_width(list)));
 }
 
@@ -203,7 +203,7 @@ void set_up_box(PickList& list) {
 
 }  // namespace
 
-std::string pick_cell_text(const PickEntry& entry, bool show_balances) {
+std::string pick_cell_text(const PickEntry& entry, const PickSource* balances) {
     char number[16];
     if (entry.number > 0) {
         std::snprintf(number, sizeof number, "%3d ", entry.number);
@@ -211,9 +211,9 @@ std::string pick_cell_text(const PickEntry& entry, bool show_balances) {
         std::snprintf(number, sizeof number, "    ");
     }
     std::string text = number + entry.name;
-    if (show_balances && entry.table == PickKind::Accounts) {
+    if (balances && entry.table == PickKind::Accounts) {
         MoneySum balance =
-            std::clamp<MoneySum>(account_balance(entry.index), std::numeric_limits<Money>::min(),
+            std::clamp<MoneySum>(balances->balance(entry.index), std::numeric_limits<Money>::min(),
                                  std::numeric_limits<Money>::max());
         text += " " + money_text(static_cast<Money>(balance), "$######.##");
     }
@@ -226,7 +226,7 @@ bool pick_match_name(PickList& list, std::string_view text, int& row, int& colum
         find_pick_entry(list.grid, text, box.first, box.first + box.visible - 1, row, column)) {
         return true;
     }
-    return look_up_pick_entry(list.grid, text, row, column);
+    return look_up_pick_entry(*list.source, list.grid, text, row, column);
 }
 
 namespace {
@@ -234,7 +234,7 @@ namespace {
 // Opens the list's window and draws the entries from the remembered place;
 // false when no window could be opened.
 bool open_pick_window(PickList& list) {
-    list.grid = build_pick_grid(list.kind, list.columns);
+    list.grid = build_pick_grid(*list.source, list.kind, list.columns);
     list.search.clear();
     int heading_rows = has_headings(list) ? 1 : 0;
     list.window =

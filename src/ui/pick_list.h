@@ -17,6 +17,7 @@ using PickPaste = bool (*)(PickList& list, std::string_view name, int number);
 using PickTypeAhead = bool (*)(PickList& list, std::string_view text, int& row, int& column);
 
 struct PickList {
+    const PickSource* source = nullptr;  // where the entries come from; set by the owner
     PickKind kind = PickKind::Accounts;
     std::string title;
     int top = 1;      // screen row of the frame's top line
@@ -57,11 +58,11 @@ int show_pick_list(PickList& list);
 
 // The built-in type-ahead: for categories the entries now shown whose names
 // agree with the text, case ignored; then, and for accounts at once, the
-// entry that the account and category lookup finds by number or name.
+// entry that the lookup of the list's source finds by number or name.
 bool pick_match_name(PickList& list, std::string_view text, int& row, int& column);
 
 // The text of one grid cell: "%3d %s", or the name after four blanks for an
-// entry without a number; with balances, an account's balance follows.
-std::string pick_cell_text(const PickEntry& entry, bool show_balances);
+// entry without a number; with `balances`, an account's balance from it follows.
+std::string pick_cell_text(const PickEntry& entry, const PickSource* balances);
 
 }  // namespace velkor

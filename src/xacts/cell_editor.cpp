@@ -5,6 +5,7 @@
 #include "register/record_io.h"
 #include "setup/accounts_editor.h"
 #include "setup/categories_editor.h"
+#include "setup/ledger_pick_source.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
@@ -250,6 +251,7 @@ void pick_replacement(RegisterEditor& editor) {
     }
     PickTarget target{&editor, editor.box.line, column};
     PickList list;
+    list.source = &ledger_pick_source();
     list.kind = column == kAccountColumn     ? PickKind::Accounts
                 : is_deposit_side(line.kind) ? PickKind::Incomes
                                              : PickKind::Expenses;

@@ -1,6 +1,7 @@
 #include "xacts/paste_lists.h"
 
 #include "register/ledger.h"
+#include "setup/ledger_pick_source.h"
 #include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/pick_list.h"
@@ -35,6 +36,7 @@ void set_up_pick_lists() {
     s.categories.title = " Categories ";
     s.categories.columns = 5;
     for (PickList* list : {&s.accounts, &s.categories}) {
+        list->source = &ledger_pick_source();
         list->top = 1;
         list->left = 1;
         list->width = 80;
@@ -69,7 +71,8 @@ void place_accounts() {
     PasteState& s = paste_state();
     int row = 0;
     int column = 0;
-    if (account_place(build_pick_grid(PickKind::Accounts, 3), s.account, row, column)) {
+    if (account_place(build_pick_grid(ledger_pick_source(), PickKind::Accounts, 3), s.account, row,
+                      column)) {
         s.accounts.row = row;
         s.accounts.column = column;
     }
@@ -291,7 +294,8 @@ void tell_paste_account(int account) {
     if (s.open == PasteListKind::Accounts && !s.paste_mode) {
         int row = 0;
         int column = 0;
-        if (account_place(build_pick_grid(PickKind::Accounts, 3), account, row, column))
+        if (account_place(build_pick_grid(ledger_pick_source(), PickKind::Accounts, 3), account,
+                          row, column))
             move_view_highlight(row, column);
     }
 }
@@ -301,7 +305,8 @@ void refresh_paste_account(int account) {
     if (s.open != PasteListKind::Accounts || s.paste_mode) return;
     int row = 0;
     int column = 0;
-    if (account_place(build_pick_grid(PickKind::Accounts, 3), account, row, column))
+    if (account_place(build_pick_grid(ledger_pick_source(), PickKind::Accounts, 3), account, row,
+                      column))
         redraw_view_cell(row, column);
 }
 

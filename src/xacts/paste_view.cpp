@@ -23,7 +23,7 @@ void draw_view_cell(ScrollBox&, int line, int column, int row, int screen_column
 
 std::string pick_view_text(int line, int column) {
     const PickEntry* entry = pick_entry_at(shown_grid, line, column);
-    return entry ? pick_cell_text(*entry, false) : std::string();
+    return entry ? pick_cell_text(*entry, nullptr) : std::string();
 }
 
 bool has_text(ScrollBox&, int line, int column) { return !trim(shown.text(line, column)).empty(); }
@@ -112,7 +112,7 @@ void redraw_view_cell(int row, int) {
 }
 
 void show_pick_view(PickList& list) {
-    shown_grid = build_pick_grid(list.kind, list.columns);
+    shown_grid = build_pick_grid(*list.source, list.kind, list.columns);
     ViewSpec view;
     view.title = list.title;
     view.lines = shown_grid.rows;

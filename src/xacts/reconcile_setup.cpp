@@ -1,6 +1,7 @@
 #include "xacts/reconcile_setup.h"
 
 #include "register/ledger.h"
+#include "setup/ledger_pick_source.h"
 #include "setup/name_resolution.h"
 #include "ui/alerts.h"
 #include "ui/form.h"
@@ -157,6 +158,7 @@ bool paste_account(PickList& list, std::string_view name, int number) {
 void list_accounts(Form& form, int, bool open) {
     if (!open) return;
     PickList list;
+    list.source = &ledger_pick_source();
     list.kind = PickKind::Accounts;
     list.title = "Reconcile which account?";
     list.top = 12;

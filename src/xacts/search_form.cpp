@@ -6,6 +6,7 @@
 
 #include "queries/search_criteria.h"
 #include "register/ledger.h"
+#include "setup/ledger_pick_source.h"
 #include "ui/alerts.h"
 #include "ui/form.h"
 #include "ui/form_completion.h"
@@ -400,6 +401,7 @@ bool paste_item(PickList& list, std::string_view name, int number) {
 std::string picked_into(int field, const std::string& text) {
     ListPaste paste{field, text};
     PickList list;
+    list.source = &ledger_pick_source();
     list.kind = list_field(field).pick;
     list.title = list_field(field).title;
     list.top = 1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "register/ledger.h"
+#include "setup/ledger_pick_source.h"
 #include "support/menu_test_support.h"
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"
@@ -39,6 +40,7 @@ class PickListTest : public RegisterTest {
         builder.finish();
         pasted.clear();
         pasted_number = 0;
+        list.source = &ledger_pick_source();
         list.kind = PickKind::Expenses;
         list.title = " Expenses ";
         list.rows = 3;
