@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "register/frequent_payees.h"
 #include "register/header_io.h"
 #include "register/index_entries.h"
 #include "register/layout.h"
@@ -20,8 +21,6 @@
 namespace velkor {
 
 namespace {
-
-FrequentPayeeHook frequent_payee_hook = nullptr;
 
 constexpr int kSlotCount = kSlotStandard + 1;
 
@@ -134,7 +133,7 @@ void refuse_groups_that_do_not_fit(std::span<XactLine* const> lines, std::vector
 }
 
 // Files one line of a group that fits into the index of its month `slot`.
-void file_line(XactLine& line, const LinePlan& plan, MonthIndex& index) {
+void file_line(XactLine& line, const LinePlan& plan, MonthIndex& index, PayeeCounting payees) {
     if (!plan.needs_entry) {
         index.dates[index_find(index, line.number)] = line.date;
         return;
@@ -144,18 +143,12 @@ void file_line(XactLine& line, const LinePlan& plan, MonthIndex& index) {
     index_insert(index, line.date, line.number);
     if (!is_split_part(line.kind)) remember_recent(line.account, line.number);
     write_xact(line.number, line);
-    if (plan.slot != kSlotStandard && frequent_payee_hook) frequent_payee_hook(line);
+    if (plan.slot != kSlotStandard && payees == PayeeCounting::Count) keep_frequent_payee(line);
 }
 
 }  // namespace
 
-FrequentPayeeHook set_frequent_payee_hook(FrequentPayeeHook hook) {
-    const FrequentPayeeHook previous = frequent_payee_hook;
-    frequent_payee_hook = hook;
-    return previous;
-}
-
-std::vector<bool> file_lines(std::span<XactLine* const> lines) {
+std::vector<bool> file_lines(std::span<XactLine* const> lines, PayeeCounting payees) {
     const std::size_t n = lines.size();
     std::vector<LinePlan> plan(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -174,7 +167,7 @@ std::vector<bool> file_lines(std::span<XactLine* const> lines) {
         read_month_index(slot, index);
         for (std::size_t i = next - done.begin(); i < n; ++i) {
             if (done[i] || plan[i].slot != slot) continue;
-            file_line(*lines[i], plan[i], index);
+            file_line(*lines[i], plan[i], index, payees);
             done[i] = true;
         }
         write_month_index(slot, index);

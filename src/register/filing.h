@@ -21,12 +21,11 @@ namespace velkor {
 // record is read back from it and posted as the register holds it, so it
 // stays in its old month's index as before. Callers leave refused lines alone:
 // they neither un-post them again nor remove their old index entries.
-// Answers, per line, whether it was refused.
-std::vector<bool> file_lines(std::span<XactLine* const> lines);
-
-// Called with every line filed outside the standard transactions, to keep the
-// frequent-payee list. Answers the hook it replaces.
-using FrequentPayeeHook = void (*)(const XactLine& line);
-FrequentPayeeHook set_frequent_payee_hook(FrequentPayeeHook hook);
+// Every line filed outside the standard transactions counts in the
+// frequent-payee list, unless `payees` is Skip (validation counts every
+// transaction itself). Answers, per line, whether it was refused.
+enum class PayeeCounting { Count, Skip };
+std::vector<bool> file_lines(std::span<XactLine* const> lines,
+                             PayeeCounting payees = PayeeCounting::Count);
 
 }  // namespace velkor

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "register/filing.h"
 #include "register/ledger.h"
 #include "values/number_parse.h"
 #include "values/text.h"
@@ -182,9 +181,5 @@ FrequentPayeeIndex::FrequentPayeeIndex() {
 }
 
 FrequentPayeeIndex::~FrequentPayeeIndex() { live_index.reset(); }
-
-void keep_frequent_payees_when_filing() {
-    set_frequent_payee_hook([](const XactLine& line) { keep_frequent_payee(line); });
-}
 
 }  // namespace velkor

@@ -25,7 +25,4 @@ class FrequentPayeeIndex {
     FrequentPayeeIndex& operator=(const FrequentPayeeIndex&) = delete;
 };
 
-// Makes filing count every transaction it files in the frequent-payee list.
-void keep_frequent_payees_when_filing();
-
 }  // namespace velkor

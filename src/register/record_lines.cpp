@@ -21,10 +21,10 @@ int record_lines(std::span<XactLine> lines, int first, int last) {
     return static_cast<int>(std::count(refused.begin(), refused.end(), true));
 }
 
-std::vector<bool> record_each(std::span<XactLine* const> lines) {
+std::vector<bool> record_each(std::span<XactLine* const> lines, PayeeCounting payees) {
     if (lines.empty()) return {};
     busy_start("Please wait while the disk is updated.");
-    const std::vector<bool> refused = file_lines(lines);
+    const std::vector<bool> refused = file_lines(lines, payees);
     save_changes();
     busy_done();
     return refused;

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "register/filing.h"
 #include "register/xact_line.h"
 
 namespace velkor {
@@ -13,7 +14,9 @@ namespace velkor {
 int record_lines(std::span<XactLine> lines, int first, int last);
 
 // Files lines gathered from anywhere behind one busy notice and saves once;
-// answers, line by line, whether it was refused for want of room.
-std::vector<bool> record_each(std::span<XactLine* const> lines);
+// answers, line by line, whether it was refused for want of room. `payees`
+// as for file_lines.
+std::vector<bool> record_each(std::span<XactLine* const> lines,
+                              PayeeCounting payees = PayeeCounting::Count);
 
 }  // namespace velkor

@@ -61,10 +61,7 @@ std::vector<bool> move_to_own_months(std::vector<XactLine>& lines) {
     std::vector<XactLine*> run;
     for (XactLine& line : lines)
         run.push_back(&line);
-    const FrequentPayeeHook hook = set_frequent_payee_hook(nullptr);
-    std::vector<bool> refused = record_each(run);
-    set_frequent_payee_hook(hook);
-    return refused;
+    return record_each(run, PayeeCounting::Skip);
 }
 
 // A comment reference outside the record area is dropped from its record.

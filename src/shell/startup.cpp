@@ -7,7 +7,6 @@
 #include "lists/occasions_screen.h"
 #include "output/screen_print.h"
 #include "platform/termination.h"
-#include "register/frequent_payees.h"
 #include "register/ledger.h"
 #include "settings/preference_file.h"
 #include "shell/system_date.h"
@@ -43,7 +42,6 @@ void read_preferences() {
 
 void start_up(const CommandLine& command_line, DisplayBackend* display) {
     set_termination_hook(end_on_termination);
-    keep_frequent_payees_when_filing();
     set_up_screen(command_line, display);
     reset_report_orders();
     make_today_date_text();

@@ -154,7 +154,6 @@ bool file_new_transactions(std::vector<XactLine>& lines) {
         post_line(+1, line);
         filing.push_back(&line);
     }
-    keep_frequent_payees_when_filing();
     const std::vector<bool> refused = file_lines(filing);
     const bool saved = save_changes();
     for (const bool r : refused)

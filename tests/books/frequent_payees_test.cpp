@@ -95,10 +95,8 @@ TEST_F(FrequentPayeesTest, FilingIntoAFullListOfUnusedEntriesReplacesTheNextOne)
     ASSERT_EQ(list.entries[0].use_count, 0);
     list.replace_position = 5;
 
-    keep_frequent_payees_when_filing();
     add(line(Payment, kChecking, kFood, 1250, day(3, 1), "Newcomer"));
     add(line(Deposit, kSavings, kSalary, 9000, day(3, 2)));
-    set_frequent_payee_hook(nullptr);
     EXPECT_EQ(list.replace_position, 7);
     EXPECT_EQ(trim(list.entries[6].payee), "Newcomer");
     EXPECT_EQ(list.entries[6].use_count, 1);
@@ -108,10 +106,8 @@ TEST_F(FrequentPayeesTest, FilingIntoAFullListOfUnusedEntriesReplacesTheNextOne)
 }
 
 TEST_F(FrequentPayeesTest, WhatFilingKeepsIsInTheFileAfterClosing) {
-    keep_frequent_payees_when_filing();
     add(line(Payment, kChecking, kFood, 1250, day(3, 1), "Grocer"));
     add(line(Payment, kChecking, kFood, 1300, day(3, 8), "Grocer"));
-    set_frequent_payee_hook(nullptr);
     ASSERT_TRUE(close_register());
 
     ASSERT_TRUE(register_file().open(path(), File::Mode::ReadOnly));

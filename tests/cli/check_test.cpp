@@ -10,7 +10,6 @@
 #include "cli/mixed_register.h"
 #include "platform/file.h"
 #include "platform/file_lock.h"
-#include "register/frequent_payees.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/posting.h"
@@ -158,7 +157,6 @@ TEST_F(CheckRun, RegisterStaysSoundAfterAPostedPayment) {
         ASSERT_TRUE(file.open(path("VELKOR.REG"), File::Mode::ReadWrite));
         ASSERT_EQ(adopt_register(file, false, dir() + "/", JournalUse::Kept), AdoptResult::Adopted);
         read_register_contents();
-        keep_frequent_payees_when_filing();
         std::vector<XactLine> lines{empty_line()};
         XactLine& payment = lines[0];
         payment.kind = Payment;

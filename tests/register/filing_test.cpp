@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "support/books.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/line_validation.h"
 #include "register/month_index_io.h"
 #include "register/posting.h"
 #include "register/record_io.h"
+#include "support/books.h"
 #include "values/calendar.h"
 #include "values/text.h"
 
@@ -128,21 +128,31 @@ TEST_F(Filing, PaymentsAndDepositsJoinTheirAccountsRecentTransactions) {
     EXPECT_TRUE(ledger().accounts[kChecking].changed);
 }
 
-std::vector<int> hooked_records;
-void note_payee(const XactLine& line) { hooked_records.push_back(line.number); }
+// The uses of `payee` counted in the frequent-payee list.
+int payee_uses(std::string_view payee) {
+    const FrequentPayeeList& list = *ledger().payees;
+    for (int p = 0; p < list.count; ++p)
+        if (trim(list.entries[p].payee) == payee) return list.entries[p].use_count;
+    return 0;
+}
 
-TEST_F(Filing, EveryLineFiledOutsideTheStandardSetsGoesToTheFrequentPayeeHook) {
+TEST_F(Filing, EveryLineFiledOutsideTheStandardSetsCountsInTheFrequentPayeeList) {
     store({stored(Payment, jan(5))});
-    hooked_records.clear();
-    set_frequent_payee_hook(note_payee);
+    ASSERT_TRUE(ledger().payees);
     XactLine existing;
     ASSERT_TRUE(read_line(1, existing));
     std::vector<XactLine> lines = {make_line(Payment, kChecking, kFood, 100, jan(10)),
                                    make_line(Payment, kChecking, kFood, 100, -1, "Stndrd"),
                                    existing};
+    const int stored_uses = payee_uses("Stored");
     file(lines);
-    set_frequent_payee_hook(nullptr);
-    EXPECT_EQ(hooked_records, std::vector<int>{2});
+    EXPECT_EQ(payee_uses("Payee"), 1) << "the new line only, not the standard set's";
+    EXPECT_EQ(payee_uses("Stored"), stored_uses) << "a line already filed is not counted again";
+
+    std::vector<XactLine> moved = {make_line(Payment, kChecking, kFood, 100, jan(12))};
+    XactLine* pointers[] = {&moved[0]};
+    file_lines(pointers, PayeeCounting::Skip);
+    EXPECT_EQ(payee_uses("Payee"), 1) << "filing that validation does counts nothing";
 }
 
 TEST_F(Filing, AFullMonthRefusesTheLineAndChangesNothing) {

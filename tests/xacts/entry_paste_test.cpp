@@ -131,10 +131,8 @@ TEST_F(EntryPasteTest, ANewPayeeEnteredIntoAFullListOfUnusedEntriesTakesTheNextP
     keys.press(key::Enter).type("7.25").press(key::Enter).press(key::Enter).press(key::Esc);
     EXPECT_EQ(enter(keys), EntryEnd::Quit);
 
-    keep_frequent_payees_when_filing();
     XactLine* lines[] = {&list.lines[0]};
     EXPECT_EQ(file_lines(lines), std::vector<bool>{false});
-    set_frequent_payee_hook(nullptr);
     EXPECT_EQ(payees.replace_position, 42);
     EXPECT_EQ(trim(payees.entries[42].payee), "Newcomer");
     EXPECT_EQ(payees.entries[42].use_count, 1);
