@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,17 @@ std::string slurp(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// A file of this run's own for a stream of the command, so that runs in
+// parallel from one directory never read each other's output.
+std::filesystem::path private_file(const char* stream) {
+    std::string name =
+        (std::filesystem::temp_directory_path() / (std::string("velkor-") + stream + "-XXXXXX"))
+            .string();
+    const int fd = mkstemp(name.data());
+    if (fd >= 0) close(fd);
+    return name;
+}
+
 }  // namespace
 
 std::string quoted(const std::string& text) {
@@ -28,8 +40,8 @@ std::string quoted(const std::string& text) {
 }
 
 CommandRun run_command(const std::string& command, const std::string& directory) {
-    const std::filesystem::path out = std::filesystem::path(directory) / ".command-out";
-    const std::filesystem::path err = std::filesystem::path(directory) / ".command-err";
+    const std::filesystem::path out = private_file("out");
+    const std::filesystem::path err = private_file("err");
     const std::string line = "cd " + quoted(directory) + " && " + command + " </dev/null >" +
                              quoted(out.string()) + " 2>" + quoted(err.string());
     const int status = std::system(line.c_str());
