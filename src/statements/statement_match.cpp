@@ -48,7 +48,7 @@ LineDecision decide(const StatementLine& line, const std::vector<AccountLine>& l
     std::vector<std::size_t> found = candidates(lines, taken, line, [&](const Xact& x) {
         return x.date == line.date && x.payee == payee && same_check(x, line);
     });
-    if (found.size() > 1) found.resize(1);
+    if (found.size() > 1) found = {found.front()};
     if (found.empty() && !trim(line.check_number).empty())
         found = candidates(lines, taken, line, [&](const Xact& x) { return same_check(x, line); });
     if (found.empty())

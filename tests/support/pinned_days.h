@@ -58,7 +58,7 @@ inline std::string day_after_last_storable() {
             ++next.year;
         }
     }
-    char text[16];
+    char text[40];  // room for any int, so the format is never cut short
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", next.year, next.month, next.day);
     return text;
 }
