@@ -6,11 +6,12 @@ namespace velkor {
 
 namespace {
 
-const OptionSpec* find_spec(std::span<const OptionSpec> specs, std::string_view name, char letter) {
-    const auto found = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& spec) {
-        return letter != 0 ? spec.letter == letter : spec.name == name;
+const CommandOption* find_option(std::span<const CommandOption> known, std::string_view name,
+                                 char letter) {
+    const auto found = std::find_if(known.begin(), known.end(), [&](const CommandOption& option) {
+        return letter != 0 ? option.letter == letter : option.name == name;
     });
-    return found == specs.end() ? nullptr : &*found;
+    return found == known.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ std::string CommandWords::value(std::string_view name, std::string_view fallback
     return found == values.end() ? std::string(fallback) : found->second;
 }
 
-bool read_command_words(std::span<char* const> words, std::span<const OptionSpec> specs,
+bool read_command_words(std::span<char* const> words, std::span<const CommandOption> known,
                         CommandWords& read, std::string& fault) {
     bool options_end = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -42,15 +43,15 @@ bool read_command_words(std::span<char* const> words, std::span<const OptionSpec
         const std::string_view name =
             long_form ? word.substr(2, equals == std::string_view::npos ? word.npos : equals - 2)
                       : word.substr(1);
-        const OptionSpec* spec = long_form
-                                     ? find_spec(specs, name, 0)
-                                     : (name.size() == 1 ? find_spec(specs, {}, name[0]) : nullptr);
-        if (spec == nullptr) {
+        const CommandOption* option =
+            long_form ? find_option(known, name, 0)
+                      : (name.size() == 1 ? find_option(known, {}, name[0]) : nullptr);
+        if (option == nullptr) {
             fault = "unknown option " + std::string(word);
             return false;
         }
-        const std::string key(spec->name);
-        if (!spec->takes_value) {
+        const std::string key(option->name);
+        if (!option->takes_value) {
             if (long_form && equals != std::string_view::npos) {
                 fault = "--" + key + " takes no value";
                 return false;

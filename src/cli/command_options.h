@@ -11,7 +11,7 @@ namespace velkor {
 // The options a command accepts: `--name VALUE` or `--name=VALUE` for one
 // with a value, `--name` for a switch, and an optional one-letter form
 // (`-o FILE`).
-struct OptionSpec {
+struct CommandOption {
     std::string_view name;  // without the leading "--"
     bool takes_value = false;
     char letter = 0;
@@ -28,10 +28,10 @@ struct CommandWords {
     std::string value(std::string_view name, std::string_view fallback = {}) const;
 };
 
-// Reads `words` against `specs` (-h and --help are always known); "--" ends
+// Reads `words` against the `known` options (-h and --help are always known); "--" ends
 // the options. False with the fault for an unknown option, a value missing
 // or given to a switch.
-bool read_command_words(std::span<char* const> words, std::span<const OptionSpec> specs,
+bool read_command_words(std::span<char* const> words, std::span<const CommandOption> known,
                         CommandWords& read, std::string& fault);
 
 }  // namespace velkor

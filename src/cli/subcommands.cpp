@@ -65,31 +65,31 @@ constexpr const char* kSummaryUsage =
     "Usage: velkor summary [-o FILE] [DIR]\n"
     "  The account summary as printed, from the validated register.\n";
 
-constexpr OptionSpec kOutput{"output", true, 'o'};
-constexpr std::array<OptionSpec, 1> kOutputOnly{kOutput};
-constexpr std::array<OptionSpec, 2> kExportOptions{{kOutput, {"format", true}}};
-constexpr std::array<OptionSpec, 4> kImportOptions{
+constexpr CommandOption kOutput{"output", true, 'o'};
+constexpr std::array<CommandOption, 1> kOutputOnly{kOutput};
+constexpr std::array<CommandOption, 2> kExportOptions{{kOutput, {"format", true}}};
+constexpr std::array<CommandOption, 4> kImportOptions{
     {{"account", true}, {"rules", true}, {"dry-run", false}, {"dir", true}}};
-constexpr std::array<OptionSpec, 14> kListOptions{{kOutput,
-                                                   {"account", true},
-                                                   {"income", true},
-                                                   {"expense", true},
-                                                   {"payee", true},
-                                                   {"from", true},
-                                                   {"to", true},
-                                                   {"unconfirmed", false},
-                                                   {"confirmation", true},
-                                                   {"sort", true},
-                                                   {"subtotals", true},
-                                                   {"width", true},
-                                                   {"balance", false},
-                                                   {"all", false}}};
-constexpr std::array<OptionSpec, 6> kReportOptions{{kOutput,
-                                                    {"kind", true},
-                                                    {"style", true},
-                                                    {"half", true},
-                                                    {"period", true},
-                                                    {"accounts", false}}};
+constexpr std::array<CommandOption, 14> kListOptions{{kOutput,
+                                                      {"account", true},
+                                                      {"income", true},
+                                                      {"expense", true},
+                                                      {"payee", true},
+                                                      {"from", true},
+                                                      {"to", true},
+                                                      {"unconfirmed", false},
+                                                      {"confirmation", true},
+                                                      {"sort", true},
+                                                      {"subtotals", true},
+                                                      {"width", true},
+                                                      {"balance", false},
+                                                      {"all", false}}};
+constexpr std::array<CommandOption, 6> kReportOptions{{kOutput,
+                                                       {"kind", true},
+                                                       {"style", true},
+                                                       {"half", true},
+                                                       {"period", true},
+                                                       {"accounts", false}}};
 
 int run_check(const CommandWords& words) {
     std::string operand;
@@ -129,7 +129,7 @@ int run_summary(const CommandWords& words) {
 struct Command {
     std::string_view name;
     int (*run)(const CommandWords& words);
-    std::span<const OptionSpec> options;
+    std::span<const CommandOption> options;
     const char* usage;
 };
 
