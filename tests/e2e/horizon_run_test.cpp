@@ -219,14 +219,7 @@ TEST_F(HorizonRun, AYearEndingIn2030IsCarriedOverInto2031) {
     EXPECT_EQ(header.format_version, kLateDaysFormatVersion);
     // The two unconfirmed Checking lines are carried under Previous Years,
     // each with its own day.
-    const std::int32_t prior = month_index_offset(header.limits, kSlotPrevious);
-    const int capacity = month_index_capacity(header.limits, kSlotPrevious);
-    MonthIndex index;
-    index.records.resize(capacity);
-    index.dates.resize(capacity);
-    decode_month_index(ConstBytes(bytes.data() + prior, 2 + 2 * capacity),
-                       ConstBytes(bytes.data() + prior + 2 + 2 * capacity, 2 * capacity), capacity,
-                       index);
+    const MonthIndex index = month_index_in(bytes, header.limits, kSlotPrevious);
     ASSERT_EQ(index.count, 2);
     EXPECT_EQ(index.dates[0], date_encode(2029, 8, 20));
     EXPECT_EQ(index.dates[1], date_encode(2030, 1, 15));
