@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "xacts/line_table.h"
+#include "transactions/line_table.h"
 
 namespace velkor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "xacts/entry_batch.h"
-#include "xacts/line_table.h"
+#include "transactions/line_table.h"
 
 namespace velkor {
 

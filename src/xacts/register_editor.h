@@ -7,7 +7,7 @@
 
 #include "ui/scroll_box.h"
 #include "xacts/editor_columns.h"
-#include "xacts/line_table.h"
+#include "transactions/line_table.h"
 
 namespace velkor {
 

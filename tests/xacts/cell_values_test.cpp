@@ -5,8 +5,8 @@
 #include "register/ledger.h"
 #include "register/record_io.h"
 #include "support/screen_harness.h"
+#include "support/xact_books.h"
 #include "values/text.h"
-#include "xact_books.h"
 #include "xacts/register_editor.h"
 
 namespace velkor {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/xact_books.h"
 #include "values/text.h"
-#include "xact_books.h"
 #include "xacts/editor_columns.h"
 
 namespace velkor {

@@ -4,9 +4,9 @@
 #include "register/record_io.h"
 #include "support/key_script.h"
 #include "support/screen_at_waits.h"
+#include "support/xact_books.h"
 #include "ui/keys.h"
 #include "values/text.h"
-#include "xact_books.h"
 #include "xacts/register_editor.h"
 
 namespace velkor {

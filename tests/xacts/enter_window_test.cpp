@@ -6,10 +6,10 @@
 #include "register/record_io.h"
 #include "support/key_script.h"
 #include "support/screen_at_waits.h"
+#include "support/xact_books.h"
 #include "ui/keys.h"
 #include "values/text.h"
 #include "values/today.h"
-#include "xact_books.h"
 #include "xacts/enter_transactions.h"
 #include "xacts/entry_batch.h"
 

@@ -20,13 +20,13 @@
 #include "support/menu_test_support.h"
 #include "support/peer_balances.h"
 #include "support/register_fixture.h"
+#include "support/xact_books.h"
 #include "values/calendar.h"
 #include "values/money.h"
 #include "values/text.h"
 #include "values/today.h"
 #include "xacts/listing_report.h"
 #include "xacts/search_run.h"
-#include "xacts/xact_books.h"
 
 namespace velkor {
 namespace {

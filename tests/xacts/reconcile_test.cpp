@@ -12,10 +12,10 @@
 #include "register/register_save.h"
 #include "support/key_script.h"
 #include "support/screen_at_waits.h"
+#include "support/xact_books.h"
 #include "ui/keys.h"
 #include "values/calendar.h"
 #include "values/text.h"
-#include "xact_books.h"
 #include "xacts/reconcile_account.h"
 #include "xacts/reconcile_state.h"
 

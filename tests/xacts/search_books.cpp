@@ -6,10 +6,10 @@
 #include "register/ledger.h"
 #include "register/register_validation.h"
 #include "support/register_fixture.h"
+#include "support/xact_books.h"
 #include "values/calendar.h"
 #include "values/text.h"
 #include "values/today.h"
-#include "xact_books.h"
 
 namespace velkor {
 

@@ -9,12 +9,12 @@
 #include "books/title_screen.h"
 #include "platform/terminal_display.h"
 #include "support/pseudo_terminal.h"
+#include "support/xact_books.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
 #include "ui/scroll_box.h"
-#include "xact_books.h"
 #include "xacts/register_editor.h"
 
 namespace velkor {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "register/records.h"
 #include "support/register_fixture.h"
-#include "xacts/line_table.h"
 
 namespace velkor {
 
@@ -41,11 +41,14 @@ DayDate day(int month, int day_of_month);  // in 1991
 Xact xact(int kind, int account, int category, std::int32_t amount, DayDate date,
           const char* payee = "Payee");
 
+using Figures = std::map<std::string, std::int64_t>;
+namespace xbooks {
 // Every count, unconfirmed sum and month amount of the tables, by name:
 // "Checking.posted", "Checking.unconfirmed_payment_sum", "Food.Jan" ...
-using Figures = std::map<std::string, std::int64_t>;
+// (named apart from the posting tests' figures, which leave some out).
 Figures figures();
 // What a rebuild from the filed transactions gives, the ledger restored after.
 Figures rebuilt_figures();
+}  // namespace xbooks
 
 }  // namespace velkor

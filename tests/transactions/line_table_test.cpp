@@ -1,13 +1,13 @@
-#include "xacts/line_table.h"
+#include "transactions/line_table.h"
 
 #include <gtest/gtest.h>
 
 #include "register/ledger.h"
 #include "register/posting.h"
 #include "register/record_io.h"
+#include "support/xact_books.h"
 #include "values/text.h"
 #include "values/today.h"
-#include "xact_books.h"
 
 namespace velkor {
 namespace {

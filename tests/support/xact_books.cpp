@@ -1,6 +1,4 @@
-#include "xact_books.h"
-
-#include <filesystem>
+#include "support/xact_books.h"
 
 #include "platform/clock.h"
 #include "platform/file.h"
@@ -11,6 +9,7 @@
 #include "register/posting.h"
 #include "register/record_io.h"
 #include "register/register_io.h"
+#include "support/fixture_files.h"
 #include "values/calendar.h"
 #include "values/month_names.h"
 #include "values/text.h"
@@ -68,10 +67,7 @@ void XactBooksTest::TearDown() {
 
 void XactBooksTest::open_fixture(const std::string& name) {
     close_test_register();
-    const std::filesystem::path fixture = std::filesystem::path(VELKOR_FIXTURES_DIR) / name;
-    std::filesystem::copy_file(fixture, path(), std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::permissions(path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
+    testing::copy_fixture(name, path());
     ASSERT_TRUE(register_file().open(path(), File::Mode::ReadWrite));
     ASSERT_EQ(read_header(), HeaderCheck::Accepted);
     Ledger& led = ledger();
@@ -137,7 +133,7 @@ Xact xact(int kind, int account, int category, std::int32_t amount, DayDate date
     return x;
 }
 
-Figures figures() {
+Figures xbooks::figures() {
     const Ledger& led = ledger();
     Figures out;
     add_table_figures(out, led.accounts);
@@ -155,7 +151,7 @@ Figures figures() {
     return out;
 }
 
-Figures rebuilt_figures() {
+Figures xbooks::rebuilt_figures() {
     Ledger& led = ledger();
     const std::vector<Account> accounts = led.accounts;
     const std::vector<Category> incomes = led.incomes;

@@ -1,4 +1,4 @@
-#include "xacts/line_table.h"
+#include "transactions/line_table.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,8 +13,8 @@
 #include "register/record_io.h"
 #include "register/register_save.h"
 #include "register/unconfirmed_dates.h"
-#include "ui/busy.h"
 #include "values/month_slots.h"
+#include "values/report.h"
 #include "values/today.h"
 
 namespace velkor {
@@ -205,7 +205,7 @@ int write_back_lines(LineTable& table, int arriving, int reused) {
     }
     const std::vector<OldEntry> old = entries_to_remove(changed);
 
-    busy_open("changes being written to disk...", false);
+    busy_start("changes being written to disk...");
     take_new_check_numbers(changed);
     std::vector<XactLine*> to_file;
     std::vector<LineSlot*> filed;
@@ -247,7 +247,7 @@ int write_back_lines(LineTable& table, int arriving, int reused) {
     if (!held_back) settle_unconfirmed_dates();
     save_changes();
     if (table.written) table.written(told);
-    busy_close();
+    busy_done();
     return static_cast<int>(refused.size());
 }
 
