@@ -4,11 +4,11 @@
 
 #include "platform/termination.h"
 #include "register/register_save.h"
+#include "transactions/entry_abandon.h"
 #include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
 #include "values/text.h"
-#include "xacts/entry_abandon.h"
 #include "xacts/entry_machine.h"
 #include "xacts/paste_lists.h"
 #include "xacts/register_editor.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "xacts/entry_batch.h"
+#include "transactions/entry_batch.h"
 
 namespace velkor {
 

@@ -4,6 +4,7 @@
 #include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/record_io.h"
+#include "transactions/entry_rules.h"
 #include "ui/alerts.h"
 #include "ui/screen.h"
 #include "values/money.h"
@@ -11,7 +12,6 @@
 #include "values/report.h"
 #include "values/text.h"
 #include "xacts/entry_machine.h"
-#include "xacts/entry_rules.h"
 
 namespace velkor {
 

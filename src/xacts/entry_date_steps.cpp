@@ -2,6 +2,7 @@
 #include <string>
 
 #include "register/ledger.h"
+#include "transactions/entry_rules.h"
 #include "ui/alerts.h"
 #include "ui/screen.h"
 #include "values/date_arithmetic.h"
@@ -11,7 +12,7 @@
 #include "values/text.h"
 #include "values/today.h"
 #include "xacts/entry_machine.h"
-#include "xacts/entry_rules.h"
+#include "xacts/entry_memory.h"
 
 namespace velkor {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "register/xact_line.h"
-#include "xacts/entry_batch.h"
+#include "transactions/entry_batch.h"
 
 namespace velkor {
 

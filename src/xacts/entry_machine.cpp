@@ -5,12 +5,12 @@
 #include "register/ledger.h"
 #include "register/name_lookup.h"
 #include "register/posting.h"
+#include "transactions/entry_rules.h"
 #include "ui/alerts.h"
 #include "ui/screen.h"
 #include "values/money.h"
 #include "values/report.h"
 #include "values/text.h"
-#include "xacts/entry_rules.h"
 #include "xacts/paste_lists.h"
 
 namespace velkor {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "xacts/entry_batch.h"
+#include "transactions/entry_batch.h"
 #include "xacts/entry_field.h"
 #include "xacts/entry_lines.h"
 

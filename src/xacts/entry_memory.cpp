@@ -1,4 +1,4 @@
-#include "xacts/entry_batch.h"
+#include "xacts/entry_memory.h"
 
 namespace velkor {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "register/xact_line.h"
-#include "xacts/entry_step.h"
+#include "transactions/entry_step.h"
 
 namespace velkor {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "register/records.h"
-#include "xacts/entry_step.h"
 #include "register/xact_line.h"
+#include "transactions/entry_step.h"
 
 namespace velkor {
 

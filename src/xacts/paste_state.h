@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
+#include "transactions/entry_step.h"
 #include "ui/pick_list.h"
 #include "ui/scroll_box.h"
-#include "xacts/entry_step.h"
 #include "xacts/paste_lists.h"
 
 namespace velkor {

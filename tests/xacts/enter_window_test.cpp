@@ -7,11 +7,12 @@
 #include "support/key_script.h"
 #include "support/screen_at_waits.h"
 #include "support/xact_books.h"
+#include "transactions/entry_batch.h"
 #include "ui/keys.h"
 #include "values/text.h"
 #include "values/today.h"
 #include "xacts/enter_transactions.h"
-#include "xacts/entry_batch.h"
+#include "xacts/entry_memory.h"
 
 namespace velkor {
 namespace {

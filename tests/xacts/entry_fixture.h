@@ -12,13 +12,14 @@
 #include "support/key_script.h"
 #include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
+#include "transactions/entry_batch.h"
 #include "ui/keys.h"
 #include "values/calendar.h"
 #include "values/text.h"
 #include "values/today.h"
-#include "xacts/entry_batch.h"
 #include "xacts/entry_lines.h"
 #include "xacts/entry_machine.h"
+#include "xacts/entry_memory.h"
 
 namespace velkor {
 

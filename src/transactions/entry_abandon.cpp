@@ -1,4 +1,4 @@
-#include "xacts/entry_abandon.h"
+#include "transactions/entry_abandon.h"
 
 #include "register/ledger.h"
 #include "register/posting.h"

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "values/types.h"
-#include "xacts/entry_step.h"
+#include "transactions/entry_step.h"
 
 namespace velkor {
 
@@ -45,13 +44,5 @@ struct EntryBatch {
 
     bool standard_page() const { return std_set != 0; }
 };
-
-// Remembered across batches for the run of the program: the last date typed
-// in the Date step and the last answer to the already-confirmed question.
-struct EntryMemory {
-    DayDate last_date = 0;
-    bool confirmed_answer = false;
-};
-EntryMemory& entry_memory();
 
 }  // namespace velkor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xacts/entry_batch.h"
+#include "transactions/entry_batch.h"
 #include "transactions/line_table.h"
 
 namespace velkor {

@@ -1,4 +1,4 @@
-#include "xacts/entry_rules.h"
+#include "transactions/entry_rules.h"
 
 #include "register/check_numbers.h"
 #include "register/ledger.h"
