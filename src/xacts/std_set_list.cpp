@@ -9,6 +9,8 @@
 
 #include "register/ledger.h"
 #include "register/record_io.h"
+#include "transactions/std_set_records.h"
+#include "transactions/std_set_rules.h"
 #include "ui/alerts.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"
@@ -24,8 +26,6 @@
 #include "values/report.h"
 #include "values/text.h"
 #include "values/today.h"
-#include "xacts/std_set_records.h"
-#include "xacts/std_set_rules.h"
 #include "xacts/std_set_use.h"
 
 namespace velkor {

@@ -17,6 +17,8 @@
 #include "register/register_save.h"
 #include "register/unconfirmed_dates.h"
 #include "transactions/entry_rules.h"
+#include "transactions/std_set_records.h"
+#include "transactions/std_set_rules.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"
 #include "ui/message_box.h"
@@ -30,8 +32,6 @@
 #include "values/today.h"
 #include "xacts/enter_window.h"
 #include "xacts/register_editor.h"
-#include "xacts/std_set_records.h"
-#include "xacts/std_set_rules.h"
 
 namespace velkor {
 

@@ -1,4 +1,4 @@
-#include "xacts/std_set_rules.h"
+#include "transactions/std_set_rules.h"
 
 #include <algorithm>
 #include <array>

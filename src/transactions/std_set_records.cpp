@@ -1,4 +1,4 @@
-#include "xacts/std_set_records.h"
+#include "transactions/std_set_records.h"
 
 #include <cstdlib>
 
@@ -8,9 +8,9 @@
 #include "register/month_index_io.h"
 #include "register/posting.h"
 #include "register/register_save.h"
+#include "transactions/std_set_rules.h"
 #include "values/report.h"
 #include "values/text.h"
-#include "xacts/std_set_rules.h"
 
 namespace velkor {
 
