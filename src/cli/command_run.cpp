@@ -27,7 +27,7 @@ bool load_command_register(PrivateRegister& reg, const std::string& operand, boo
         command_error(reason);
         return false;
     }
-    if (validated) check_register(reg.original());
+    if (validated) check_register();
     PrivateRegister::reports().clear();
     return true;
 }

@@ -246,7 +246,7 @@ int dry_run(const std::vector<Statement>& statements, const CommandWords& words,
     PrivateRegister reg;
     std::string reason;
     if (!reg.open(place, reason)) return command_error(reason);
-    check_register(reg.original());
+    check_register();
     ImportedIdentities identities;
     if (!identities.read(reg.path(), reason)) return command_error(reason);
     std::vector<StatementImport> imports;

@@ -76,26 +76,26 @@ PrivateRegister::~PrivateRegister() {
     set_busy_hooks(old_busy_);
 }
 
-// A file longer than its header implies (a sparse giant, bytes appended)
-// is read only as far as a register with that header can reach.
-bool PrivateRegister::read_original(std::string& reason) {
+// The file's bytes, as far as a register with its header can reach (a
+// sparse giant or bytes appended are not read), with a change that did not
+// end undone, as the program's next opening will undo it; the journal itself
+// stays for that opening.
+bool PrivateRegister::read_copy(std::vector<std::uint8_t>& bytes, std::string& reason) {
     const std::int64_t length = readable_length(source_);
     if (length < 0) {
         reason = "cannot read " + path_;
         return false;
     }
-    original_.resize(static_cast<std::size_t>(length));
-    if (source_.read_at(0, original_) != original_.size()) {
+    bytes.resize(static_cast<std::size_t>(length));
+    if (source_.read_at(0, bytes) != bytes.size()) {
         reason = "cannot read " + path_ + ": " + std::strerror(errno);
         return false;
     }
-    // A change that did not end is undone, as the program's next opening
-    // will undo it; the journal itself stays for that opening.
     RollbackJournal journal;
     const std::string journal_path = journal_path_for(path_);
     switch (read_journal(journal_path, length, journal)) {
         case JournalFound::Complete:
-            play_back(journal, original_);
+            play_back(journal, bytes);
             break;
         case JournalFound::Unreadable:
             reason = "cannot read " + journal_path + ": " + std::strerror(errno);
@@ -149,12 +149,10 @@ bool PrivateRegister::adopt(File& file, const std::string& location, JournalUse 
 bool PrivateRegister::open(const std::string& place, std::string& reason) {
     std::string location;
     find_path(place, location);
-    if (!open_source(File::Mode::ReadOnly, reason) || !read_original(reason)) return false;
+    std::vector<std::uint8_t> bytes;
+    if (!open_source(File::Mode::ReadOnly, reason) || !read_copy(bytes, reason)) return false;
     File copy;
-    if (!copy.create_in_memory(kRegisterName) || copy.write_at(0, original_) != original_.size()) {
-        reason = std::string("cannot copy the register: ") + std::strerror(errno);
-        return false;
-    }
+    copy.create_in_memory(std::move(bytes));
     // The copy stands where the register does: nothing is written by name.
     return adopt(copy, location, JournalUse::Ignored, reason);
 }
@@ -162,7 +160,7 @@ bool PrivateRegister::open(const std::string& place, std::string& reason) {
 bool PrivateRegister::open_in_place(const std::string& place, std::string& reason) {
     std::string location;
     find_path(place, location);
-    if (!open_source(File::Mode::ReadWrite, reason) || !read_original(reason)) return false;
+    if (!open_source(File::Mode::ReadWrite, reason)) return false;
     return adopt(source_, location, JournalUse::Kept, reason);
 }
 

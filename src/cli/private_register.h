@@ -11,10 +11,12 @@
 namespace velkor {
 
 // A register opened for a command of the command line: VELKOR.REG is opened
-// read-only under a shared lock, copied whole into a file in memory, and the
-// copy is loaded into the ledger as the register file, so that reading,
-// repairing and validating it never write a byte of the user's file. Every report and question of
-// the register core meanwhile is collected, not shown; questions take their default answers.
+// read-only under a shared lock and read whole, once, into a file in memory,
+// which is loaded into the ledger as the register file, so that reading,
+// repairing and validating it never write a byte of the user's file; the
+// copy keeps the bytes it started with for telling what changed. Every
+// report and question of the register core meanwhile is collected, not
+// shown; questions take their default answers.
 class PrivateRegister {
   public:
     PrivateRegister();
@@ -30,22 +32,19 @@ class PrivateRegister {
     // for a command that changes it.
     bool open_in_place(const std::string& place, std::string& reason);
 
-    // The file's bytes as they were opened, a change that did not end undone.
-    const std::vector<std::uint8_t>& original() const { return original_; }
     const std::string& path() const { return path_; }
 
     // The texts reported since opening began, one per report, in order.
     static std::vector<std::string>& reports();
 
   private:
-    bool read_original(std::string& reason);
+    bool read_copy(std::vector<std::uint8_t>& bytes, std::string& reason);
     void find_path(const std::string& place, std::string& location);
     bool open_source(File::Mode mode, std::string& reason);
     bool adopt(File& file, const std::string& location, JournalUse journal, std::string& reason);
 
     File source_;  // holds the shared lock while the command runs
     std::string path_;
-    std::vector<std::uint8_t> original_;
     ReportSink old_sink_ = nullptr;
     QuestionHook old_question_ = nullptr;
     BusyHooks old_busy_;

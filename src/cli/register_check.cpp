@@ -1,7 +1,6 @@
 #include "cli/register_check.h"
 
 #include <algorithm>
-#include <memory>
 #include <span>
 #include <type_traits>
 
@@ -52,22 +51,26 @@ bool same(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
-// The copy as validation left it, read whole into bytes that are not set
-// before the read overwrites them.
-struct FileImage {
-    std::unique_ptr<std::uint8_t[]> bytes;
-    std::size_t size = 0;
-    FileView view() const { return {bytes.get(), size}; }
-};
+// A region of the copy as the file held it before it was loaded and as
+// validation left it.
+class CopyRegions {
+  public:
+    explicit CopyRegions(const MemoryFile& copy) : copy_(copy) {}
+    // A view that lasts until the next call.
+    FileView before(std::int64_t offset, std::int64_t size) {
+        return copy_.original(offset, size, scratch_);
+    }
+    FileView after(std::int64_t offset, std::int64_t size) const {
+        return region(copy_.bytes(), offset, size);
+    }
+    bool unchanged(std::int64_t offset, std::int64_t size) {
+        return same(before(offset, size), after(offset, size));
+    }
 
-FileImage current_file() {
-    flush_register_file();
-    const std::size_t length =
-        static_cast<std::size_t>(std::max<std::int64_t>(register_file().length(), 0));
-    FileImage image{std::make_unique_for_overwrite<std::uint8_t[]>(length), 0};
-    image.size = register_file().read_at(0, {image.bytes.get(), length});
-    return image;
-}
+  private:
+    const MemoryFile& copy_;
+    std::vector<std::uint8_t> scratch_;
+};
 
 template <typename Record>
 FileBytes encoded(const Record& record, int size) {
@@ -162,27 +165,26 @@ void name_record_change(int record, std::span<const std::uint8_t> old_bytes,
 
 std::string name_of(const std::string& cp437) { return trim(utf8_text(cp437)); }
 
-void name_repairs(FileView before, FileView after, CheckFindings& findings) {
+void name_repairs(CopyRegions& copy, CheckFindings& findings) {
     std::vector<std::string>& repairs = findings.repairs;
     const Ledger& l = ledger();
     const RegisterLimits& limits = l.header.limits;
-    if (!same(region(before, 0, kHeaderReadSize), region(after, 0, kHeaderReadSize))) {
-        const RegisterHeader old_header = decode_header(region(before, 0, kHeaderReadSize));
+    if (!copy.unchanged(0, kHeaderReadSize)) {
+        const RegisterHeader old_header = decode_header(copy.before(0, kHeaderReadSize));
         repairs.push_back("Header rewritten: record count " +
                           std::to_string(old_header.record_count) + " is now " +
                           std::to_string(l.header.record_count) + ".");
     }
     for (int k = 1; k <= limits.account_slots; ++k) {
         const std::int64_t at = account_offset(k);
-        name_account_change(region(before, at, kAccountSize), region(after, at, kAccountSize),
+        name_account_change(copy.before(at, kAccountSize), copy.after(at, kAccountSize),
                             "Account " + name_of(l.accounts[k].name), findings);
     }
     for (Side side : {Side::Income, Side::Expense}) {
         const int slots = side == Side::Income ? limits.income_slots : limits.expense_slots;
         for (int k = 1; k <= slots; ++k) {
             const std::int64_t at = side == Side::Income ? income_offset(k) : expense_offset(k);
-            name_category_change(region(before, at, kCategorySize),
-                                 region(after, at, kCategorySize),
+            name_category_change(copy.before(at, kCategorySize), copy.after(at, kCategorySize),
                                  std::string(side == Side::Income ? "Income" : "Expense") +
                                      " category " + name_of(categories(side)[k].name),
                                  findings);
@@ -191,20 +193,18 @@ void name_repairs(FileView before, FileView after, CheckFindings& findings) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const std::int64_t at = month_index_offset(slot);
         const std::int64_t size = 4 * month_index_capacity(slot) + 2;
-        if (!same(region(before, at, size), region(after, at, size)))
+        if (!copy.unchanged(at, size))
             repairs.push_back(std::string(kMonthLongNames[slot]) +
                               ": transaction index corrected.");
     }
     for (int record = 1; record <= l.header.record_count; ++record) {
         const std::int64_t at = record_offset(record);
-        const auto old_record = region(before, at, kRecordSize);
-        const auto new_record = region(after, at, kRecordSize);
+        const FileView old_record = copy.before(at, kRecordSize);
+        const FileView new_record = copy.after(at, kRecordSize);
         if (!same(old_record, new_record))
             name_record_change(record, old_record, new_record, findings);
     }
-    const std::int64_t payees = kMonthIndexesOffset - kPayeeHeaderOffset;
-    if (!same(region(before, kPayeeHeaderOffset, payees),
-              region(after, kPayeeHeaderOffset, payees)))
+    if (!copy.unchanged(kPayeeHeaderOffset, kMonthIndexesOffset - kPayeeHeaderOffset))
         findings.notes.push_back("Frequent payees: use counts recounted.");
 }
 
@@ -228,14 +228,17 @@ std::string table_row(const std::string& label, int transactions, int comments) 
 
 }  // namespace
 
-CheckFindings check_register(const FileBytes& original) {
+CheckFindings check_register() {
     CheckFindings findings;
     CountingProgress progress(findings);
     RegisterProgress* old = set_register_progress(&progress);
     rebuild_register(false);
     set_register_progress(old);
     findings.reports = PrivateRegister::reports();
-    name_repairs(original, current_file().view(), findings);
+    if (const MemoryFile* copy = register_file().memory()) {
+        CopyRegions regions(*copy);
+        name_repairs(regions, findings);
+    }
     return findings;
 }
 

@@ -25,12 +25,12 @@ struct CheckFindings {
     bool sound() const { return reports.empty() && repairs.empty(); }
 };
 
-// Validates the loaded register (a private copy: it is rewritten) and names
-// every region that validation changed against `original`, the bytes the
-// file held before it was loaded. An account without unconfirmed
-// transactions gets today as its unconfirmed dates on every validation: that
-// alone is no repair; nor are recounted payee uses and recent lists.
-CheckFindings check_register(const std::vector<std::uint8_t>& original);
+// Validates the loaded register, the command line's private copy in memory,
+// and names every region that validation changed against the bytes the file
+// held before it was loaded. An account without unconfirmed transactions
+// gets today as its unconfirmed dates on every validation: that alone is no
+// repair; nor are recounted payee uses and recent lists.
+CheckFindings check_register();
 
 // The findings as the plain lines `velkor check` prints.
 std::string check_report(const CheckFindings& findings);

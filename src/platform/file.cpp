@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,12 +16,17 @@ namespace velkor {
 
 File::~File() { close(); }
 
-File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+File::File(File&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      memory_(std::move(other.memory_)),
+      unsynced_(std::exchange(other.unsynced_, false)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         close();
         fd_ = std::exchange(other.fd_, -1);
+        memory_ = std::move(other.memory_);
+        unsynced_ = std::exchange(other.unsynced_, false);
     }
     return *this;
 }
@@ -38,6 +42,7 @@ bool File::open(const std::string& path, Mode mode) {
 }
 
 bool File::is_regular() const {
+    if (memory_) return true;
     struct stat st {};
     return fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
 }
@@ -45,19 +50,20 @@ bool File::is_regular() const {
 bool File::create(const std::string& path) {
     close();
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    unsynced_ = true;
     return fd_ >= 0;
 }
 
 bool File::create_new(const std::string& path) {
     close();
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    unsynced_ = true;
     return fd_ >= 0;
 }
 
-bool File::create_in_memory(const std::string& name) {
+void File::create_in_memory(std::vector<std::uint8_t> bytes) {
     close();
-    fd_ = ::memfd_create(name.c_str(), MFD_CLOEXEC);
-    return fd_ >= 0;
+    memory_ = std::make_unique<MemoryFile>(std::move(bytes));
 }
 
 bool File::open_no_follow(const std::string& path) {
@@ -67,6 +73,7 @@ bool File::open_no_follow(const std::string& path) {
 }
 
 std::size_t File::read_at(std::int64_t offset, std::span<std::uint8_t> out) const {
+    if (memory_) return memory_->read_at(offset, out);
     std::size_t done = 0;
     while (fd_ >= 0 && done < out.size()) {
         ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, offset + done);
@@ -78,11 +85,13 @@ std::size_t File::read_at(std::int64_t offset, std::span<std::uint8_t> out) cons
 }
 
 std::size_t File::write_at(std::int64_t offset, std::span<const std::uint8_t> data) const {
-    if (fd_ < 0) return 0;
+    if (!is_open()) return 0;
     const FileWritePlan plan = plan_file_write(data.size());
     if (plan.fails) return 0;
+    unsynced_ = true;
     std::size_t done = 0;
-    while (done < plan.length) {
+    if (memory_) done = memory_->write_at(offset, data.first(plan.length));
+    while (fd_ >= 0 && done < plan.length) {
         ssize_t n = ::pwrite(fd_, data.data() + done, plan.length - done, offset + done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
@@ -93,22 +102,36 @@ std::size_t File::write_at(std::int64_t offset, std::span<const std::uint8_t> da
 }
 
 std::int64_t File::seek(std::int64_t offset) const {
+    if (memory_) return offset >= 0 ? offset : -1;
     return fd_ < 0 ? -1 : ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET);
 }
 
 std::int64_t File::length() const {
+    if (memory_) return memory_->length();
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
     return st.st_size;
 }
 
 bool File::set_length(std::int64_t length) const {
-    return fd_ >= 0 && !file_change_fails() && ::ftruncate(fd_, length) == 0;
+    if (!is_open() || file_change_fails()) return false;
+    unsynced_ = true;
+    if (!memory_) return ::ftruncate(fd_, length) == 0;
+    if (length < 0) return false;
+    memory_->set_length(length);
+    return true;
 }
 
-bool File::sync() const { return fd_ >= 0 && !file_change_fails() && ::fsync(fd_) == 0; }
+bool File::sync() const {
+    if (!is_open() || file_change_fails()) return false;
+    if (fd_ >= 0 && ::fsync(fd_) != 0) return false;
+    unsynced_ = false;
+    return true;
+}
 
 bool File::close() {
+    memory_.reset();
+    unsynced_ = false;
     if (fd_ < 0) return true;
     int result = ::close(std::exchange(fd_, -1));
     return result == 0;

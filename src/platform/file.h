@@ -2,8 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "platform/memory_file.h"
 
 namespace velkor {
 
@@ -32,16 +36,18 @@ class File {
     // Creates a file that must not exist yet, readable and writable by its
     // owner only; a symbolic link in its place counts as existing.
     bool create_new(const std::string& path);
-    // Creates a file that lives in memory only, under no name on any disk,
-    // for a private working copy; it is gone with its last close.
-    bool create_in_memory(const std::string& name);
+    // Makes a file that lives in memory only, under no name on any disk, for
+    // a private working copy, holding `bytes`; it is gone when closed.
+    void create_in_memory(std::vector<std::uint8_t> bytes);
     // Opens an existing file for reading only, failing on a symbolic link and
     // never waiting (a FIFO opens at once).
     bool open_no_follow(const std::string& path);
-    bool is_open() const { return fd_ >= 0; }
+    bool is_open() const { return fd_ >= 0 || memory_; }
+    // The bytes of a file made in memory; null for a file on a disk.
+    const MemoryFile* memory() const { return memory_.get(); }
     // False for a directory, a FIFO, a device: nothing a data file can be.
     bool is_regular() const;
-    int descriptor() const { return fd_; }
+    int descriptor() const { return fd_; }  // -1 for a file in memory
 
     // Positions the file at the offset; answers the position reached, -1
     // when positioning failed.
@@ -53,10 +59,15 @@ class File {
     std::int64_t length() const;  // -1 when it cannot be told
     bool set_length(std::int64_t length) const;
     bool sync() const;
+    // True when something was written or the length set through this handle
+    // since it was opened or last flushed (always for a file it created).
+    bool unsynced() const { return unsynced_; }
     bool close();  // false when closing reported an error; the handle is gone either way
 
   private:
     int fd_ = -1;
+    std::unique_ptr<MemoryFile> memory_;
+    mutable bool unsynced_ = false;
 };
 
 // A write past the process's file-size limit then fails like any other

@@ -146,7 +146,8 @@ bool read_at(std::int32_t offset, std::span<std::uint8_t> buffer) {
     if (!position_at(offset)) {
         report_internal_error(format_report("LSEEK on read failed. Sought=%lld  found=%lld", offset,
                                             the_state.last_position));
-    } else if (file_blocks.users > 0 && read_from_blocks(offset, buffer)) {
+    } else if (file_blocks.users > 0 && !the_register_file.memory() &&
+               read_from_blocks(offset, buffer)) {
         whole = true;
     } else {
         // Records added by the change under way lie past the file's end.
@@ -183,7 +184,8 @@ bool write_through(std::int32_t offset, std::span<const std::uint8_t> buffer) {
 }
 
 bool flush_register_file() {
-    if (the_register_file.sync()) return true;
+    // Nothing written since the last flush: there is nothing to send.
+    if (!the_register_file.unsynced() || the_register_file.sync()) return true;
     report_internal_error("Flushing VELKOR.REG to the disk failed.");
     count_write_failure();
     return false;

@@ -43,8 +43,9 @@ bool write_through(std::int32_t offset, std::span<const std::uint8_t> buffer);
 PendingWrites& held_register_writes();
 // Counts a failed write or flush that was reported elsewhere.
 void count_write_failure();
-// Flushes what was written to the disk; a failure is reported and counted as
-// a write failure.
+// Flushes what was written to the disk, when anything was since the file was
+// opened or last flushed; a failure is reported and counted as a write
+// failure.
 bool flush_register_file();
 // Closes the register file; the handle is gone either way, and so are
 // writes still held back, and the journal is off. A failure counts as a
@@ -59,7 +60,7 @@ void forget_failed_reads();
 // While one lives, reads of the register file are served from blocks of it
 // read whole when first reached, for the passes that read every table entry
 // or every transaction; writes keep the blocks current. Closing the file or
-// setting its length drops them.
+// setting its length drops them. A file in memory is read as it is.
 class BlockReads {
   public:
     BlockReads();

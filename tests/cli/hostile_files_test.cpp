@@ -13,6 +13,7 @@
 #include "cli/private_register.h"
 #include "register/header_io.h"
 #include "register/layout.h"
+#include "register/register_io.h"
 #include "support/register_fixture.h"
 #include "values/calendar.h"
 #include "values/text.h"
@@ -143,7 +144,7 @@ TEST_F(HostileRegister, AGiantSparseRegisterIsReadOnlyAsFarAsItsHeaderReaches) {
         PrivateRegister reg;
         std::string reason;
         ASSERT_TRUE(reg.open(dir(), reason)) << reason;
-        EXPECT_EQ(static_cast<std::int64_t>(reg.original().size()), length + kRecordSize);
+        EXPECT_EQ(register_file().length(), length + kRecordSize);
     }
     const CommandRun run = run_velkor("check .", dir());
     EXPECT_EQ(run.status, 0) << run.out << run.err;

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "platform/file_faults.h"
 #include "register/ledger.h"
 #include "support/files_fixture.h"
 
@@ -70,6 +71,25 @@ TEST_F(RegisterIoTest, GoodTransfersAreExact) {
     EXPECT_TRUE(flush_register_file());
     EXPECT_TRUE(reports().empty());
     EXPECT_EQ(text_file("VELKOR.REG"), "012abcd789");
+}
+
+// A flush reaches the disk only when something was written since the file
+// was opened or last flushed: here every flush that reaches it fails.
+TEST_F(RegisterIoTest, OnlyAFileWrittenSinceItsLastFlushIsFlushed) {
+    write_text_file("VELKOR.REG", "0123456789");
+    open_file("VELKOR.REG");
+    arm_file_fault(1, FaultAction::FailOnwards);
+    EXPECT_TRUE(flush_register_file());
+    disarm_file_faults();
+    EXPECT_TRUE(write_at(3, bytes_));
+    arm_file_fault(1, FaultAction::FailOnwards);
+    EXPECT_FALSE(flush_register_file());  // failed: still to be flushed
+    disarm_file_faults();
+    EXPECT_TRUE(flush_register_file());
+    arm_file_fault(1, FaultAction::FailOnwards);
+    EXPECT_TRUE(flush_register_file());
+    disarm_file_faults();
+    EXPECT_EQ(register_file_state().write_failures, 1);
 }
 
 TEST_F(RegisterIoTest, FailedReadLeavesNothingToWriteBack) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <vector>
+
+namespace velkor {
+
+// The bytes of a file that lives in memory only, for a private working
+// copy. It also keeps what it first held in every range that was changed
+// since it was made, so that the bytes it started with can be told without a
+// second copy of the whole file.
+class MemoryFile {
+  public:
+    explicit MemoryFile(std::vector<std::uint8_t> bytes);
+
+    // As a file does: a read stops at the end, a write past the end or a
+    // longer length fills the gap with zeros; nothing is transferred at a
+    // negative offset.
+    std::size_t read_at(std::int64_t offset, std::span<std::uint8_t> out) const;
+    std::size_t write_at(std::int64_t offset, std::span<const std::uint8_t> data);
+    void set_length(std::int64_t length);
+    std::int64_t length() const { return static_cast<std::int64_t>(bytes_.size()); }
+
+    // The bytes as they are now.
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
+    // The bytes from `offset` (up to `size` of them, fewer where the file
+    // ended) as they were when the file was made: a view of the bytes now
+    // when nothing there changed, else copied into `scratch`.
+    std::span<const std::uint8_t> original(std::int64_t offset, std::int64_t size,
+                                           std::vector<std::uint8_t>& scratch) const;
+
+  private:
+    // Keeps the bytes from `first` to `last` that no earlier change replaced.
+    void keep_original(std::int64_t first, std::int64_t last);
+
+    std::vector<std::uint8_t> bytes_;
+    std::int64_t original_length_;
+    // The first bytes of each changed range, by offset; the ranges never
+    // overlap and lie within the original length.
+    std::map<std::int64_t, std::vector<std::uint8_t>> replaced_;
+};
+
+}  // namespace velkor
