@@ -2,12 +2,13 @@
 
 #include "register/atomic_change.h"
 #include "register/check_numbers.h"
+#include "transactions/reconcile_account.h"
 #include "ui/centred_text.h"
 #include "ui/colours.h"
 #include "ui/prompts.h"
 #include "ui/screen.h"
+#include "values/text.h"
 #include "xacts/enter_transactions.h"
-#include "xacts/reconcile_account.h"
 #include "xacts/reconcile_screens.h"
 #include "xacts/reconcile_setup.h"
 #include "xacts/register_editor.h"
@@ -19,6 +20,13 @@ namespace {
 // Missing transactions are entered in batches that carry 20 lines on.
 constexpr std::size_t kCarriedLines = 20;
 constexpr int kOkRow = 24;
+constexpr int kSearchStatusRow = 24;
+
+// The month the work list's search has reached, on the status row.
+void show_month_searched(std::string_view month) {
+    const std::string text = month.empty() ? "" : "Searching " + std::string(month);
+    put_str(kSearchStatusRow, 1, role_attr(role::Normal), fit(text, 80));
+}
 
 std::string confirmation() { return reconcile_state().confirmation; }
 void count_confirmed(const XactLine& line, int sign) {
@@ -76,12 +84,17 @@ ReconcileEnd balance(ReconcileState& state) {
 
 }  // namespace
 
+ReconcileState& reconcile_state() {
+    static ReconcileState state;
+    return state;
+}
+
 void confirm_with_statement() {
     ReconcileState& state = reconcile_state();
     state = ReconcileState{};
     if (!reconcile_setup(state)) return;
     save_check_numbers();
-    if (!collect_work_list(state)) {
+    if (!collect_work_list(state, show_month_searched)) {
         restore_check_numbers();
         return;
     }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "transactions/reconcile_state.h"
+
 namespace velkor {
+
+// The one reconciliation of the run, cleared at the start of each.
+ReconcileState& reconcile_state();
 
 // "Confirm With Statement": reconciles one account against a bank statement.
 // The set-up form takes the statement; the account's unconfirmed transactions

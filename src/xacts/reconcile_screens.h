@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xacts/reconcile_state.h"
+#include "transactions/reconcile_state.h"
 
 namespace velkor {
 

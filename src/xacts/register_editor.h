@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "transactions/line_table.h"
 #include "ui/scroll_box.h"
 #include "xacts/editor_columns.h"
-#include "transactions/line_table.h"
 
 namespace velkor {
 

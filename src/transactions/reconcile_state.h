@@ -31,9 +31,6 @@ struct ReconcileState {
     std::vector<std::int16_t> work_list;
 };
 
-// The one reconciliation of the run, cleared at the start of each.
-ReconcileState& reconcile_state();
-
 // Beginning balance plus confirmed deposits less confirmed debits.
 MoneySum calculated_balance(const ReconcileState& state);
 

@@ -1,4 +1,4 @@
-#include "xacts/reconcile_state.h"
+#include "transactions/reconcile_state.h"
 
 #include <cctype>
 
@@ -9,11 +9,6 @@
 #include "values/text.h"
 
 namespace velkor {
-
-ReconcileState& reconcile_state() {
-    static ReconcileState state;
-    return state;
-}
 
 MoneySum calculated_balance(const ReconcileState& state) {
     return state.beginning_balance + state.confirmed_deposits - state.confirmed_debits;

@@ -1,4 +1,4 @@
-#include "xacts/reconcile_account.h"
+#include "transactions/reconcile_account.h"
 
 #include <algorithm>
 
@@ -9,8 +9,6 @@
 #include "register/posting.h"
 #include "register/record_io.h"
 #include "register/register_save.h"
-#include "ui/colours.h"
-#include "ui/screen.h"
 #include "values/month_names.h"
 #include "values/month_slots.h"
 #include "values/report.h"
@@ -20,8 +18,6 @@ namespace velkor {
 
 namespace {
 
-constexpr int kSearchStatusRow = 24;
-
 bool is_unconfirmed(const Xact& xact) { return trim(xact.confirmation).empty(); }
 
 bool belongs_unconfirmed(const Xact& xact, int account) {
@@ -29,15 +25,14 @@ bool belongs_unconfirmed(const Xact& xact, int account) {
 }
 
 // Calls `visit` with each transaction filed in slots 0 to 13, the months in
-// fiscal order; stops when it answers false.
+// fiscal order, telling `searched` of each month first; stops when `visit`
+// answers false.
 template <typename Visit>
-void each_filed_xact(Visit visit, bool show_months) {
+void each_filed_xact(Visit visit, const MonthSearched& searched) {
     MonthIndex index;
     for (int position = kSlotPrevious; position <= kSlotFuture; ++position) {
         const int slot = fiscal_to_slot(position);
-        if (show_months)
-            put_str(kSearchStatusRow, 1, role_attr(role::Normal),
-                    fit("Searching " + std::string(kMonthLongNames[slot]), 80));
+        if (searched) searched(kMonthLongNames[slot]);
         if (read_month_index(slot, index) < 0) continue;
         for (int k = 0; k < index.count; ++k) {
             Xact xact;
@@ -50,7 +45,7 @@ void each_filed_xact(Visit visit, bool show_months) {
 
 }  // namespace
 
-bool collect_work_list(ReconcileState& state) {
+bool collect_work_list(ReconcileState& state, const MonthSearched& searched) {
     state.work_list.clear();
     busy_start("Setting up transaction search.");
     each_filed_xact(
@@ -64,8 +59,8 @@ bool collect_work_list(ReconcileState& state) {
             state.work_list.push_back(static_cast<std::int16_t>(record));
             return true;
         },
-        true);
-    put_str(kSearchStatusRow, 1, role_attr(role::Normal), spaces(80));
+        searched);
+    if (searched) searched("");
     busy_done();
     if (state.sort_key != SortNone && state.sort_key != SortByDate)
         sort_lines(state.work_list, state.sort_key);
@@ -107,7 +102,7 @@ void rebuild_unconfirmed(int account, DayDate none_date) {
             post_unconfirmed(+1, line);
             return true;
         },
-        false);
+        {});
     a.changed = true;
 }
 

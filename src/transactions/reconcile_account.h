@@ -1,16 +1,23 @@
 #pragma once
 
-#include "xacts/reconcile_state.h"
+#include <functional>
+#include <string_view>
+
+#include "transactions/reconcile_state.h"
 
 namespace velkor {
 
 // The register's side of a reconciliation: the transactions to work on, and
 // the account brought up to date at the end.
 
+// Told the long name of each month as the search reaches it, and "" when
+// the search is over.
+using MonthSearched = std::function<void(std::string_view month)>;
+
 // Every unconfirmed transaction of the state's account, month by month in
 // fiscal order, at most kWorkListLimit, sorted by the state's key. False,
 // after the warning, when there is none.
-bool collect_work_list(ReconcileState& state);
+bool collect_work_list(ReconcileState& state, const MonthSearched& searched = {});
 
 // Appends the given transactions that belong to the account and are
 // unconfirmed and not yet in the work list; warns and stops at the limit.
