@@ -9,7 +9,6 @@
 #include "values/money.h"
 #include "values/report.h"
 #include "values/text.h"
-#include "xacts/linked_lines.h"
 #include "xacts/register_editor.h"
 
 namespace velkor {
@@ -29,29 +28,29 @@ bool set_account(RegisterEditor& editor, LineSlot& slot, std::string_view text) 
     const int account = position > 0 ? account_at(position) : 0;
     if (account == 0) return false;
     XactLine& line = slot.line;
-    unpost_editor_line(editor, line);
+    unpost_editor_line(edited_lines(editor), line);
     const bool was_auto = auto_confirmed(line.account);
     const bool is_auto = auto_confirmed(account);
     if (was_auto && !is_auto) line.confirmation = spaces(6);
     if (!was_auto && is_auto) line.confirmation = ".auto.";
     line.account = static_cast<std::int16_t>(account);
-    post_editor_line(editor, line);
+    post_editor_line(edited_lines(editor), line);
     return true;
 }
 
 bool set_date(RegisterEditor& editor, LineSlot& slot, std::string_view text) {
     const DateParse parsed = date_parse(trim(text));
     if (!parsed.ok) return false;
-    unpost_editor_line(editor, slot.line);
+    unpost_editor_line(edited_lines(editor), slot.line);
     move_line_date(slot, parsed.date);
-    post_editor_line(editor, slot.line);
+    post_editor_line(edited_lines(editor), slot.line);
     return true;
 }
 
 bool set_confirmation(RegisterEditor& editor, LineSlot& slot, std::string_view text) {
-    unpost_editor_line(editor, slot.line);
+    unpost_editor_line(edited_lines(editor), slot.line);
     slot.line.confirmation = fit(text, 6);
-    post_editor_line(editor, slot.line);
+    post_editor_line(edited_lines(editor), slot.line);
     if (editor.mode == EditorMode::Confirm && editor.request.confirm.draw_statement)
         editor.request.confirm.draw_statement();
     return true;
@@ -75,9 +74,9 @@ bool set_category(RegisterEditor& editor, LineSlot& slot, std::string_view text)
         report_error("Cash expense on cash account is not permitted.");
         return false;
     }
-    unpost_editor_line(editor, line);
+    unpost_editor_line(edited_lines(editor), line);
     line.category = static_cast<std::int16_t>(category);
-    post_editor_line(editor, line);
+    post_editor_line(edited_lines(editor), line);
     return true;
 }
 
@@ -86,9 +85,9 @@ bool set_amount(RegisterEditor& editor, LineSlot& slot, std::string_view text) {
     const Money amount = money_parse(text, ok);
     if (!ok) return false;
     if (amount < 0) report_warning("Negative amounts are only needed for credits and refunds.");
-    unpost_editor_line(editor, slot.line);
+    unpost_editor_line(edited_lines(editor), slot.line);
     slot.line.amount = amount;
-    post_editor_line(editor, slot.line);
+    post_editor_line(edited_lines(editor), slot.line);
     if (editor.mode == EditorMode::Confirm && editor.request.confirm.draw_statement)
         editor.request.confirm.draw_statement();
     return true;
@@ -147,7 +146,7 @@ bool apply_cell(RegisterEditor& editor, int line, int column, std::string_view t
     editor_draw_line(editor, line);
     const bool linked =
         column != kMemoColumn && !(column == kConfirmColumn && editor.mode == EditorMode::Confirm);
-    if (linked) keep_linked_lines(editor, line, column, old_amount);
+    if (linked) keep_linked_lines(edited_lines(editor), line, column, old_amount);
     return true;
 }
 
@@ -157,7 +156,7 @@ bool delete_editor_line(RegisterEditor& editor, int line) {
         beep();
         return false;
     }
-    unpost_editor_line(editor, slot.line);
+    unpost_editor_line(edited_lines(editor), slot.line);
     if ((slot.flags & kLineMonthMoved) && slot.line.has_record()) {
         Xact stored;
         if (read_xact(slot.line.number, stored)) slot.line.date = stored.date;
@@ -167,7 +166,7 @@ bool delete_editor_line(RegisterEditor& editor, int line) {
     slot.flags |= kLineChanged;
     editor.changed = true;
     editor_draw_line(editor, line);
-    keep_split_after_deletion(editor, line);
+    keep_split_after_deletion(edited_lines(editor), line);
     return true;
 }
 
@@ -178,11 +177,11 @@ bool undelete_editor_line(RegisterEditor& editor, int line) {
         return false;
     }
     unmark_line_deleted(editor.table, line);
-    post_editor_line(editor, slot.line);
+    post_editor_line(edited_lines(editor), slot.line);
     slot.flags |= kLineChanged;
     editor.changed = true;
     editor_draw_line(editor, line);
-    keep_split_after_deletion(editor, line);
+    keep_split_after_deletion(edited_lines(editor), line);
     return true;
 }
 

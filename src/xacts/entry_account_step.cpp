@@ -3,11 +3,11 @@
 #include "register/ledger.h"
 #include "register/name_lookup.h"
 #include "setup/name_resolution.h"
+#include "transactions/editor_columns.h"
 #include "transactions/entry_rules.h"
 #include "ui/alerts.h"
 #include "values/report.h"
 #include "values/text.h"
-#include "xacts/editor_columns.h"
 #include "xacts/entry_machine.h"
 #include "xacts/paste_lists.h"
 

@@ -16,7 +16,6 @@
 #include "values/report.h"
 #include "values/text.h"
 #include "xacts/cell_editor.h"
-#include "xacts/linked_lines.h"
 #include "xacts/paste_lists.h"
 
 namespace velkor {
@@ -211,7 +210,7 @@ namespace {
 // holds, so the totals shown follow them, and the lines are drawn again.
 void refresh_totals(RegisterEditor& editor, const std::vector<RefusedLine>& refused) {
     for (const RefusedLine& line : refused) {
-        recount_refused_line(editor, line);
+        recount_refused_line(edited_lines(editor), line);
         refresh_paste_account(line.posted.account);
         if (line.now->account != line.posted.account) refresh_paste_account(line.now->account);
     }
@@ -278,6 +277,15 @@ void editor_draw_line(RegisterEditor& editor, int line) {
     ScrollBox& box = editor.box;
     if (line < box.first || line >= box.first + box.visible || line > box.lines) return;
     scroll_draw_line(box, line);
+}
+
+EditedLines edited_lines(RegisterEditor& editor) {
+    return EditedLines{.table = editor.table,
+                       .mode = editor.mode,
+                       .confirm_account = editor.request.confirm.account,
+                       .count_confirmed = editor.request.confirm.count_confirmed,
+                       .redraw = [&editor](int line) { editor_draw_line(editor, line); },
+                       .alert = beep};
 }
 
 bool editor_may_leave(RegisterEditor& editor) {

@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "transactions/editor_columns.h"
 #include "transactions/line_table.h"
+#include "transactions/linked_lines.h"
 #include "ui/scroll_box.h"
-#include "xacts/editor_columns.h"
 
 namespace velkor {
 
@@ -81,6 +82,10 @@ void editor_close(RegisterEditor& editor);
 void editor_draw_line(RegisterEditor& editor, int line);
 void editor_set_title(RegisterEditor& editor);
 PrintState editor_print_state(const RegisterEditor& editor, int line);
+
+// The editor's lines for the rules that keep linked lines in step; a line
+// they change is drawn again in the editor's window.
+EditedLines edited_lines(RegisterEditor& editor);
 
 // Applies a value to a cell as if typed there: resolves, parses and posts
 // it, and keeps the linked lines (a transfer's partner, a split's header and

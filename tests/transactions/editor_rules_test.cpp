@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/xact_books.h"
+#include "transactions/editor_columns.h"
 #include "values/text.h"
-#include "xacts/editor_columns.h"
 
 namespace velkor {
 namespace {

@@ -1,4 +1,4 @@
-#include "xacts/editor_columns.h"
+#include "transactions/editor_columns.h"
 
 #include <array>
 
