@@ -58,6 +58,8 @@ void set_up() {
     set_today_source([] { return CivilDate{2026, 3, 15}; });
     set_pause_hook([](int) {});
     set_report_sink(count_report);
+    // Busy notices would only fill standard error run after run.
+    set_busy_hooks(BusyHooks{[](std::string_view, bool) {}, [] {}});
     display.set_exhausted_hook(escape);
     screen_start(&display);
 }

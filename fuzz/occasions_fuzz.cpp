@@ -4,6 +4,7 @@
 // then read without a complaint.
 #include "fuzz_support.h"
 #include "lists/occasions_file.h"
+#include "lists/occasions_open.h"
 #include "lists/occasions_print.h"
 #include "lists/occasions_screen.h"
 

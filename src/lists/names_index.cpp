@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "lists/names_file.h"
-#include "ui/busy.h"
 #include "values/report.h"
 #include "values/text.h"
 
@@ -132,12 +131,12 @@ int insert_name_entry(const NameEntry& entry) {
         report_error("New name NOT recorded due to limit on number of names.");
         return 0;
     }
-    busy_open("Writing new name to disk.", false);
+    busy_start("Writing new name to disk.");
     int record = names.count + kFirstEntryRecord;
     int place = sorted_place(entry.name);
     bool written = names_write(record, encode_name_entry(entry));
     if (written) open_gap(place, record, name_key(entry.name));
-    busy_close();
+    busy_done();
     if (!written) return 0;
     if (names.count == kMaxNames)
         report_warning("You have entered the maximum number of names: " +
@@ -148,7 +147,7 @@ int insert_name_entry(const NameEntry& entry) {
 int update_name_entry(int position, const NameEntry& entry) {
     NamesFile& names = names_file();
     if (position < 1 || position > names.count) return 0;
-    busy_open("Updating disk.", false);
+    busy_start("Updating disk.");
     std::string old_name = read_name_entry(position).name;
     int record = names.order[position];
     bool written = names_write(record, encode_name_entry(entry));
@@ -157,7 +156,7 @@ int update_name_entry(int position, const NameEntry& entry) {
         position = sorted_place(entry.name);
         open_gap(position, record, name_key(entry.name));
     }
-    busy_close();
+    busy_done();
     return written ? position : 0;
 }
 

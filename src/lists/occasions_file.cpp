@@ -228,4 +228,11 @@ bool delete_event(int position) {
     return true;
 }
 
+void close_occasions() {
+    OccasionsFile& file_state = occasions();
+    if (file_state.changed && file_state.list.writable) write_event_tables();
+    file_state.changed = false;
+    list_close(file_state.list);
+}
+
 }  // namespace velkor

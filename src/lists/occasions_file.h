@@ -76,9 +76,6 @@ int change_event_code(int position, int code);
 // when that text could not be moved.
 bool delete_event(int position);
 
-// Opens VELKOR.OCC in the list files location, offering to look elsewhere or
-// create a new file when it is missing. True when it is open.
-bool open_occasions();
 // Writes the tables back when they changed and closes the file, which then
 // holds all of the session's changes or, after a failed write, none.
 void close_occasions();

@@ -1,3 +1,5 @@
+#include "lists/occasions_open.h"
+
 #include <string>
 #include <utility>
 
@@ -39,13 +41,6 @@ bool open_occasions() {
                          !found.read_only);
     read_event_tables();
     return true;
-}
-
-void close_occasions() {
-    OccasionsFile& file_state = occasions();
-    if (file_state.changed && file_state.list.writable) write_event_tables();
-    file_state.changed = false;
-    list_close(file_state.list);
 }
 
 }  // namespace velkor

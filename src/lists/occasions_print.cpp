@@ -4,6 +4,7 @@
 
 #include "lists/occasion_calendar.h"
 #include "lists/occasions_file.h"
+#include "lists/occasions_open.h"
 #include "output/print_job.h"
 #include "values/calendar.h"
 #include "values/report.h"

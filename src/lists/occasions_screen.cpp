@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "lists/occasions_file.h"
+#include "lists/occasions_open.h"
 #include "lists/occasions_view.h"
 #include "ui/colours.h"
 #include "ui/gadgets.h"

@@ -8,6 +8,7 @@
 #include "lists/names_fixture.h"
 #include "lists/names_index.h"
 #include "lists/occasions_fixture.h"
+#include "lists/occasions_open.h"
 #include "platform/file_faults.h"
 
 namespace velkor {

@@ -3,6 +3,7 @@
 
 #include "lists/names_file.h"
 #include "lists/names_open.h"
+#include "lists/occasions_open.h"
 #include "occasions_fixture.h"
 #include "platform/file_lock.h"
 #include "support/screen_at_waits.h"

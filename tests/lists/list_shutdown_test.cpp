@@ -8,6 +8,7 @@
 #include "books/shutdown.h"
 #include "lists/names_fixture.h"
 #include "lists/occasions_fixture.h"
+#include "lists/occasions_open.h"
 
 namespace velkor {
 namespace {

@@ -1,5 +1,6 @@
 #include "lists/occasion_calendar.h"
 
+#include "lists/occasions_open.h"
 #include "occasions_fixture.h"
 #include "values/text.h"
 

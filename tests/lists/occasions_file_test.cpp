@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "lists/occasions_open.h"
 #include "occasions_fixture.h"
 #include "platform/file_faults.h"
 #include "support/screen_at_waits.h"

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "lists/occasion_calendar.h"
+#include "lists/occasions_open.h"
 #include "lists/occasions_view.h"
 #include "occasions_fixture.h"
 #include "support/screen_at_waits.h"
