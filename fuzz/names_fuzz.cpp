@@ -2,8 +2,8 @@
 // list screen (left with Esc), both printouts, a lookup, an entry added and
 // one taken out. The tables the program writes back must then read as sound.
 #include "fuzz_support.h"
-#include "lists/names_file.h"
-#include "lists/names_index.h"
+#include "list_files/names_file.h"
+#include "list_files/names_index.h"
 #include "lists/names_print.h"
 #include "lists/names_screen.h"
 #include "values/text.h"

@@ -3,7 +3,7 @@
 // an event added and one taken out. The tables the program writes back must
 // then read without a complaint.
 #include "fuzz_support.h"
-#include "lists/occasions_file.h"
+#include "list_files/occasions_file.h"
 #include "lists/occasions_open.h"
 #include "lists/occasions_print.h"
 #include "lists/occasions_screen.h"

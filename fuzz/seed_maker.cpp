@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "lists/names_file.h"
-#include "lists/names_index.h"
-#include "lists/occasions_file.h"
+#include "list_files/names_file.h"
+#include "list_files/names_index.h"
+#include "list_files/occasions_file.h"
 #include "settings/preference_file.h"
 #include "values/preferences.h"
 #include "values/text.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "lists/names_file.h"
-#include "lists/occasions_file.h"
+#include "list_files/names_file.h"
+#include "list_files/occasions_file.h"
 #include "output/print_job.h"
 #include "platform/process_exit.h"
 #include "platform/termination.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/name_entry.h"
+#include "list_files/name_entry.h"
 
 namespace velkor {
 

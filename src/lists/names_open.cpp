@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "lists/list_file.h"
+#include "list_files/list_file.h"
+#include "list_files/names_file.h"
+#include "list_files/names_index.h"
 #include "lists/name_editor.h"
-#include "lists/names_file.h"
-#include "lists/names_index.h"
 #include "register/register_adoption.h"
 #include "ui/file_location.h"
 #include "values/preferences.h"

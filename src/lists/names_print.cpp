@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string>
 
-#include "lists/names_file.h"
-#include "lists/names_index.h"
+#include "list_files/names_file.h"
+#include "list_files/names_index.h"
 #include "lists/names_open.h"
 #include "output/print_job.h"
 #include "ui/busy.h"

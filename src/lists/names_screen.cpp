@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "list_files/names_file.h"
+#include "list_files/names_index.h"
 #include "lists/name_editor.h"
-#include "lists/names_file.h"
-#include "lists/names_index.h"
 #include "lists/names_open.h"
 #include "ui/alerts.h"
 #include "ui/colours.h"

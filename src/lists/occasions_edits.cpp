@@ -1,6 +1,6 @@
 #include <string>
 
-#include "lists/occasions_file.h"
+#include "list_files/occasions_file.h"
 #include "lists/occasions_view.h"
 #include "ui/alerts.h"
 #include "ui/colours.h"

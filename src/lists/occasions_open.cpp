@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "lists/list_file.h"
-#include "lists/occasions_file.h"
+#include "list_files/list_file.h"
+#include "list_files/occasions_file.h"
 #include "register/register_adoption.h"
 #include "ui/file_location.h"
 #include "values/preferences.h"

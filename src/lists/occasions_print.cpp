@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "lists/occasion_calendar.h"
-#include "lists/occasions_file.h"
+#include "list_files/occasion_calendar.h"
+#include "list_files/occasions_file.h"
 #include "lists/occasions_open.h"
 #include "output/print_job.h"
 #include "values/calendar.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "lists/occasions_file.h"
+#include "list_files/occasions_file.h"
 #include "lists/occasions_open.h"
 #include "lists/occasions_view.h"
 #include "ui/colours.h"

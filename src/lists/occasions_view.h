@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/occasion_calendar.h"
+#include "list_files/occasion_calendar.h"
 #include "ui/scroll_box.h"
 #include "values/types.h"
 

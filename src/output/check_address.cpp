@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "list_files/names_index.h"
 #include "lists/name_editor.h"
-#include "lists/names_index.h"
 #include "output/check_run.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lists/name_entry.h"
+#include "list_files/name_entry.h"
 
 namespace velkor {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lists/name_entry.h"
+#include "list_files/name_entry.h"
 #include "register/records.h"
 #include "values/types.h"
 

@@ -1,6 +1,6 @@
 #include "output/check_run.h"
 
-#include "lists/names_file.h"
+#include "list_files/names_file.h"
 #include "output/print_job.h"
 #include "ui/alerts.h"
 

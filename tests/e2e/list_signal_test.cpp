@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "lists/names_file.h"
-#include "lists/names_index.h"
+#include "list_files/names_file.h"
+#include "list_files/names_index.h"
 #include "support/pinned_days.h"
 #include "support/pseudo_terminal.h"
 #include "support/register_fixture.h"

@@ -1,7 +1,7 @@
 #include <functional>
 #include <string>
 
-#include "lists/names_file.h"
+#include "list_files/names_file.h"
 #include "lists/names_open.h"
 #include "lists/occasions_open.h"
 #include "occasions_fixture.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "lists/names_file.h"
-#include "lists/names_index.h"
+#include "list_files/names_file.h"
+#include "list_files/names_index.h"
 #include "output/print_fixture.h"
 #include "values/text.h"
 

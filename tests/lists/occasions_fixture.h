@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "lists/occasions_file.h"
+#include "list_files/occasions_file.h"
 #include "output/print_fixture.h"
 #include "platform/clock.h"
 #include "values/preferences.h"

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "lists/occasion_calendar.h"
+#include "list_files/occasion_calendar.h"
 #include "lists/occasions_open.h"
 #include "lists/occasions_view.h"
 #include "occasions_fixture.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "check_fixture.h"
-#include "lists/names_file.h"
-#include "lists/names_index.h"
+#include "list_files/names_file.h"
+#include "list_files/names_index.h"
 #include "output/check_offer.h"
 #include "register/header_io.h"
 #include "register/record_io.h"

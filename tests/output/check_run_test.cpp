@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "check_fixture.h"
-#include "lists/names_file.h"
+#include "list_files/names_file.h"
 #include "output/check_print.h"
 #include "support/key_script.h"
 #include "support/screen_at_waits.h"

@@ -1,4 +1,4 @@
-#include "lists/names_file.h"
+#include "list_files/names_file.h"
 
 #include <algorithm>
 #include <vector>

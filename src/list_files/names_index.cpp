@@ -1,8 +1,8 @@
-#include "lists/names_index.h"
+#include "list_files/names_index.h"
 
 #include <algorithm>
 
-#include "lists/names_file.h"
+#include "list_files/names_file.h"
 #include "values/report.h"
 #include "values/text.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "list_files/names_index.h"
 #include "lists/names_fixture.h"
-#include "lists/names_index.h"
 #include "lists/occasions_fixture.h"
 #include "lists/occasions_open.h"
 #include "platform/file_faults.h"

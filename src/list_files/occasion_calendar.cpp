@@ -1,9 +1,9 @@
-#include "lists/occasion_calendar.h"
+#include "list_files/occasion_calendar.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "lists/occasions_file.h"
+#include "list_files/occasions_file.h"
 #include "values/calendar.h"
 #include "values/month_names.h"
 #include "values/report.h"

@@ -1,8 +1,8 @@
 
 #include <filesystem>
 
-#include "lists/name_entry.h"
-#include "names_fixture.h"
+#include "list_files/name_entry.h"
+#include "lists/names_fixture.h"
 #include "platform/file_faults.h"
 
 namespace velkor {

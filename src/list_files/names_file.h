@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "lists/list_file.h"
-#include "lists/name_entry.h"
+#include "list_files/list_file.h"
+#include "list_files/name_entry.h"
 #include "platform/file.h"
 
 namespace velkor {

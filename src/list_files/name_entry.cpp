@@ -1,4 +1,4 @@
-#include "lists/name_entry.h"
+#include "list_files/name_entry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "lists/occasions_file.h"
+#include "list_files/occasions_file.h"
 
 #include <algorithm>
 #include <numeric>

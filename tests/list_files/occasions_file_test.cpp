@@ -1,9 +1,9 @@
-#include "lists/occasions_file.h"
+#include "list_files/occasions_file.h"
 
 #include <sys/stat.h>
 
+#include "lists/occasions_fixture.h"
 #include "lists/occasions_open.h"
-#include "occasions_fixture.h"
 #include "platform/file_faults.h"
 #include "support/screen_at_waits.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lists/name_entry.h"
+#include "list_files/name_entry.h"
 
 namespace velkor {
 

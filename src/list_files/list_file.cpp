@@ -1,4 +1,4 @@
-#include "lists/list_file.h"
+#include "list_files/list_file.h"
 
 #include <algorithm>
 #include <cstdio>

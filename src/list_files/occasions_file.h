@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lists/list_file.h"
+#include "list_files/list_file.h"
 
 namespace velkor {
 

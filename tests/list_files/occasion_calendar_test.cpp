@@ -1,7 +1,7 @@
-#include "lists/occasion_calendar.h"
+#include "list_files/occasion_calendar.h"
 
+#include "lists/occasions_fixture.h"
 #include "lists/occasions_open.h"
-#include "occasions_fixture.h"
 #include "values/text.h"
 
 namespace velkor {
