@@ -23,9 +23,10 @@ PendingWrites held_writes;
 // The blocks of the file read while BlockReads live, by block number; an
 // empty block has not been read (or the file ends before it).
 constexpr std::int32_t kBlockSize = 256 * 1024;
-// A block's bytes are left unset until read: they are all overwritten.
+// A block's bytes are left unset until read: they are all overwritten. The
+// blocks of a file image handed over whole share its bytes.
 struct Block {
-    std::unique_ptr<std::uint8_t[]> bytes;
+    std::shared_ptr<std::uint8_t[]> bytes;
     std::size_t size = 0;
 };
 struct FileBlocks {
@@ -44,7 +45,7 @@ bool read_from_blocks(std::int32_t offset, std::span<std::uint8_t> buffer) {
         auto [place, fresh] = file_blocks.blocks.try_emplace(number);
         Block& block = place->second;
         if (fresh) {
-            block.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(kBlockSize);
+            block.bytes = std::make_shared_for_overwrite<std::uint8_t[]>(kBlockSize);
             block.size = the_register_file.read_at(static_cast<std::int64_t>(number) * kBlockSize,
                                                    {block.bytes.get(), kBlockSize});
         }
@@ -211,6 +212,15 @@ bool set_register_length(std::int64_t length) {
 void forget_failed_reads() { failed_reads.clear(); }
 
 BlockReads::BlockReads() { ++file_blocks.users; }
+
+BlockReads::BlockReads(std::shared_ptr<std::uint8_t[]> image, std::int64_t length) : BlockReads() {
+    drop_blocks();
+    for (std::int64_t start = 0; start < length; start += kBlockSize) {
+        Block& block = file_blocks.blocks[static_cast<std::int32_t>(start / kBlockSize)];
+        block.bytes = std::shared_ptr<std::uint8_t[]>(image, image.get() + start);
+        block.size = static_cast<std::size_t>(std::min<std::int64_t>(kBlockSize, length - start));
+    }
+}
 
 BlockReads::~BlockReads() {
     if (--file_blocks.users == 0) drop_blocks();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -64,6 +65,9 @@ void forget_failed_reads();
 class BlockReads {
   public:
     BlockReads();
+    // With the blocks taken from `image`, the first `length` bytes of the file
+    // just read or written whole: none of them is read again.
+    BlockReads(std::shared_ptr<std::uint8_t[]> image, std::int64_t length);
     ~BlockReads();
     BlockReads(const BlockReads&) = delete;
     BlockReads& operator=(const BlockReads&) = delete;

@@ -1,6 +1,7 @@
 #include "register/wholesale_change.h"
 
-#include <array>
+#include <memory>
+#include <span>
 #include <utility>
 
 #include "register/atomic_change.h"
@@ -15,24 +16,23 @@ namespace velkor {
 namespace {
 
 constexpr const char* kRegisterName = "VELKOR.REG";
-constexpr std::size_t kCopyBlock = 64 * 1024;
 
 // Failures counted when the change under way began; -1 when none is.
 int failures_at_begin = -1;
 
 // Copies the register as far as its header lets it reach: bytes past that
-// (a sparse giant, bytes appended) are never read and not copied.
-bool copy_register(const File& from, const File& to) {
-    const std::int64_t length = readable_length(from);
-    if (length < 0) return false;
-    std::array<std::uint8_t, kCopyBlock> block{};
-    for (std::int64_t at = 0; at < length; at += kCopyBlock) {
-        const std::size_t n =
-            static_cast<std::size_t>(std::min<std::int64_t>(kCopyBlock, length - at));
-        const std::span<std::uint8_t> part(block.data(), n);
-        if (from.read_at(at, part) != n || to.write_at(at, part) != n) return false;
-    }
-    return to.length() == length;
+// (a sparse giant, bytes appended) are never read and not copied. Answers
+// the bytes copied, read whole once, or null when the copy failed.
+std::shared_ptr<std::uint8_t[]> copy_register(const File& from, const File& to,
+                                              std::int64_t& length) {
+    length = readable_length(from);
+    if (length < 0) return nullptr;
+    const std::size_t size = static_cast<std::size_t>(length);
+    std::shared_ptr<std::uint8_t[]> bytes = std::make_shared_for_overwrite<std::uint8_t[]>(size);
+    const std::span<std::uint8_t> whole(bytes.get(), size);
+    if (from.read_at(0, whole) != size || to.write_at(0, whole) != size || to.length() != length)
+        return nullptr;
+    return bytes;
 }
 
 // The ledger as the register file holds it, after a change was abandoned.
@@ -91,8 +91,10 @@ bool WholesaleChange::begin() {
         return false;
     }
     if (!replacement_.keeps_owner()) report_warning(replacement_.owner_change_text(kRegisterName));
+    std::int64_t length = 0;
+    std::shared_ptr<std::uint8_t[]> copied;
     if (!commit_register_writes() || !flush_register_file() ||
-        !copy_register(register_file(), replacement_.file())) {
+        !(copied = copy_register(register_file(), replacement_.file(), length))) {
         replacement_.abandon();
         report_error("Could not copy VELKOR.REG to " + replacement_.new_version_path() + ".");
         read_ledger_back();
@@ -101,6 +103,8 @@ bool WholesaleChange::begin() {
     old_ = std::move(register_file());
     begin_new_file();
     new_file_ = false;
+    // The change reads the copy from the bytes just copied.
+    copy_reads_.emplace(std::move(copied), length);
     return true;
 }
 
@@ -121,6 +125,7 @@ bool WholesaleChange::finish(const std::string& not_done) {
         report_error(not_done);
         return false;
     }
+    copy_reads_.reset();
     active_ = false;
     failures_at_begin = -1;
     old_.close();
@@ -133,6 +138,7 @@ bool WholesaleChange::finish(const std::string& not_done) {
 
 void WholesaleChange::abandon() {
     hold_.reset();
+    copy_reads_.reset();
     if (!active_) return;
     replacement_.file() = std::move(register_file());
     replacement_.abandon();

@@ -6,6 +6,7 @@
 #include "platform/file.h"
 #include "platform/file_replacement.h"
 #include "platform/termination.h"
+#include "register/register_io.h"
 
 namespace velkor {
 
@@ -43,8 +44,9 @@ class WholesaleChange {
   private:
     std::optional<TerminationHold> hold_;
     FileReplacement replacement_;
-    File old_;             // the register file being replaced, with its lock
-    std::string journal_;  // the old file's journal, off while the copy is written
+    File old_;                              // the register file being replaced, with its lock
+    std::optional<BlockReads> copy_reads_;  // the copy's bytes, kept while the change lasts
+    std::string journal_;                   // the old file's journal, off while the copy is written
     bool active_ = false;
     bool new_file_ = false;
 };
