@@ -30,18 +30,13 @@ void put_int32(Bytes bytes, int offset, std::int32_t value) {
 }
 
 std::string get_text(ConstBytes bytes, int offset, int width) {
-    std::string text;
-    get_text_into(bytes, offset, width, text);
-    return text;
-}
-
-void get_text_into(ConstBytes bytes, int offset, int width, std::string& text) {
-    // This runs for every field of every record read.
     int length = 0;
     while (length < width && bytes[offset + length] != 0)
         ++length;
-    text.assign(bytes.begin() + offset, bytes.begin() + offset + length);
+    std::string text(reinterpret_cast<const char*>(bytes.data()) + offset,
+                     static_cast<std::size_t>(length));
     text.resize(static_cast<std::size_t>(width), ' ');
+    return text;
 }
 
 void put_chars(Bytes bytes, int offset, int width, std::string_view text) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "values/fixed_text.h"
 
 namespace velkor {
 
@@ -23,9 +26,13 @@ void put_int32(Bytes bytes, int offset, std::int32_t value);
 // The characters up to the first NUL or the width, padded with spaces to the
 // width.
 std::string get_text(ConstBytes bytes, int offset, int width);
-// get_text into `text`, reusing its storage: no new text once it has held
-// the width.
-void get_text_into(ConstBytes bytes, int offset, int width, std::string& text);
+// get_text into a text of the field's width held in place.
+template <std::size_t Width>
+void get_text_into(ConstBytes bytes, int offset, FixedText<Width>& text) {
+    const auto* start = reinterpret_cast<const char*>(bytes.data()) + offset;
+    const std::size_t length = std::find(start, start + Width, '\0') - start;
+    text.assign_padded(start, length);
+}
 // The text cut or padded to the width, then a NUL.
 void put_text(Bytes bytes, int offset, int width, std::string_view text);
 // The text cut or padded to the width, without a NUL (comment records).

@@ -14,7 +14,6 @@ namespace velkor {
 
 namespace {
 
-constexpr int kConfirmationWidth = 6;
 constexpr int kBadMarkPosition = 17;  // "*BAD" stands over payee characters 17 to 20
 
 bool is_defined_category(const std::vector<Category>& table, int index) {
@@ -51,12 +50,10 @@ bool repair_account(XactLine& line) {
 }
 
 bool repair_confirmation(XactLine& line, int kind) {
-    const std::string before = line.confirmation;
-    if (line.confirmation.empty()) line.confirmation = spaces(kConfirmationWidth);
-    if ((kind == IncomeSplitPart || kind == ExpenseSplitPart) && trim(line.confirmation).empty()) {
+    const auto before = line.confirmation;
+    if ((kind == IncomeSplitPart || kind == ExpenseSplitPart) && line.confirmation.blank())
         line.confirmation = "Split ";
-    }
-    line.confirmation = fit(line.confirmation, kConfirmationWidth);
+    line.confirmation.pad();
     return line.confirmation != before;
 }
 
@@ -71,8 +68,9 @@ void make_void(XactLine& line, int place) {
 
     const Ledger& led = ledger();
     line.kind = VoidXact;
-    line.payee = fit(line.payee, 20);
-    line.payee.replace(kBadMarkPosition - 1, 4, "*BAD");
+    std::string payee = fit(line.payee, 20);
+    payee.replace(kBadMarkPosition - 1, 4, "*BAD");
+    line.payee = payee;
     line.amount = 0;
     line.comment = 0;
     const int accounts = static_cast<int>(led.accounts.size()) - 1;

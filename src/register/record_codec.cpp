@@ -188,9 +188,9 @@ void decode_xact_into(ConstBytes bytes, Xact& xact) {
     xact.number = get_int16(bytes, 10);
     xact.comment = get_int16(bytes, 12);
     xact.date = get_day(bytes, 14);
-    get_text_into(bytes, 16, 6, xact.check_number);
-    get_text_into(bytes, 23, 20, xact.payee);
-    get_text_into(bytes, 44, 6, xact.confirmation);
+    get_text_into(bytes, 16, xact.check_number);
+    get_text_into(bytes, 23, xact.payee);
+    get_text_into(bytes, 44, xact.confirmation);
 }
 
 void encode_xact(const Xact& xact, Bytes bytes) {

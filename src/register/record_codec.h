@@ -24,7 +24,7 @@ Category decode_category(ConstBytes bytes);
 bool encode_category(const Category& category, Bytes bytes);
 
 Xact decode_xact(ConstBytes bytes);
-// decode_xact into `xact`, whose text fields keep their storage.
+// decode_xact into a transaction already held.
 void decode_xact_into(ConstBytes bytes, Xact& xact);
 void encode_xact(const Xact& xact, Bytes bytes);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "values/fixed_text.h"
 #include "values/types.h"
 
 namespace velkor {
@@ -140,9 +141,10 @@ struct Xact {
     std::int16_t number = 0;   // the record's own record number
     std::int16_t comment = 0;  // record number of its comment, 0 for none
     DayDate date = 0;
-    std::string check_number = std::string(6, ' ');
-    std::string payee = std::string(20, ' ');
-    std::string confirmation = std::string(6, ' ');
+    // Held in place, so that reading and copying transactions makes no heap text.
+    FixedText<6> check_number;
+    FixedText<20> payee;
+    FixedText<6> confirmation;
 };
 
 // One month slot's index: entries 0 to count - 1 of both arrays are in use.

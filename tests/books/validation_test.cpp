@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/books.h"
 #include "register/ledger.h"
 #include "register/line_validation.h"
+#include "support/books.h"
 #include "values/calendar.h"
 
 namespace velkor {
@@ -55,8 +55,9 @@ TEST_F(LineValidation, RepairsReferencesAndConfirmations) {
          "      ", true},
         {"empty confirmation", Payment, kChecking, kFood, "", kChecking, kFood, "      ", false},
         {"short confirmation", Payment, kChecking, kFood, "ok", kChecking, kFood, "ok    ", false},
+        // A line holds no more of a confirmation than its six characters.
         {"long confirmation", Payment, kChecking, kFood, "cleared", kChecking, kFood, "cleare",
-         false},
+         true},
         {"deleted line", -Payment, kUndefinedAccount, kUndefinedExpense, "      ", kCash,
          kExpenseMisc, "      ", false},
     };

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/books.h"
 #include "register/ledger.h"
 #include "register/line_validation.h"
 #include "register/month_index_io.h"
 #include "register/record_io.h"
+#include "support/books.h"
 #include "values/calendar.h"
 
 namespace velkor {
@@ -61,7 +61,7 @@ TEST_F(LineReading, ABadKindIsStoredAsAVoidTransaction) {
     Xact on_disk;
     ASSERT_TRUE(read_xact(record, on_disk));
     EXPECT_EQ(on_disk.kind, VoidXact);
-    EXPECT_EQ(on_disk.payee.substr(16), "*BAD");
+    EXPECT_EQ(on_disk.payee.view().substr(16), "*BAD");
     EXPECT_EQ(on_disk.amount, 0);
 }
 

@@ -203,6 +203,15 @@ TEST(XactCodec, FieldsAndZeroTail) {
     EXPECT_EQ(back.payee, "Corner Store        ");
     EXPECT_EQ(back.kind, -Payment);
     EXPECT_EQ(back.comment, 13);
+
+    // A field's text ends at its first NUL and is padded; a full field has none.
+    b[23 + 3] = 0;
+    for (int i = 0; i < 6; ++i)
+        b[44 + i] = static_cast<std::uint8_t>('a' + i);
+    b[50] = 'z';
+    back = decode_xact(ByteVector(b.begin(), b.begin() + kXactReadSize));
+    EXPECT_EQ(back.payee, "Cor                 ");
+    EXPECT_EQ(back.confirmation, "abcdef");
 }
 
 TEST(CommentCodec, TextUpToNulPaddedTo70) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "values/fixed_text.h"
+
 namespace velkor {
 namespace {
 
@@ -45,6 +47,27 @@ TEST(Text, CaseInsensitiveAgreementAndKeywords) {
         EXPECT_EQ(keyword_match(c.typed, c.keyword), c.match) << c.typed << " / " << c.keyword;
     }
     EXPECT_TRUE(agree_ignoring_case("", "anything"));
+}
+
+TEST(FixedText, HoldsAtMostItsWidthAndReadsAsText) {
+    FixedText<6> text;
+    EXPECT_EQ(text, "      ");  // a new one is a blank field
+    text = "cleared";
+    EXPECT_EQ(text, "cleare");
+    text = "ok";
+    EXPECT_EQ(text.view(), "ok");  // shorter text is kept as it is
+    EXPECT_EQ("[" + text + "]", "[ok]");
+    EXPECT_LT(text, FixedText<6>("ol"));
+    EXPECT_FALSE(text.blank());
+    text.pad();
+    EXPECT_EQ(text, "ok    ");
+    EXPECT_TRUE(FixedText<6>("").blank());
+    EXPECT_TRUE(FixedText<6>().blank());
+    const char field[] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
+    text.assign_padded(field, 2);
+    EXPECT_EQ(text, "ab    ");
+    text.assign_padded(field, sizeof field);
+    EXPECT_EQ(text, "abcdef");
 }
 
 }  // namespace
