@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bench_books.h"
+#include "register/open_register.h"
 #include "values/report.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velkor_write_largest PATH [--sound]\n");
         return 2;
     }
+    velkor::OpenRegister books;
     // A month nearly full warns each time it is written: expected here.
     velkor::set_report_sink([](velkor::ReportKind, std::string_view) {});
     if (!sound) {

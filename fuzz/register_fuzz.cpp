@@ -4,6 +4,7 @@
 // A register that opened must open again after that.
 #include "fuzz_support.h"
 #include "register/ledger.h"
+#include "register/open_register.h"
 #include "register/register_adoption.h"
 #include "register/register_io.h"
 #include "register/register_save.h"
@@ -37,6 +38,7 @@ void release() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velkor;
+    const OpenRegister books;
     fuzz::set_up();
     set_question_hook(
         [](const Question& question) { return question.yes_default ? Answer::Yes : Answer::No; });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "register/open_register.h"
 #include "register/register_adoption.h"
 #include "values/report.h"
 
@@ -43,7 +44,8 @@ class PrivateRegister {
     bool open_source(File::Mode mode, std::string& reason);
     bool adopt(File& file, const std::string& location, JournalUse journal, std::string& reason);
 
-    File source_;  // holds the shared lock while the command runs
+    OpenRegister open_;  // made first and ended last: the command's own register
+    File source_;        // holds the shared lock while the command runs
     std::string path_;
     ReportSink old_sink_ = nullptr;
     QuestionHook old_question_ = nullptr;

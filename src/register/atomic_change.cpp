@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/rollback_journal.h"
+#include "register/open_register.h"
 #include "register/register_io.h"
 #include "register/wholesale_change.h"
 #include "values/report.h"
@@ -13,8 +14,6 @@
 namespace velkor {
 
 namespace {
-
-int open_changes = 0;
 
 using HeldRanges = std::map<std::int64_t, std::vector<std::uint8_t>>;
 
@@ -60,18 +59,18 @@ bool commit_now() {
 
 }  // namespace
 
-AtomicChange::AtomicChange() { ++open_changes; }
+AtomicChange::AtomicChange() { ++open_register().open_changes; }
 
 AtomicChange::~AtomicChange() { commit(); }
 
 bool AtomicChange::commit() {
     if (!open_) return true;
     open_ = false;
-    --open_changes;
+    --open_register().open_changes;
     return commit_register_writes();
 }
 
-bool commit_register_writes() { return open_changes > 0 || commit_now(); }
+bool commit_register_writes() { return open_register().open_changes > 0 || commit_now(); }
 
 bool register_writes_held() { return !held_register_writes().empty(); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "register/ledger.h"
+#include "register/open_register.h"
 #include "values/number_parse.h"
 #include "values/text.h"
 
@@ -65,6 +66,8 @@ int scan_for_entry(const FrequentPayeeList& list, bool expense, int category,
     return -1;
 }
 
+}  // namespace
+
 // The positions of the list's entries in use, bucketed by a hash of what
 // identifies an entry, each bucket in ascending order: a lookup answers the
 // first matching position, as the scan does, even when the list holds the
@@ -113,11 +116,13 @@ class PayeeBuckets {
     std::array<std::vector<std::int16_t>, kBucketCount> buckets_;
 };
 
-std::unique_ptr<PayeeBuckets> live_index;
+namespace {
 
 // The index of the list, when one is kept for it.
 PayeeBuckets* index_of(const FrequentPayeeList& list) {
-    return live_index && &live_index->list() == &list ? live_index.get() : nullptr;
+    const FrequentPayeeIndex* kept = open_register().payee_index;
+    PayeeBuckets* index = kept ? kept->buckets() : nullptr;
+    return index && &index->list() == &list ? index : nullptr;
 }
 
 int find_entry(const FrequentPayeeList& list, bool expense, int category, std::string_view payee) {
@@ -175,11 +180,12 @@ void keep_frequent_payee(const Xact& xact) {
     if (index) index->add(p);
 }
 
-FrequentPayeeIndex::FrequentPayeeIndex() {
+FrequentPayeeIndex::FrequentPayeeIndex() : kept_in_(open_register()) {
     if (const FrequentPayeeList* list = ledger().payees.get())
-        live_index = std::make_unique<PayeeBuckets>(*list);
+        buckets_ = std::make_unique<PayeeBuckets>(*list);
+    kept_in_.payee_index = this;
 }
 
-FrequentPayeeIndex::~FrequentPayeeIndex() { live_index.reset(); }
+FrequentPayeeIndex::~FrequentPayeeIndex() { kept_in_.payee_index = nullptr; }
 
 }  // namespace velkor

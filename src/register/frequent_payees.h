@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "register/records.h"
 
 namespace velkor {
@@ -17,12 +19,21 @@ void keep_frequent_payee(const Xact& xact);
 // keeps the index up to date as it changes the list. Nothing else may change
 // the list's payees, categories or sides meanwhile (validation counting every
 // transaction of the register).
+class PayeeBuckets;
+class OpenRegister;
 class FrequentPayeeIndex {
   public:
     FrequentPayeeIndex();
     ~FrequentPayeeIndex();
     FrequentPayeeIndex(const FrequentPayeeIndex&) = delete;
     FrequentPayeeIndex& operator=(const FrequentPayeeIndex&) = delete;
+
+    // The index; nullptr when the ledger had no list when it began.
+    PayeeBuckets* buckets() const { return buckets_.get(); }
+
+  private:
+    OpenRegister& kept_in_;
+    std::unique_ptr<PayeeBuckets> buckets_;
 };
 
 }  // namespace velkor

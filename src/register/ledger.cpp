@@ -4,6 +4,7 @@
 #include <new>
 #include <numeric>
 
+#include "register/open_register.h"
 #include "values/register_calendar.h"
 #include "values/report.h"
 
@@ -11,11 +12,11 @@ namespace velkor {
 
 namespace {
 
-Ledger the_ledger;
-
 RegisterCalendar ledger_calendar() {
-    if (!the_ledger.register_read) return RegisterCalendar{};
-    return RegisterCalendar{the_ledger.header.fiscal_year, the_ledger.header.fiscal_offset};
+    if (!register_in_use()) return RegisterCalendar{};
+    const Ledger& l = ledger();
+    if (!l.register_read) return RegisterCalendar{};
+    return RegisterCalendar{l.header.fiscal_year, l.header.fiscal_offset};
 }
 
 // Dates are read and shown by the ledger's year wherever the ledger is part
@@ -88,10 +89,10 @@ void total_table(std::vector<Record>& table, const MonthSelection& months) {
 
 }  // namespace
 
-Ledger& ledger() { return the_ledger; }
+Ledger& ledger() { return open_register().ledger; }
 
 std::vector<Category>& categories(Side side) {
-    return side == Side::Income ? the_ledger.incomes : the_ledger.expenses;
+    return side == Side::Income ? ledger().incomes : ledger().expenses;
 }
 
 MemoryGate set_memory_gate(MemoryGate gate) {
@@ -104,7 +105,7 @@ bool memory_allows(std::size_t bytes) { return memory_gate(bytes); }
 
 bool ledger_allocate(const RegisterLimits& limits) {
     ledger_free();
-    Ledger& l = the_ledger;
+    Ledger& l = ledger();
     const std::size_t accounts = limits.account_slots + 1;
     const std::size_t incomes = limits.income_slots + 1;
     const std::size_t expenses = limits.expense_slots + 1;
@@ -139,7 +140,7 @@ bool ledger_allocate(const RegisterLimits& limits) {
 }
 
 bool ledger_allocate_payees() {
-    Ledger& l = the_ledger;
+    Ledger& l = ledger();
     l.payees.reset();
     bool allocated = try_allocate(sizeof(FrequentPayeeList), [&] {
         l.payees = std::make_unique<FrequentPayeeList>();
@@ -154,7 +155,7 @@ bool ledger_allocate_payees() {
 }
 
 void ledger_free() {
-    Ledger& l = the_ledger;
+    Ledger& l = ledger();
     l.accounts.clear();
     l.incomes.clear();
     l.expenses.clear();
@@ -167,19 +168,19 @@ void ledger_free() {
     l.unsettled_dates.clear();
 }
 
-int account_at(int position) { return order_map_at(the_ledger.accounts, position); }
-int account_position(int index) { return reverse_map_at(the_ledger.accounts, index); }
-int income_at(int position) { return order_map_at(the_ledger.incomes, position); }
-int income_position(int index) { return reverse_map_at(the_ledger.incomes, index); }
-int expense_at(int position) { return order_map_at(the_ledger.expenses, position); }
-int expense_position(int index) { return reverse_map_at(the_ledger.expenses, index); }
+int account_at(int position) { return order_map_at(ledger().accounts, position); }
+int account_position(int index) { return reverse_map_at(ledger().accounts, index); }
+int income_at(int position) { return order_map_at(ledger().incomes, position); }
+int income_position(int index) { return reverse_map_at(ledger().incomes, index); }
+int expense_at(int position) { return order_map_at(ledger().expenses, position); }
+int expense_position(int index) { return reverse_map_at(ledger().expenses, index); }
 int category_at(Side side, int position) { return order_map_at(categories(side), position); }
 int category_position(Side side, int index) { return reverse_map_at(categories(side), index); }
 
-int cash_account() { return account_at(the_ledger.header.accounts_used); }
+int cash_account() { return account_at(ledger().header.accounts_used); }
 
 int reserved_category(ReservedCategory which) {
-    const RegisterHeader& h = the_ledger.header;
+    const RegisterHeader& h = ledger().header;
     switch (which) {
         case ReservedCategory::IncomeMisc:
             return income_at(h.income_used);
@@ -194,7 +195,7 @@ int reserved_category(ReservedCategory which) {
 }
 
 MoneySum account_balance(int index) {
-    const auto& accounts = the_ledger.accounts;
+    const auto& accounts = ledger().accounts;
     if (index < 1 || index >= static_cast<int>(accounts.size())) return 0;
     if (index == cash_account() || !accounts[index].defined) return 0;
     const Account& a = accounts[index];
@@ -209,13 +210,13 @@ MonthSelection all_months() {
 }
 
 void recompute_totals(const MonthSelection& months) {
-    total_table(the_ledger.expenses, months);
-    total_table(the_ledger.incomes, months);
-    total_table(the_ledger.accounts, months);
+    total_table(ledger().expenses, months);
+    total_table(ledger().incomes, months);
+    total_table(ledger().accounts, months);
 }
 
 void name_total_entries() {
-    Ledger& l = the_ledger;
+    Ledger& l = ledger();
     if (!l.accounts.empty()) l.accounts[0].name = kTotalName;
     for (Side side : {Side::Income, Side::Expense}) {
         std::vector<Category>& table = categories(side);
@@ -227,8 +228,8 @@ void name_total_entries() {
 }
 
 void reset_report_orders() {
-    fill_identity(the_ledger.income_report_order, static_cast<int>(the_ledger.incomes.size()));
-    fill_identity(the_ledger.expense_report_order, static_cast<int>(the_ledger.expenses.size()));
+    fill_identity(ledger().income_report_order, static_cast<int>(ledger().incomes.size()));
+    fill_identity(ledger().expense_report_order, static_cast<int>(ledger().expenses.size()));
 }
 
 }  // namespace velkor

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "register/ledger.h"
+#include "register/open_register.h"
 #include "register/record_io.h"
 #include "values/date_text.h"
 #include "values/report.h"
@@ -80,7 +81,7 @@ void make_void(XactLine& line, int place) {
     const int categories = static_cast<int>(std::min(led.incomes.size(), led.expenses.size())) - 1;
     if (line.category < 0 || line.category > categories) line.category = 0;
 
-    LineValidationState& state = line_validation_state();
+    LineValidationState& state = open_register().line_validation;
     if (!state.validate_hint_shown) {
         state.validate_hint_shown = true;
         report_warning(
@@ -109,11 +110,6 @@ LineCheck check_line(XactLine& line, int place) {
 }
 
 }  // namespace
-
-LineValidationState& line_validation_state() {
-    static LineValidationState state;
-    return state;
-}
 
 bool validate_line(XactLine& line, int place) { return check_line(line, place).sound; }
 

@@ -4,11 +4,10 @@
 
 namespace velkor {
 
-// Run-wide state of line validation.
+// What line validation remembers while a register is open.
 struct LineValidationState {
     bool validate_hint_shown = false;  // the hint to validate the register was given
 };
-LineValidationState& line_validation_state();
 
 // Tests a line and repairs what it can: undefined categories become the side's
 // miscellaneous category, an undefined account becomes CASH, the confirmation

@@ -6,6 +6,7 @@
 #include "books/shutdown.h"
 #include "platform/file.h"
 #include "platform/terminal_display.h"
+#include "register/open_register.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
@@ -14,6 +15,7 @@ namespace velkor {
 
 int run_program(int argc, char** argv) {
     let_oversized_writes_fail();
+    OpenRegister session_register;
     TerminalDisplay terminal;
     if (!terminal.open()) {
         std::fputs(terminal_refusal_text(terminal.refusal(), std::getenv("TERM")).c_str(), stderr);

@@ -13,13 +13,7 @@ using namespace books;
 constexpr const char* kHint =
     "Do a \"Validate Register File\" to discard this and any other bad transactions.";
 
-class LineValidation : public BooksTest {
-  protected:
-    void SetUp() override {
-        BooksTest::SetUp();
-        line_validation_state() = LineValidationState{};
-    }
-};
+class LineValidation : public BooksTest {};
 
 TEST_F(LineValidation, RepairsReferencesAndConfirmations) {
     struct Case {

@@ -14,10 +14,6 @@ using namespace books;
 
 class LineReading : public BooksTest {
   protected:
-    void SetUp() override {
-        BooksTest::SetUp();
-        line_validation_state() = LineValidationState{};
-    }
     // Stores a transaction at the end of the record area, unfiled.
     static int append(const Xact& xact) {
         const int record = ++ledger().header.record_count;

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "register/open_register.h"
+
+namespace {
+
+// Each test works on a register object of its own, made before its fixture
+// and ended after it, so nothing one test leaves in the register reaches the
+// next.
+class RegisterPerTest : public ::testing::EmptyTestEventListener {
+  public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        register_ = std::make_unique<velkor::OpenRegister>();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { register_.reset(); }
+
+  private:
+    std::unique_ptr<velkor::OpenRegister> register_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RegisterPerTest);
+    return RUN_ALL_TESTS();
+}
