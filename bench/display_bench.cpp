@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "bench_books.h"
+#include "largest_register.h"
 #include "platform/terminal_display.h"
 #include "support/pseudo_terminal.h"
 #include "ui/screen.h"

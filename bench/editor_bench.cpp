@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench_books.h"
+#include "largest_register.h"
 #include "platform/terminal_display.h"
 #include "register/month_index_io.h"
 #include "register/posting.h"
@@ -57,8 +57,8 @@ BENCHMARK(BM_EditorScrollMonth)->Unit(benchmark::kMillisecond);
 // 100 new lines entered into the line table as the entry does it (posted one
 // by one, written back whenever a slot is reused) and the final write-back.
 void BM_EditorWriteBackBatch(benchmark::State& state) {
-    FilingBooks books;
-    const std::vector<XactLine> batch = FilingBooks::batch(100);
+    FilingRegister books;
+    const std::vector<XactLine> batch = FilingRegister::batch(100);
     for (auto _ : state) {
         LineTable table = make_line_table({});
         for (const XactLine& typed : batch) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "bench_books.h"
+#include "largest_register.h"
 #include "register/filing.h"
 #include "register/ledger.h"
 #include "register/line_sort.h"
@@ -23,8 +23,8 @@ namespace {
 // on the same register.
 template <typename File>
 void time_batches(benchmark::State& state, File file) {
-    FilingBooks books;
-    const std::vector<XactLine> batch = FilingBooks::batch(static_cast<int>(state.range(0)));
+    FilingRegister books;
+    const std::vector<XactLine> batch = FilingRegister::batch(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<XactLine> lines = batch;

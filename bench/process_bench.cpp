@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "bench_books.h"
+#include "largest_register.h"
 #include "support/pseudo_terminal.h"
 #include "support/screen_shows.h"
 #include "support/terminal_model.h"

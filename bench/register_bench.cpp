@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "bench_books.h"
-#include "books/register_open.h"
+#include "largest_register.h"
 #include "register/ledger.h"
 #include "register/month_index_io.h"
 #include "register/register_save.h"
+#include "register_screens/register_open.h"
 
 namespace velkor::bench {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "bench_books.h"
+#include "context/preferences.h"
+#include "largest_register.h"
 #include "output/print_job.h"
 #include "queries/search_criteria.h"
 #include "values/calendar.h"
-#include "values/preferences.h"
 #include "xacts/listing_report.h"
 #include "xacts/search_run.h"
 

@@ -4,7 +4,7 @@
 // the work, as pause_ms per validation.
 #include <benchmark/benchmark.h>
 
-#include "bench_books.h"
+#include "largest_register.h"
 #include "platform/clock.h"
 #include "register/ledger.h"
 #include "register/month_index_io.h"

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "bench_books.h"
+#include "context/messages.h"
+#include "largest_register.h"
 #include "register/open_register.h"
-#include "values/report.h"
 
 int main(int argc, char** argv) {
     const bool sound = argc == 3 && std::string_view(argv[2]) == "--sound";

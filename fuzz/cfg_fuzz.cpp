@@ -3,9 +3,9 @@
 // compared without their blanks at either end, which reading drops.
 #include <tuple>
 
+#include "context/preferences.h"
 #include "fuzz_support.h"
 #include "settings/preference_file.h"
-#include "values/preferences.h"
 #include "values/text.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "context/messages.h"
 #include "platform/clock.h"
 #include "platform/headless_display.h"
 #include "platform/keystrokes.h"
 #include "ui/screen.h"
-#include "values/report.h"
 
 namespace velkor::fuzz {
 

@@ -2,6 +2,7 @@
 // (header, tables, frequent payees, the recovery of a file cut short), then
 // validation, which rebuilds every figure and writes it back, then closing.
 // A register that opened must open again after that.
+#include "context/messages.h"
 #include "fuzz_support.h"
 #include "register/ledger.h"
 #include "register/open_register.h"
@@ -9,7 +10,6 @@
 #include "register/register_io.h"
 #include "register/register_save.h"
 #include "register/register_validation.h"
-#include "values/report.h"
 
 namespace {
 

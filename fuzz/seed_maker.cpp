@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "context/preferences.h"
 #include "list_files/names_file.h"
 #include "list_files/names_index.h"
 #include "list_files/occasions_file.h"
 #include "settings/preference_file.h"
-#include "values/preferences.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -10,6 +10,7 @@
 #include "calc/number_import.h"
 #include "calc/result_paste.h"
 #include "calc/variable_list.h"
+#include "context/messages.h"
 #include "platform/display.h"
 #include "ui/calculator_hook.h"
 #include "ui/colours.h"
@@ -21,7 +22,6 @@
 #include "ui/requests.h"
 #include "ui/screen.h"
 #include "values/number_format.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "calc/calculator_state.h"
-#include "values/report.h"
+#include "context/messages.h"
 
 namespace velkor {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "context/messages.h"
 #include "ui/edit_levels.h"
 #include "ui/keys.h"
 #include "values/money.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/calculator_state.h"
-#include "values/report.h"
+#include "context/messages.h"
 #include "values/text.h"
 
 namespace velkor {

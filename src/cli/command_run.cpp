@@ -8,8 +8,8 @@
 #include "cli/printable_text.h"
 #include "cli/register_check.h"
 #include "cli/register_entries.h"
+#include "context/preferences.h"
 #include "settings/preference_file.h"
-#include "values/preferences.h"
 
 namespace velkor {
 

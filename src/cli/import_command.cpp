@@ -15,13 +15,13 @@
 #include "cli/register_check.h"
 #include "cli/register_entries.h"
 #include "cli/statement_files.h"
+#include "context/preferences.h"
 #include "register/ledger.h"
 #include "register/register_validation.h"
 #include "register/wholesale_change.h"
 #include "settings/preference_file.h"
 #include "statements/imported_identities.h"
 #include "statements/statement_filing.h"
-#include "values/preferences.h"
 #include "values/text.h"
 
 namespace velkor {

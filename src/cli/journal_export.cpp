@@ -7,9 +7,9 @@
 
 #include "cli/journal_transactions.h"
 #include "cli/register_entries.h"
+#include "context/register_calendar.h"
 #include "register/ledger.h"
 #include "values/calendar.h"
-#include "values/register_calendar.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -5,10 +5,10 @@
 
 #include "cli/journal_export.h"
 #include "cli/register_entries.h"
+#include "context/register_calendar.h"
 #include "register/ledger.h"
 #include "values/calendar.h"
 #include "values/date_arithmetic.h"
-#include "values/register_calendar.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/command_run.h"
+#include "context/register_calendar.h"
 #include "queries/listing_report.h"
 #include "queries/report_output.h"
 #include "queries/search_criteria.h"
@@ -14,7 +15,6 @@
 #include "values/calendar.h"
 #include "values/date_arithmetic.h"
 #include "values/date_parse.h"
-#include "values/register_calendar.h"
 #include "values/text.h"
 
 namespace velkor {
@@ -47,8 +47,8 @@ bool read_date(const std::string& text, DayDate& date) {
     int day = 0;
     char end = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) == 3) {
-        const bool real = month >= 1 && month <= 12 && day >= 1 &&
-                          day <= month_last_day(year, month);
+        const bool real =
+            month >= 1 && month <= 12 && day >= 1 && day <= month_last_day(year, month);
         if (!real || !date_from_calendar(year, month, day, date)) {
             command_error(text + " is not a date");
             return false;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cli/register_entries.h"
+#include "context/messages.h"
 #include "platform/file_lock.h"
 #include "platform/rollback_journal.h"
 #include "register/atomic_change.h"
@@ -12,7 +13,6 @@
 #include "register/ledger.h"
 #include "register/register_adoption.h"
 #include "register/register_io.h"
-#include "values/report.h"
 
 namespace velkor {
 

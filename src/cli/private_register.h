@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
 #include "platform/file.h"
 #include "register/open_register.h"
 #include "register/register_adoption.h"
-#include "values/report.h"
 
 namespace velkor {
 

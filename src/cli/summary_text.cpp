@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "cli/register_entries.h"
+#include "context/preferences.h"
 #include "register/summary_layout.h"
-#include "values/preferences.h"
 #include "values/text.h"
 #include "values/today.h"
 

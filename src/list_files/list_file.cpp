@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "context/messages.h"
 #include "platform/file_lock.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "context/messages.h"
+#include "context/preferences.h"
 #include "platform/file_lock.h"
 #include "platform/file_probe.h"
 #include "register/byte_fields.h"
-#include "values/preferences.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "context/messages.h"
 #include "list_files/names_file.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "context/messages.h"
 #include "list_files/occasions_file.h"
 #include "values/calendar.h"
 #include "values/month_names.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

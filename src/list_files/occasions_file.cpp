@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "context/messages.h"
 #include "register/byte_fields.h"
-#include "values/report.h"
 
 namespace velkor {
 

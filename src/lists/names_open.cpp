@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "context/preferences.h"
 #include "list_files/list_file.h"
 #include "list_files/names_file.h"
 #include "list_files/names_index.h"
 #include "lists/name_editor.h"
 #include "register/register_adoption.h"
 #include "ui/file_location.h"
-#include "values/preferences.h"
 #include "values/text.h"
 
 namespace velkor {

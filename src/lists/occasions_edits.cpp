@@ -1,5 +1,6 @@
 #include <string>
 
+#include "context/messages.h"
 #include "list_files/occasions_file.h"
 #include "lists/occasions_view.h"
 #include "ui/alerts.h"
@@ -12,7 +13,6 @@
 #include "values/calendar.h"
 #include "values/date_parse.h"
 #include "values/date_text.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "values/today.h"
 

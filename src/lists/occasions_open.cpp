@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "context/preferences.h"
 #include "list_files/list_file.h"
 #include "list_files/occasions_file.h"
 #include "register/register_adoption.h"
 #include "ui/file_location.h"
-#include "values/preferences.h"
 
 namespace velkor {
 

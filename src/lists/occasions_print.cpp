@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "context/messages.h"
 #include "list_files/occasion_calendar.h"
 #include "list_files/occasions_file.h"
 #include "lists/occasions_open.h"
 #include "output/print_job.h"
 #include "values/calendar.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -1,14 +1,15 @@
 #include <array>
 #include <string>
 
+#include "context/register_calendar.h"
 #include "lists/occasions_print.h"
 #include "ui/form.h"
 #include "ui/form_completion.h"
 #include "values/calendar.h"
 #include "values/date_parse.h"
 #include "values/date_text.h"
-#include "values/register_calendar.h"
 #include "values/text.h"
+#include "values/today.h"
 
 namespace velkor {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
 #include "output/check_layout.h"
 #include "output/check_test_print.h"
 #include "register/ledger.h"
@@ -18,7 +19,6 @@
 #include "ui/requests.h"
 #include "ui/screen.h"
 #include "values/number_parse.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "context/preferences.h"
 #include "output/check_print.h"
 #include "output/print_job.h"
-#include "values/report_line.h"
 #include "ui/alerts.h"
-#include "values/preferences.h"
+#include "values/report_line.h"
 #include "values/today.h"
 
 namespace velkor {

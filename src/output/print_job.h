@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "values/preferences.h"
+#include "context/preferences.h"
 
 namespace velkor {
 

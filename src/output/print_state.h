@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "context/preferences.h"
 #include "platform/file.h"
-#include "values/preferences.h"
 
 namespace velkor {
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <cstdint>
 
+#include "context/preferences.h"
 #include "output/print_job.h"
 #include "ui/alerts.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
 #include "ui/save_buffers.h"
 #include "ui/screen.h"
-#include "values/preferences.h"
 
 namespace velkor {
 

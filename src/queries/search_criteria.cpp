@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "values/calendar.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "values/today.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "context/messages.h"
 #include "queries/check_payments.h"
 #include "register/ledger.h"
 #include "register/line_sort.h"
@@ -11,7 +12,6 @@
 #include "register/summary_layout.h"
 #include "values/month_names.h"
 #include "values/month_slots.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

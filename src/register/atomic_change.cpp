@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "context/messages.h"
 #include "platform/rollback_journal.h"
 #include "register/open_register.h"
 #include "register/register_io.h"
 #include "register/wholesale_change.h"
-#include "values/report.h"
 
 namespace velkor {
 

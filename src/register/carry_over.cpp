@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "context/messages.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/line_validation.h"
@@ -15,7 +16,6 @@
 #include "register/register_validation.h"
 #include "register/wholesale_change.h"
 #include "values/month_slots.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "context/messages.h"
 #include "register/frequent_payees.h"
 #include "register/header_io.h"
 #include "register/index_entries.h"
@@ -16,7 +17,6 @@
 #include "register/record_io.h"
 #include "values/date_text.h"
 #include "values/month_slots.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
+#include "context/messages.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/record_codec.h"
 #include "register/register_io.h"
-#include "values/report.h"
 
 namespace velkor {
 

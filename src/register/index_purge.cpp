@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/month_index_io.h"
 #include "values/month_names.h"
-#include "values/report.h"
 
 namespace velkor {
 

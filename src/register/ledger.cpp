@@ -4,9 +4,9 @@
 #include <new>
 #include <numeric>
 
+#include "context/messages.h"
+#include "context/register_calendar.h"
 #include "register/open_register.h"
-#include "values/register_calendar.h"
-#include "values/report.h"
 
 namespace velkor {
 

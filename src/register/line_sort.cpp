@@ -6,10 +6,10 @@
 #include <new>
 #include <string>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/record_io.h"
 #include "register/xact_line.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/open_register.h"
 #include "register/record_io.h"
 #include "values/date_text.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
 #include "register/format_version.h"
 #include "register/index_purge.h"
 #include "register/layout.h"
@@ -13,7 +14,6 @@
 #include "register/register_io.h"
 #include "values/month_names.h"
 #include "values/number_format.h"
-#include "values/report.h"
 #include "values/types.h"
 
 namespace velkor {

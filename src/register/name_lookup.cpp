@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "values/number_parse.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "context/messages.h"
 #include "register/format_version.h"
 #include "register/layout.h"
 #include "register/record_codec.h"
 #include "register/register_io.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "context/messages.h"
 #include "register/filing.h"
 #include "register/register_save.h"
-#include "values/report.h"
 
 namespace velkor {
 

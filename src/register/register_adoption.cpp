@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "context/messages.h"
 #include "platform/file_lock.h"
 #include "platform/file_probe.h"
 #include "register/atomic_change.h"
@@ -12,7 +13,6 @@
 #include "register/record_io.h"
 #include "register/register_io.h"
 #include "register/short_file_recovery.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -1,5 +1,6 @@
 #include "register/register_build.h"
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/new_register.h"
 #include "register/progress.h"
@@ -7,7 +8,6 @@
 #include "register/register_save.h"
 #include "register/register_validation.h"
 #include "register/wholesale_change.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
 #include "register/ledger.h"
-#include "values/report.h"
 
 namespace velkor {
 

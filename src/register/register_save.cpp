@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "context/messages.h"
 #include "register/atomic_change.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/record_io.h"
 #include "register/register_io.h"
-#include "values/report.h"
 
 namespace velkor {
 

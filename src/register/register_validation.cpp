@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "context/messages.h"
 #include "platform/termination.h"
 #include "register/filing.h"
 #include "register/frequent_payees.h"
@@ -20,7 +21,6 @@
 #include "register/table_checks.h"
 #include "register/wholesale_change.h"
 #include "values/month_slots.h"
-#include "values/report.h"
 #include "values/today.h"
 
 namespace velkor {

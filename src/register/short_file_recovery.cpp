@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "context/messages.h"
 #include "register/atomic_change.h"
 #include "register/header_io.h"
 #include "register/layout.h"
@@ -12,7 +13,6 @@
 #include "register/progress.h"
 #include "register/register_io.h"
 #include "register/register_validation.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "context/messages.h"
 #include "values/date_text.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
 #include "register/ledger.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

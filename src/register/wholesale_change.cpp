@@ -4,12 +4,12 @@
 #include <span>
 #include <utility>
 
+#include "context/messages.h"
 #include "register/atomic_change.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/record_io.h"
 #include "register/register_io.h"
-#include "values/report.h"
 
 namespace velkor {
 

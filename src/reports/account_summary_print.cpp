@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "context/preferences.h"
 #include "output/print_job.h"
 #include "reports/account_summary.h"
-#include "values/preferences.h"
 #include "values/text.h"
 #include "values/today.h"
 

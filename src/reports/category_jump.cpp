@@ -1,3 +1,4 @@
+#include "context/messages.h"
 #include "queries/report_period.h"
 #include "register/ledger.h"
 #include "reports/budget_editor.h"
@@ -5,7 +6,6 @@
 #include "ui/alerts.h"
 #include "values/calendar.h"
 #include "values/month_slots.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
 #include "queries/category_table.h"
 #include "queries/comparison_lines.h"
 #include "queries/report_period.h"
@@ -21,7 +22,6 @@
 #include "ui/windows.h"
 #include "values/date_text.h"
 #include "values/money.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "values/today.h"
 

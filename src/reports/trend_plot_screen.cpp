@@ -1,8 +1,8 @@
 #include <string>
 
+#include "context/preferences.h"
 #include "output/screen_print.h"
 #include "register/ledger.h"
-#include "values/report_line.h"
 #include "reports/trend_plot.h"
 #include "ui/colours.h"
 #include "ui/screen.h"
@@ -10,7 +10,7 @@
 #include "values/money.h"
 #include "values/month_names.h"
 #include "values/month_slots.h"
-#include "values/preferences.h"
+#include "values/report_line.h"
 #include "values/text.h"
 #include "values/today.h"
 

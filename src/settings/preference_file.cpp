@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "context/messages.h"
+#include "context/preferences.h"
 #include "settings/preference_items.h"
-#include "values/preferences.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

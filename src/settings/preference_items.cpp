@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "context/messages.h"
+#include "context/preferences.h"
 #include "settings/printer_strings.h"
 #include "values/number_parse.h"
-#include "values/preferences.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "values/today.h"
 

@@ -1,7 +1,7 @@
 #include "settings/printer_strings.h"
 
+#include "context/preferences.h"
 #include "values/number_parse.h"
-#include "values/preferences.h"
 #include "values/text.h"
 
 namespace velkor {

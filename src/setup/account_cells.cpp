@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/new_register.h"
 #include "setup/account_grid.h"
@@ -9,7 +10,6 @@
 #include "values/date_text.h"
 #include "values/money.h"
 #include "values/number_parse.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/new_register.h"
 #include "register/register_save.h"
@@ -12,7 +13,6 @@
 #include "values/date_text.h"
 #include "values/money.h"
 #include "values/number_format.h"
-#include "values/report.h"
 
 namespace velkor {
 

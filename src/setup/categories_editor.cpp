@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "context/messages.h"
 #include "register/new_register.h"
 #include "register/register_save.h"
 #include "setup/category_grid.h"
 #include "setup/entry_order.h"
-#include "values/report.h"
 
 namespace velkor {
 

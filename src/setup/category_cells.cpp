@@ -1,8 +1,8 @@
+#include "context/messages.h"
 #include "register/new_register.h"
 #include "setup/category_grid.h"
 #include "setup/entry_names.h"
 #include "setup/entry_order.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "context/messages.h"
 #include "setup/entry_order.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/messages.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"
 #include "ui/gadgets.h"
@@ -12,7 +13,6 @@
 #include "ui/screen.h"
 #include "ui/scroll_registry.h"
 #include "values/number_parse.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "context/preferences.h"
 #include "setup/accounts_editor.h"
 #include "setup/categories_editor.h"
 #include "ui/alerts.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
 #include "ui/screen.h"
-#include "values/preferences.h"
 #include "values/text.h"
 
 namespace velkor {

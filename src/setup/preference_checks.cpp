@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "context/messages.h"
 #include "settings/preference_items.h"
 #include "ui/colours.h"
 #include "values/number_parse.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

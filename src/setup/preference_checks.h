@@ -1,7 +1,7 @@
 #pragma once
 
+#include "context/preferences.h"
 #include "ui/form.h"
-#include "values/preferences.h"
 
 namespace velkor {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "context/preferences.h"
 #include "settings/preference_file.h"
 #include "settings/preference_items.h"
 #include "setup/preference_checks.h"
@@ -12,7 +13,6 @@
 #include "ui/form.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
-#include "values/preferences.h"
 
 namespace velkor {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "context/preferences.h"
 #include "output/print_job.h"
 #include "settings/preference_items.h"
 #include "ui/alerts.h"
-#include "values/preferences.h"
 
 namespace velkor {
 

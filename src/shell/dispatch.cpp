@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/register_save.h"
 #include "shell/menu_table.h"
 #include "ui/screen.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -1,8 +1,8 @@
 #include "shell/menu_commands.h"
 
-#include "books/register_change.h"
 #include "register/ledger.h"
 #include "register/register_validation.h"
+#include "register_screens/register_change.h"
 #include "setup/accounts_editor.h"
 #include "setup/categories_editor.h"
 #include "ui/alerts.h"

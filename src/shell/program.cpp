@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "books/shutdown.h"
 #include "platform/file.h"
 #include "platform/terminal_display.h"
 #include "register/open_register.h"
+#include "register_screens/shutdown.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"

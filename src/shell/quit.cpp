@@ -1,10 +1,10 @@
 #include "shell/quit.h"
 
-#include "books/shutdown.h"
+#include "context/preferences.h"
+#include "register_screens/shutdown.h"
 #include "shell/menu_table.h"
 #include "ui/alerts.h"
 #include "ui/screen.h"
-#include "values/preferences.h"
 
 namespace velkor {
 

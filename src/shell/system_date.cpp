@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "books/shutdown.h"
 #include "queries/search_criteria.h"
 #include "register/ledger.h"
+#include "register_screens/shutdown.h"
 #include "ui/new_system_date.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"

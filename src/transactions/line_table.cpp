@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "context/messages.h"
 #include "platform/termination.h"
 #include "register/check_numbers.h"
 #include "register/filing.h"
@@ -14,7 +15,6 @@
 #include "register/register_save.h"
 #include "register/unconfirmed_dates.h"
 #include "values/month_slots.h"
-#include "values/report.h"
 #include "values/today.h"
 
 namespace velkor {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "context/messages.h"
 #include "register/posting.h"
 #include "values/month_slots.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

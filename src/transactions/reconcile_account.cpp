@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/messages.h"
 #include "register/check_numbers.h"
 #include "register/ledger.h"
 #include "register/line_sort.h"
@@ -11,7 +12,6 @@
 #include "register/register_save.h"
 #include "values/month_names.h"
 #include "values/month_slots.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

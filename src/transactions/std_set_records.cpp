@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "context/messages.h"
 #include "register/filing.h"
 #include "register/index_entries.h"
 #include "register/line_validation.h"
@@ -9,7 +10,6 @@
 #include "register/posting.h"
 #include "register/register_save.h"
 #include "transactions/std_set_rules.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

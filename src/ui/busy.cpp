@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "context/messages.h"
 #include "platform/clock.h"
 #include "ui/colours.h"
 #include "ui/message_text.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "context/messages.h"
 #include "ui/keys.h"
-#include "values/report.h"
 
 namespace velkor {
 

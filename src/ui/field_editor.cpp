@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/messages.h"
 #include "ui/alerts.h"
 #include "ui/calculator_hook.h"
 #include "ui/colours.h"
@@ -18,7 +19,6 @@
 #include "ui/screen.h"
 #include "ui/windows.h"
 #include "values/number_format.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -1,7 +1,7 @@
 #include <array>
 
+#include "context/messages.h"
 #include "ui/gadget_table.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -1,8 +1,8 @@
 #include "ui/report_boxes.h"
 
+#include "context/messages.h"
 #include "ui/alerts.h"
 #include "ui/busy.h"
-#include "values/report.h"
 
 namespace velkor {
 

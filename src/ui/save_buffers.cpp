@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
 #include "platform/display.h"
 #include "ui/gadgets.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "context/messages.h"
 #include "ui/colours.h"
 #include "ui/frames.h"
 #include "ui/gadgets.h"
 #include "ui/key_input.h"
 #include "ui/save_buffers.h"
 #include "ui/windows.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "context/messages.h"
 #include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/reversed_colours.h"
 #include "ui/screen.h"
 #include "ui/scroll_bar.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

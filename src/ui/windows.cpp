@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "context/messages.h"
 #include "platform/display.h"
 #include "ui/colours.h"
 #include "ui/frames.h"
 #include "ui/save_buffers.h"
 #include "ui/screen.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
+#include "context/preferences.h"
+#include "context/register_calendar.h"
+#include "context/remembered_date.h"
 #include "values/calendar.h"
 #include "values/month_names.h"
 #include "values/number_parse.h"
-#include "values/preferences.h"
-#include "values/register_calendar.h"
-#include "values/remembered_date.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "values/today.h"
 

@@ -1,11 +1,11 @@
 #include "values/date_text.h"
 
+#include "context/preferences.h"
+#include "context/register_calendar.h"
+#include "context/remembered_date.h"
 #include "values/calendar.h"
 #include "values/month_names.h"
 #include "values/number_format.h"
-#include "values/preferences.h"
-#include "values/register_calendar.h"
-#include "values/remembered_date.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -1,6 +1,6 @@
+#include "context/messages.h"
 #include "values/money.h"
 #include "values/number_parse.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "context/register_calendar.h"
 #include "values/calendar.h"
-#include "values/register_calendar.h"
 
 namespace velkor {
 

@@ -2,26 +2,24 @@
 
 #include <algorithm>
 
+#include "context/preferences.h"
+#include "context/program_today.h"
+#include "context/register_calendar.h"
 #include "platform/clock.h"
 #include "values/calendar.h"
 #include "values/date_parse.h"
 #include "values/date_text.h"
-#include "values/preferences.h"
 
 namespace velkor {
 
 namespace {
-
-// Days between the system's date and the program's today.
-long today_offset_days = 0;
-std::string today_text;
 
 long system_day_number() {
     CivilDate today = system_today();
     return day_number(today.year, today.month, today.day);
 }
 
-long today_day_number() { return system_day_number() + today_offset_days; }
+long today_day_number() { return system_day_number() + program_today().offset_days; }
 
 }  // namespace
 
@@ -31,18 +29,23 @@ DayDate date_today() {
 
 bool today_beyond_storable_days() { return today_day_number() > kLastStorableDay; }
 
-void make_today_date_text() { today_text = date_text(date_today(), kDateStyleLong); }
+void make_today_date_text() { program_today().long_text = date_text(date_today(), kDateStyleLong); }
 
-const std::string& today_date_text() { return today_text; }
+const std::string& today_date_text() { return program_today().long_text; }
 
 void set_program_today(DayDate date) {
-    today_offset_days = date - system_day_number();
+    program_today().offset_days = date - system_day_number();
     make_today_date_text();
 }
 
 void use_system_today() {
-    today_offset_days = 0;
+    program_today().offset_days = 0;
     make_today_date_text();
+}
+
+int register_year_or_today() {
+    int year = register_calendar().year;
+    return year != 0 ? year : date_decode(date_today()).year;
 }
 
 bool apply_new_system_date(std::string_view typed) {

@@ -24,6 +24,10 @@ constexpr std::string_view kTodayBeyondStorableMessage =
 void make_today_date_text();
 const std::string& today_date_text();
 
+// The register year, or today's year when no register is loaded: typed
+// two-digit and missing years are read against it.
+int register_year_or_today();
+
 // Makes `date` the program's today for the rest of the run.
 void set_program_today(DayDate date);
 // Makes the system's date the program's today again, as at start-up.

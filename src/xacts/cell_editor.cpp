@@ -1,5 +1,6 @@
 #include "xacts/cell_editor.h"
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/name_lookup.h"
 #include "register/record_io.h"
@@ -15,7 +16,6 @@
 #include "ui/screen.h"
 #include "values/date_text.h"
 #include "values/money.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "xacts/paste_lists.h"
 

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "context/messages.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/record_io.h"
@@ -7,7 +8,6 @@
 #include "ui/screen.h"
 #include "values/date_parse.h"
 #include "values/money.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "xacts/register_editor.h"
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "context/messages.h"
 #include "register/check_numbers.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
@@ -9,7 +10,6 @@
 #include "ui/screen.h"
 #include "values/money.h"
 #include "values/number_parse.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "xacts/entry_machine.h"
 

@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "transactions/entry_rules.h"
 #include "ui/alerts.h"
@@ -8,7 +9,6 @@
 #include "values/date_arithmetic.h"
 #include "values/date_parse.h"
 #include "values/date_text.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "values/today.h"
 #include "xacts/entry_machine.h"

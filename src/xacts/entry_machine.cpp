@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/name_lookup.h"
 #include "register/posting.h"
@@ -9,7 +10,6 @@
 #include "ui/alerts.h"
 #include "ui/screen.h"
 #include "values/money.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "xacts/paste_lists.h"
 

@@ -1,12 +1,12 @@
 #include <string>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/name_lookup.h"
 #include "setup/name_resolution.h"
 #include "transactions/entry_rules.h"
 #include "ui/alerts.h"
 #include "ui/screen.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "xacts/entry_machine.h"
 

@@ -1,5 +1,6 @@
 #include "xacts/paste_lists.h"
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "setup/ledger_pick_source.h"
 #include "ui/colours.h"
@@ -7,7 +8,6 @@
 #include "ui/pick_list.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "xacts/paste_payees.h"
 #include "xacts/paste_state.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/name_lookup.h"
 #include "values/money.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/line_validation.h"
 #include "values/date_text.h"
 #include "values/money.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "xacts/paste_state.h"
 #include "xacts/paste_view.h"

@@ -1,5 +1,6 @@
 #include "xacts/reconcile_setup.h"
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "setup/ledger_pick_source.h"
 #include "setup/name_resolution.h"
@@ -11,7 +12,6 @@
 #include "values/date_parse.h"
 #include "values/date_text.h"
 #include "values/money.h"
-#include "values/report.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/messages.h"
 #include "platform/termination.h"
 #include "register/ledger.h"
 #include "register/recent_xacts.h"
@@ -13,7 +14,6 @@
 #include "ui/screen.h"
 #include "ui/scroll_registry.h"
 #include "ui/windows.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "xacts/cell_editor.h"
 #include "xacts/paste_lists.h"

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "context/messages.h"
 #include "output/check_layout.h"
 #include "output/check_offer.h"
 #include "output/check_run.h"
@@ -10,7 +11,6 @@
 #include "register/ledger.h"
 #include "register/record_io.h"
 #include "reports/category_summary.h"
-#include "values/report.h"
 #include "xacts/listing_report.h"
 #include "xacts/register_editor.h"
 #include "xacts/search_form.h"

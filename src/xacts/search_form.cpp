@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
+#include "context/preferences.h"
 #include "queries/search_criteria.h"
 #include "register/ledger.h"
 #include "setup/ledger_pick_source.h"
@@ -13,8 +15,6 @@
 #include "ui/pick_list.h"
 #include "values/date_parse.h"
 #include "values/date_text.h"
-#include "values/preferences.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "xacts/search_list_buttons.h"
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/record_io.h"
 #include "transactions/std_set_records.h"
@@ -23,7 +24,6 @@
 #include "ui/scroll_registry.h"
 #include "values/date_text.h"
 #include "values/number_parse.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "values/today.h"
 #include "xacts/std_set_use.h"

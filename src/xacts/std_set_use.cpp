@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
 #include "output/check_offer.h"
 #include "platform/termination.h"
 #include "register/atomic_change.h"
@@ -27,7 +28,6 @@
 #include "ui/screen.h"
 #include "values/date_parse.h"
 #include "values/date_text.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "values/today.h"
 #include "xacts/enter_window.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/calculator_state.h"
-#include "values/report.h"
+#include "context/messages.h"
 
 namespace velkor {
 

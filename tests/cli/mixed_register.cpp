@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "register/ledger.h"
-#include "support/books.h"
+#include "support/posting_register.h"
 #include "support/register_fixture.h"
 #include "values/calendar.h"
 #include "values/text.h"

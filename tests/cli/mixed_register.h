@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/books.h"  // validate_in_place, which goes with the built register
+#include "support/posting_register.h"  // validate_in_place, which goes with the built register
 
 namespace velkor::testing {
 

@@ -14,12 +14,12 @@
 #include "cli/mixed_register.h"
 #include "cli/private_register.h"
 #include "cli/register_check.h"
+#include "context/register_calendar.h"
 #include "register/ledger.h"
 #include "register/summary_layout.h"
 #include "support/fixture_files.h"
 #include "support/peer_balances.h"
 #include "values/calendar.h"
-#include "values/register_calendar.h"
 #include "values/text.h"
 
 namespace velkor::testing {

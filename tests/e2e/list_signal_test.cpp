@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "context/preferences.h"
 #include "list_files/names_file.h"
 #include "list_files/names_index.h"
 #include "support/pinned_days.h"
 #include "support/pseudo_terminal.h"
 #include "support/register_fixture.h"
 #include "support/screen_shows.h"
-#include "values/preferences.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -1,13 +1,13 @@
 #include <functional>
 #include <string>
 
+#include "context/messages.h"
 #include "list_files/names_file.h"
 #include "lists/names_open.h"
 #include "lists/occasions_open.h"
 #include "occasions_fixture.h"
 #include "platform/file_lock.h"
 #include "support/screen_at_waits.h"
-#include "values/report.h"
 
 namespace velkor {
 namespace {

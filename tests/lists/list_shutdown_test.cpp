@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "books/shutdown.h"
 #include "lists/names_fixture.h"
 #include "lists/occasions_fixture.h"
 #include "lists/occasions_open.h"
+#include "register_screens/shutdown.h"
 
 namespace velkor {
 namespace {

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "context/preferences.h"
 #include "list_files/occasions_file.h"
 #include "output/print_fixture.h"
 #include "platform/clock.h"
-#include "values/preferences.h"
 
 namespace velkor {
 

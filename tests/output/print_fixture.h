@@ -10,10 +10,10 @@
 #include <iterator>
 #include <string>
 
+#include "context/preferences.h"
 #include "output/print_job.h"
 #include "platform/clock.h"
 #include "support/screen_harness.h"
-#include "values/preferences.h"
 
 namespace velkor {
 

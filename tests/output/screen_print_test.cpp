@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "context/preferences.h"
 #include "output/print_job.h"
 #include "platform/keystrokes.h"
 #include "support/screen_at_waits.h"
@@ -18,7 +19,6 @@
 #include "ui/requests.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
-#include "values/preferences.h"
 
 namespace velkor {
 namespace {

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "support/books.h"
 #include "register/ledger.h"
 #include "register/posting.h"
+#include "support/posting_register.h"
 #include "values/calendar.h"
 
 namespace velkor {
 namespace {
 
-using namespace books;
+using namespace posting_register;
 
-class AccountState : public BooksTest {
+class AccountState : public PostingRegisterTest {
   protected:
     Account& account(int k) { return ledger().accounts[k]; }
     static DayDate jan(int day) { return date_encode(1991, 1, day); }

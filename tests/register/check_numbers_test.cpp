@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "register/ledger.h"
-#include "support/books.h"
+#include "support/posting_register.h"
 #include "values/calendar.h"
 
 namespace velkor {
 namespace {
 
-using namespace books;
+using namespace posting_register;
 
-class CheckNumbers : public BooksTest {
+class CheckNumbers : public PostingRegisterTest {
   protected:
     static Account& checking() { return ledger().accounts[kChecking]; }
     static void set_numbering(std::int32_t last, const char* text) {

@@ -10,14 +10,14 @@
 #include "register/month_index_io.h"
 #include "register/posting.h"
 #include "register/record_io.h"
-#include "support/books.h"
+#include "support/posting_register.h"
 #include "values/calendar.h"
 #include "values/text.h"
 
 namespace velkor {
 namespace {
 
-using namespace books;
+using namespace posting_register;
 
 DayDate jan(int day) { return date_encode(1991, 1, day); }
 DayDate feb(int day) { return date_encode(1991, 2, day); }
@@ -28,7 +28,7 @@ Xact stored(int kind, DayDate date, const char* payee = "Stored") {
     return line;
 }
 
-class Filing : public BooksTest {
+class Filing : public PostingRegisterTest {
   protected:
     // The register of the fixture with transactions in it, as loaded.
     void store(const std::vector<Xact>& xacts) {

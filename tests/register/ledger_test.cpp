@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
 #include "register/year_labels.h"
-#include "values/report.h"
 
 namespace velkor {
 namespace {

@@ -4,15 +4,15 @@
 #include "register/line_validation.h"
 #include "register/month_index_io.h"
 #include "register/record_io.h"
-#include "support/books.h"
+#include "support/posting_register.h"
 #include "values/calendar.h"
 
 namespace velkor {
 namespace {
 
-using namespace books;
+using namespace posting_register;
 
-class LineReading : public BooksTest {
+class LineReading : public PostingRegisterTest {
   protected:
     // Stores a transaction at the end of the record area, unfiled.
     static int append(const Xact& xact) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "context/register_calendar.h"
 #include "register/frequent_payees.h"
-#include "values/register_calendar.h"
 
 namespace velkor {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/books.h"
 #include "register/ledger.h"
+#include "support/posting_register.h"
 #include "values/calendar.h"
 
 namespace velkor {
 namespace {
 
-using namespace books;
+using namespace posting_register;
 
 struct LineSpec {
     int kind;
@@ -168,7 +168,8 @@ const PostingCase kCases[] = {
     {"deleted line", {-Payment, kChecking, kFood, 2500, 1991, 1, "      "}, {}},
 };
 
-class PostingTable : public BooksTest, public ::testing::WithParamInterface<PostingCase> {};
+class PostingTable : public PostingRegisterTest,
+                     public ::testing::WithParamInterface<PostingCase> {};
 
 TEST_P(PostingTable, ChangesExactlyTheFiguresTheLineTouches) {
     const PostingCase& c = GetParam();

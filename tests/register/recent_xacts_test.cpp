@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "support/books.h"
 #include "register/ledger.h"
+#include "support/posting_register.h"
 
 namespace velkor {
 namespace {
 
-using namespace books;
+using namespace posting_register;
 
-class RecentXacts : public BooksTest {
+class RecentXacts : public PostingRegisterTest {
   protected:
     static std::vector<int> recent() {
         const auto& slots = ledger().accounts[kChecking].recent;

@@ -4,18 +4,18 @@
 
 #include <vector>
 
-#include "support/books.h"
 #include "register/byte_fields.h"
 #include "register/ledger.h"
 #include "register/posting.h"
+#include "support/posting_register.h"
 #include "values/calendar.h"
 
 namespace velkor {
 namespace {
 
-using namespace books;
+using namespace posting_register;
 
-class RecordLines : public BooksTest {
+class RecordLines : public PostingRegisterTest {
   protected:
     std::int16_t record_count_on_disk() const { return get_int16(file_bytes(path()), 0); }
 };

@@ -2,23 +2,23 @@
 
 #include <vector>
 
-#include "support/books.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
 #include "register/line_sort.h"
 #include "register/record_io.h"
+#include "support/posting_register.h"
 #include "values/calendar.h"
 #include "values/text.h"
 
 namespace velkor {
 namespace {
 
-using namespace books;
+using namespace posting_register;
 
-class LineSort : public BooksTest {
+class LineSort : public PostingRegisterTest {
   protected:
     void SetUp() override {
-        BooksTest::SetUp();
+        PostingRegisterTest::SetUp();
         add(Payment, kChecking, kFood, 500, 10, "   102", "acme");
         add(Deposit, kSavings, kSalary, 300, 5, "      ", "Zed");
         add(TransferOut, kChecking, 0, 700, 10, "  101 ", "ACME");

@@ -8,14 +8,14 @@
 #include "register/ledger.h"
 #include "register/progress.h"
 #include "register/register_validation.h"
-#include "support/books.h"
+#include "support/posting_register.h"
 #include "values/calendar.h"
 #include "values/month_slots.h"
 
 namespace velkor {
 namespace {
 
-using namespace books;
+using namespace posting_register;
 
 // Notes each stage as text: "started", "3:2/1" (position: transactions /
 // comments), "totals 3/1", "finished".
@@ -40,7 +40,7 @@ class RecordedProgress : public RegisterProgress {
     RegisterProgress* old_;
 };
 
-using ValidationProgress = BooksTest;
+using ValidationProgress = PostingRegisterTest;
 
 // Validation runs without a screen: what it found reaches the progress hook
 // month by month, in fiscal order, before the totals and the closing wait.

@@ -16,15 +16,15 @@
 #include "register/register_io.h"
 #include "register/register_save.h"
 #include "register/register_validation.h"
-#include "support/books.h"
 #include "support/fixture_files.h"
+#include "support/posting_register.h"
 #include "values/calendar.h"
 #include "values/text.h"
 
 namespace velkor {
 namespace {
 
-using namespace books;
+using namespace posting_register;
 
 // "count/replace_position" and the first entries as "payee=uses", trimmed.
 std::string payee_list_text(int shown) {
@@ -96,11 +96,12 @@ struct ValidationCase {
     int uses;
 };
 
-class ValidationResults : public BooksTest, public ::testing::WithParamInterface<ValidationCase> {};
+class ValidationResults : public PostingRegisterTest,
+                          public ::testing::WithParamInterface<ValidationCase> {};
 
 TEST_P(ValidationResults, TheFileAndThePayeeListAreThoseOfThePlainScan) {
     const ValidationCase& c = GetParam();
-    close_test_register();  // the books' own register is not used
+    close_test_register();  // the posting register is not used
     // Settled accounts are dated today: the date is fixed for the digest.
     const TodaySource old_today = set_today_source([] { return CivilDate{1991, 8, 1}; });
     const std::string file_path = path("CASE.REG");

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "books/register_open.h"
 #include "cash_flow_fixture.h"
 #include "register/register_validation.h"
+#include "register_screens/register_open.h"
 #include "reports/cash_flow_summary.h"
 #include "values/text.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cash_flow_fixture.h"
+#include "context/register_calendar.h"
 #include "queries/comparison_lines.h"
 #include "values/calendar.h"
-#include "values/register_calendar.h"
 
 namespace velkor {
 namespace {

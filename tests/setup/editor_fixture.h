@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "books/register_change.h"
-#include "books/register_open.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/record_codec.h"
+#include "register_screens/register_change.h"
+#include "register_screens/register_open.h"
 #include "support/files_fixture.h"
 #include "support/menu_test_support.h"
 #include "support/screen_harness.h"

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "context/preferences.h"
 #include "setup/editor_fixture.h"
 #include "support/screen_at_waits.h"
 #include "ui/keys.h"
-#include "values/preferences.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
+#include "context/preferences.h"
 #include "settings/preference_file.h"
-#include "values/preferences.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "books/shutdown.h"
 #include "platform/clock.h"
 #include "queries/search_criteria.h"
+#include "register_screens/shutdown.h"
 #include "shell/system_date.h"
 #include "support/menu_test_support.h"
 #include "support/register_fixture.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "context/preferences.h"
 #include "register/ledger.h"
 #include "shell/main_menu.h"
 #include "shell/menu_commands.h"
@@ -13,7 +14,6 @@
 #include "support/screen_harness.h"
 #include "ui/calculator_hook.h"
 #include "ui/keys.h"
-#include "values/preferences.h"
 
 namespace velkor {
 namespace {

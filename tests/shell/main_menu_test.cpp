@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "books/shutdown.h"
+#include "context/preferences.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/register_io.h"
+#include "register_screens/shutdown.h"
 #include "reports/category_sort.h"
 #include "shell/menu_commands.h"
 #include "shell/menu_table.h"
@@ -16,7 +17,6 @@
 #include "support/screen_harness.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
-#include "values/preferences.h"
 
 namespace velkor {
 namespace {

@@ -24,6 +24,8 @@
 #include <string>
 #include <thread>
 
+#include "context/messages.h"
+#include "context/preferences.h"
 #include "platform/clock.h"
 #include "platform/headless_display.h"
 #include "platform/keystrokes.h"
@@ -36,12 +38,10 @@
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
-#include "support/books.h"
 #include "support/fixture_run.h"
+#include "support/posting_register.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
-#include "values/preferences.h"
-#include "values/report.h"
 
 namespace velkor {
 namespace {

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "books/shutdown.h"
+#include "context/preferences.h"
 #include "output/print_job.h"
 #include "platform/keystrokes.h"
 #include "platform/process_exit.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/register_io.h"
+#include "register_screens/shutdown.h"
 #include "shell/command_line.h"
 #include "shell/dispatch.h"
 #include "shell/menu_table.h"
@@ -18,7 +19,6 @@
 #include "support/register_fixture.h"
 #include "support/screen_harness.h"
 #include "ui/keys.h"
-#include "values/preferences.h"
 
 namespace velkor {
 namespace {

@@ -9,9 +9,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "support/books.h"
 #include "support/fixture_files.h"
 #include "support/pinned_days.h"
+#include "support/posting_register.h"
 #include "support/pseudo_terminal.h"
 #include "support/screen_shows.h"
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/records.h"
-#include "values/report.h"
 
 namespace velkor {
 

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "books/progress_screens.h"
 #include "platform/keystrokes.h"
+#include "register_screens/progress_screens.h"
 #include "ui/keys.h"
 #include "ui/report_boxes.h"
 #include "ui/screen.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "context/messages.h"
 #include "platform/display.h"
 #include "platform/headless_display.h"
-#include "values/report.h"
 
 namespace velkor::testing {
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "support/xact_books.h"
+#include "support/editor_register.h"
 #include "transactions/editor_columns.h"
 #include "values/text.h"
 
 namespace velkor {
 namespace {
 
-using namespace xbooks;
+using namespace editor_register;
 
-class EditorRules : public XactBooksTest {};
+class EditorRules : public EditorRegisterTest {};
 
 XactLine line_of(int kind, int account = kChecking, DayDate date = day(3, 1)) {
     XactLine line{xact(kind, account, kind == Deposit ? kSalary : kFood, 1000, date)};

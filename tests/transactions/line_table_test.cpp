@@ -5,16 +5,16 @@
 #include "register/ledger.h"
 #include "register/posting.h"
 #include "register/record_io.h"
-#include "support/xact_books.h"
+#include "support/editor_register.h"
 #include "values/text.h"
 #include "values/today.h"
 
 namespace velkor {
 namespace {
 
-using namespace xbooks;
+using namespace editor_register;
 
-class LineTableTest : public XactBooksTest {
+class LineTableTest : public EditorRegisterTest {
   protected:
     // A line typed into the table as the editor does it: posted once complete.
     static int enter(LineTable& table, const Xact& fields) {

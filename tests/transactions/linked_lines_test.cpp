@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
 #include "register/ledger.h"
-#include "support/xact_books.h"
-#include "values/report.h"
+#include "support/editor_register.h"
 
 namespace velkor {
 namespace {
 
-using namespace xbooks;
+using namespace editor_register;
 
 constexpr const char* kHeaderQuestion =
     "Update split-transaction header to maintain correct total?";
@@ -20,10 +20,10 @@ constexpr const char* kHeaderQuestion =
 // A transfer pair (lines 1 and 2) and a split of 30.00 in two parts (lines 3
 // to 5), edited without a screen: the questions go to a hook, the redraws and
 // the alert are noted in order.
-class LinkedLinesTest : public XactBooksTest {
+class LinkedLinesTest : public EditorRegisterTest {
   protected:
     void SetUp() override {
-        XactBooksTest::SetUp();
+        EditorRegisterTest::SetUp();
         store({xact(TransferOut, kChecking, 0, 5000, day(3, 2), "Savings"),
                xact(TransferIn, kSavings, 0, 5000, day(3, 2), "Checking"),
                xact(ExpenseSplitHeader, kChecking, 0, 3000, day(3, 5), "Market"),
@@ -34,7 +34,7 @@ class LinkedLinesTest : public XactBooksTest {
     }
     void TearDown() override {
         set_question_hook(old_hook_);
-        XactBooksTest::TearDown();
+        EditorRegisterTest::TearDown();
     }
 
     static std::vector<std::string>& events() {

@@ -4,7 +4,7 @@
 
 #include "register/ledger.h"
 #include "register/line_sort.h"
-#include "support/xact_books.h"
+#include "support/editor_register.h"
 #include "transactions/reconcile_account.h"
 #include "transactions/reconcile_state.h"
 #include "values/calendar.h"
@@ -12,7 +12,7 @@
 namespace velkor {
 namespace {
 
-using namespace xbooks;
+using namespace editor_register;
 
 TEST(ReconcileDates, StatementDatesFollowTheLastStatement) {
     struct Case {
@@ -59,7 +59,7 @@ TEST(ReconcileDates, ConfirmationStringAndSortKeyFromWhatWasTyped) {
 
 // The unconfirmed figures come from every transaction of the account, not
 // only from the lines worked on.
-TEST_F(XactBooksTest, UnconfirmedFiguresAreRebuiltFromAllTheAccountsTransactions) {
+TEST_F(EditorRegisterTest, UnconfirmedFiguresAreRebuiltFromAllTheAccountsTransactions) {
     store({xact(Payment, kChecking, kFood, 1000, day(1, 5)),
            xact(Payment, kChecking, kRent, 2000, day(3, 5)),
            xact(Deposit, kChecking, kSalary, 5000, day(6, 5)),

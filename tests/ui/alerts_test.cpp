@@ -5,9 +5,9 @@
 #include <string>
 
 #include "box_fixture.h"
+#include "context/messages.h"
 #include "ui/message_box.h"
 #include "ui/report_boxes.h"
-#include "values/report.h"
 
 namespace velkor {
 namespace {

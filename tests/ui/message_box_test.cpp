@@ -5,12 +5,12 @@
 #include <string>
 
 #include "box_fixture.h"
+#include "context/messages.h"
 #include "ui/alerts.h"
 #include "ui/calculator_hook.h"
 #include "ui/frames.h"
 #include "ui/report_boxes.h"
 #include "ui/windows.h"
-#include "values/report.h"
 
 namespace velkor {
 namespace {

@@ -1,8 +1,9 @@
-#include "values/register_calendar.h"
+#include "context/register_calendar.h"
 
 #include <gtest/gtest.h>
 
 #include "register/ledger.h"
+#include "values/today.h"
 
 namespace velkor {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
+#include "context/preferences.h"
+#include "context/register_calendar.h"
+#include "context/remembered_date.h"
 #include "platform/clock.h"
 #include "values/calendar.h"
-#include "values/preferences.h"
-#include "values/register_calendar.h"
-#include "values/remembered_date.h"
-#include "values/report.h"
 #include "values/today.h"
 
 namespace velkor {

@@ -4,23 +4,23 @@
 
 #include "register/ledger.h"
 #include "register/record_io.h"
+#include "support/editor_register.h"
 #include "support/screen_harness.h"
-#include "support/xact_books.h"
 #include "values/text.h"
 #include "xacts/register_editor.h"
 
 namespace velkor {
 namespace {
 
-using namespace xbooks;
+using namespace editor_register;
 
 // Values applied to cells as the cell editor, the pick lists and the pastes
 // apply them, on a register of a payment from Checking and a deposit into
 // CASH.
-class CellValues : public XactBooksTest {
+class CellValues : public EditorRegisterTest {
   protected:
     void SetUp() override {
-        XactBooksTest::SetUp();
+        EditorRegisterTest::SetUp();
         Xact cash_deposit = xact(Deposit, kCash, kSalary, 4000, day(5, 2), "...Deposit...");
         cash_deposit.confirmation = ".auto.";
         store({xact(Payment, kChecking, kFood, 1250, day(5, 1), "Grocer"), cash_deposit});
@@ -31,7 +31,7 @@ class CellValues : public XactBooksTest {
     }
     void TearDown() override {
         editor_close(editor_);
-        XactBooksTest::TearDown();
+        EditorRegisterTest::TearDown();
     }
     const XactLine& line(int n) { return line_at(editor_.table, n); }
 

@@ -2,9 +2,9 @@
 
 #include "register/ledger.h"
 #include "register/record_io.h"
+#include "support/editor_register.h"
 #include "support/key_script.h"
 #include "support/screen_at_waits.h"
-#include "support/xact_books.h"
 #include "ui/keys.h"
 #include "values/text.h"
 #include "xacts/register_editor.h"
@@ -12,14 +12,14 @@
 namespace velkor {
 namespace {
 
-using namespace xbooks;
+using namespace editor_register;
 
-class EditorScreen : public XactBooksTest {
+class EditorScreen : public EditorRegisterTest {
   protected:
     // The register's lines: a payment, a transfer to Savings with its
     // counterpart, and a split of two parts.
     void SetUp() override {
-        XactBooksTest::SetUp();
+        EditorRegisterTest::SetUp();
         Xact out = xact(TransferOut, kChecking, 0, 5000, day(3, 4), "Savings");
         Xact in = xact(TransferIn, kSavings, 0, 5000, day(3, 4), "Checking");
         store({xact(Payment, kChecking, kFood, 1250, day(3, 2), "Grocer"), out, in,
@@ -404,10 +404,10 @@ TEST_F(EditorScreen, APrintedCheckStaysWithItsLineWhenTheListPages) {
 // salary, the rent check, the card payment at the market, a transfer of
 // 200.00 to Savings with its counterpart and a split over Utilities and
 // Medical.
-class FixtureEditor : public XactBooksTest {
+class FixtureEditor : public EditorRegisterTest {
   protected:
     void SetUp() override {
-        XactBooksTest::SetUp();
+        EditorRegisterTest::SetUp();
         open_fixture("household-1991.reg");
         september_ = month_records(9);
     }

@@ -4,9 +4,9 @@
 
 #include "register/ledger.h"
 #include "register/record_io.h"
+#include "support/editor_register.h"
 #include "support/key_script.h"
 #include "support/screen_at_waits.h"
-#include "support/xact_books.h"
 #include "transactions/entry_batch.h"
 #include "ui/keys.h"
 #include "values/text.h"
@@ -17,12 +17,12 @@
 namespace velkor {
 namespace {
 
-using namespace xbooks;
+using namespace editor_register;
 
-class EnterWindow : public XactBooksTest {
+class EnterWindow : public EditorRegisterTest {
   protected:
     void SetUp() override {
-        XactBooksTest::SetUp();
+        EditorRegisterTest::SetUp();
         set_program_today(day(3, 15));
         entry_memory() = EntryMemory{};
         for (int account : {kChecking, kSavings})

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "books/register_open.h"
 #include "output/print_fixture.h"
 #include "register/ledger.h"
 #include "register/register_validation.h"
 #include "register/summary_layout.h"
+#include "register_screens/register_open.h"
+#include "support/editor_register.h"
 #include "support/fixture_files.h"
 #include "support/menu_test_support.h"
 #include "support/peer_balances.h"
 #include "support/register_fixture.h"
-#include "support/xact_books.h"
 #include "values/calendar.h"
 #include "values/money.h"
 #include "values/text.h"

@@ -10,9 +10,9 @@
 #include "register/line_sort.h"
 #include "register/record_io.h"
 #include "register/register_save.h"
+#include "support/editor_register.h"
 #include "support/key_script.h"
 #include "support/screen_at_waits.h"
-#include "support/xact_books.h"
 #include "transactions/reconcile_account.h"
 #include "transactions/reconcile_state.h"
 #include "ui/keys.h"
@@ -22,7 +22,7 @@
 namespace velkor {
 namespace {
 
-using namespace xbooks;
+using namespace editor_register;
 
 std::string file_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -33,10 +33,10 @@ std::string file_bytes(const std::string& path) {
 // unconfirmed lines: Corner Market 25.00 on 1/15, Salary 3000.00 on 2/1 and
 // Landlord 1100.00 on 2/3. Its figures are posted and saved first, so that
 // the file on disk is what a reconciliation that changes nothing leaves.
-class Reconcile : public XactBooksTest {
+class Reconcile : public EditorRegisterTest {
   protected:
     void SetUp() override {
-        XactBooksTest::SetUp();
+        EditorRegisterTest::SetUp();
         open_fixture("calendar-2026.reg");
         ASSERT_TRUE(save_changes());
         saved_ = file_bytes(path());

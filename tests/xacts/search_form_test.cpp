@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "context/messages.h"
 #include "register/ledger.h"
 #include "register/record_io.h"
 #include "reports/category_summary.h"
-#include "search_books.h"
+#include "search_register.h"
 #include "support/key_script.h"
 #include "support/menu_test_support.h"
 #include "support/screen_at_waits.h"
 #include "ui/keys.h"
 #include "values/calendar.h"
-#include "values/report.h"
 #include "values/text.h"
 #include "xacts/search_command.h"
 #include "xacts/search_run.h"
@@ -23,10 +23,10 @@
 namespace velkor {
 namespace {
 
-class SearchScreens : public SearchBooksTest {
+class SearchScreens : public SearchRegisterTest {
   protected:
     void SetUp() override {
-        SearchBooksTest::SetUp();
+        SearchRegisterTest::SetUp();
         old_hook_ = set_question_hook([](const Question& question) {
             questions().emplace_back(question.text);
             return Answer::Yes;
@@ -35,7 +35,7 @@ class SearchScreens : public SearchBooksTest {
     }
     void TearDown() override {
         set_question_hook(old_hook_);
-        SearchBooksTest::TearDown();
+        SearchRegisterTest::TearDown();
     }
     static std::vector<std::string>& questions() {
         static std::vector<std::string> asked;

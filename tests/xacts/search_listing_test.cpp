@@ -8,7 +8,7 @@
 #include "queries/listing_report.h"
 #include "queries/report_output.h"
 #include "register/ledger.h"
-#include "search_books.h"
+#include "search_register.h"
 #include "support/register_fixture.h"
 #include "values/calendar.h"
 #include "values/text.h"
@@ -18,7 +18,7 @@
 namespace velkor {
 namespace {
 
-class SearchListing : public SearchBooksTest {
+class SearchListing : public SearchRegisterTest {
   protected:
     // Searches, sorts and lists into a fresh VELKOR.OUT; the listing's lines.
     std::string list(SearchCriteria& criteria) {

@@ -3,9 +3,9 @@
 #include "register/ledger.h"
 #include "register/month_index_io.h"
 #include "register/record_io.h"
+#include "support/editor_register.h"
 #include "support/key_script.h"
 #include "support/screen_at_waits.h"
-#include "support/xact_books.h"
 #include "transactions/std_set_records.h"
 #include "transactions/std_set_rules.h"
 #include "ui/keys.h"
@@ -16,13 +16,13 @@
 namespace velkor {
 namespace {
 
-using namespace xbooks;
+using namespace editor_register;
 
 // Set 1, "Monthly bills", holds the rent check and the salary.
-class StdSetScreen : public XactBooksTest {
+class StdSetScreen : public EditorRegisterTest {
   protected:
     void SetUp() override {
-        XactBooksTest::SetUp();
+        EditorRegisterTest::SetUp();
         Xact rent = xact(Payment, kChecking, kRent, 90000, -1, "Landlord");
         Xact salary = xact(Deposit, kChecking, kSalary, 250000, -1, "Employer");
         rent.confirmation = salary.confirmation = "Stndrd";
@@ -156,7 +156,7 @@ TEST_F(StdSetScreen, UseAndCloneOfAnEmptySetAreRefused) {
 
 // March has room for one more transaction: a split of a header and two parts
 // is refused whole, and the set counts as not used.
-TEST_F(XactBooksTest, ASplitThatDoesNotFitItsMonthIsNotRecordedAtAll) {
+TEST_F(EditorRegisterTest, ASplitThatDoesNotFitItsMonthIsNotRecordedAtAll) {
     Xact header = xact(ExpenseSplitHeader, kChecking, 0, 3000, -1, "Market");
     Xact food = xact(ExpenseSplitPart, kChecking, kFood, 2000, -1, "Market");
     Xact rent = xact(ExpenseSplitPart, kChecking, kRent, 1000, -1, "Market");
@@ -181,7 +181,7 @@ TEST_F(XactBooksTest, ASplitThatDoesNotFitItsMonthIsNotRecordedAtAll) {
     EXPECT_EQ(sets[0].last_used, 0);
 }
 
-TEST_F(XactBooksTest, AFullSetTakesNoMoreLines) {
+TEST_F(EditorRegisterTest, AFullSetTakesNoMoreLines) {
     std::vector<Xact> lines;
     for (int n = 0; n < kStdSetLineLimit; ++n) {
         Xact x = xact(Payment, kChecking, kFood, 100 + n, -1, "Shop");

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "books/title_screen.h"
 #include "platform/terminal_display.h"
+#include "register_screens/title_screen.h"
+#include "support/editor_register.h"
 #include "support/pseudo_terminal.h"
-#include "support/xact_books.h"
 #include "ui/colours.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
@@ -20,17 +20,17 @@
 namespace velkor {
 namespace {
 
-using namespace xbooks;
+using namespace editor_register;
 using testing::PseudoTerminal;
 
 // What the terminal is sent for the actions a user repeats most, on a
 // pseudo-terminal of 80 x 25 described as xterm-256color in a UTF-8 locale.
 // The counts are deterministic: each is held under a budget a little above
 // what the program sends now, so that a change that sends more is seen.
-class TerminalBytesTest : public XactBooksTest {
+class TerminalBytesTest : public EditorRegisterTest {
   protected:
     void SetUp() override {
-        XactBooksTest::SetUp();
+        EditorRegisterTest::SetUp();
         std::vector<Xact> xacts;
         for (int i = 0; i < 60; ++i)
             xacts.push_back(xact(Payment, kChecking, kFood, 100 + i, day(3, 1 + i % 28),
@@ -46,7 +46,7 @@ class TerminalBytesTest : public XactBooksTest {
     void TearDown() override {
         screen_stop();
         terminal_.close();
-        XactBooksTest::TearDown();
+        EditorRegisterTest::TearDown();
     }
 
     // The bytes sent for what `action` draws.
