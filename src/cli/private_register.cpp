@@ -77,17 +77,16 @@ PrivateRegister::~PrivateRegister() {
 }
 
 // The file's bytes, as far as a register with its header can reach (a
-// sparse giant or bytes appended are not read), with a change that did not
-// end undone, as the program's next opening will undo it; the journal itself
-// stays for that opening.
-bool PrivateRegister::read_copy(std::vector<std::uint8_t>& bytes, std::string& reason) {
+// sparse giant or bytes appended are not read), read into `copy` in memory,
+// with a change that did not end undone, as the program's next opening will
+// undo it; the journal itself stays for that opening.
+bool PrivateRegister::read_copy(File& copy, std::string& reason) {
     const std::int64_t length = readable_length(source_);
     if (length < 0) {
         reason = "cannot read " + path_;
         return false;
     }
-    bytes.resize(static_cast<std::size_t>(length));
-    if (source_.read_at(0, bytes) != bytes.size()) {
+    if (!copy.read_into_memory(source_, length)) {
         reason = "cannot read " + path_ + ": " + std::strerror(errno);
         return false;
     }
@@ -95,8 +94,9 @@ bool PrivateRegister::read_copy(std::vector<std::uint8_t>& bytes, std::string& r
     const std::string journal_path = journal_path_for(path_);
     switch (read_journal(journal_path, length, journal)) {
         case JournalFound::Complete:
-            play_back(journal, bytes);
-            break;
+            if (play_back(journal, *copy.memory())) break;
+            reason = "cannot read " + path_ + ": " + std::strerror(ENOMEM);
+            return false;
         case JournalFound::Unreadable:
             reason = "cannot read " + journal_path + ": " + std::strerror(errno);
             return false;
@@ -149,10 +149,8 @@ bool PrivateRegister::adopt(File& file, const std::string& location, JournalUse 
 bool PrivateRegister::open(const std::string& place, std::string& reason) {
     std::string location;
     find_path(place, location);
-    std::vector<std::uint8_t> bytes;
-    if (!open_source(File::Mode::ReadOnly, reason) || !read_copy(bytes, reason)) return false;
     File copy;
-    copy.create_in_memory(std::move(bytes));
+    if (!open_source(File::Mode::ReadOnly, reason) || !read_copy(copy, reason)) return false;
     // The copy stands where the register does: nothing is written by name.
     return adopt(copy, location, JournalUse::Ignored, reason);
 }

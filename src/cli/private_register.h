@@ -39,7 +39,7 @@ class PrivateRegister {
     static std::vector<std::string>& reports();
 
   private:
-    bool read_copy(std::vector<std::uint8_t>& bytes, std::string& reason);
+    bool read_copy(File& copy, std::string& reason);
     void find_path(const std::string& place, std::string& location);
     bool open_source(File::Mode mode, std::string& reason);
     bool adopt(File& file, const std::string& location, JournalUse journal, std::string& reason);

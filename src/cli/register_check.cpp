@@ -125,6 +125,7 @@ void name_account_change(std::span<const std::uint8_t> old_bytes,
         findings.repairs.push_back(what + ": record rewritten whole.");
         return;
     }
+    if (same(old_bytes, new_bytes)) return;
     const Account before = decode_account(old_bytes);
     Account after = decode_account(new_bytes);
     after.recent = before.recent;
@@ -149,6 +150,7 @@ void name_category_change(std::span<const std::uint8_t> old_bytes,
         findings.repairs.push_back(what + ": record rewritten whole.");
         return;
     }
+    if (same(old_bytes, new_bytes)) return;
     name_change(decode_category(old_bytes), decode_category(new_bytes), kCategorySize, what,
                 "month amounts rebuilt.", category_differences, {}, findings);
 }

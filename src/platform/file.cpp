@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <string>
@@ -61,9 +62,14 @@ bool File::create_new(const std::string& path) {
     return fd_ >= 0;
 }
 
-void File::create_in_memory(std::vector<std::uint8_t> bytes) {
+bool File::read_into_memory(const File& source, std::int64_t length) {
     close();
-    memory_ = std::make_unique<MemoryFile>(std::move(bytes));
+    const auto size = static_cast<std::size_t>(std::max<std::int64_t>(length, 0));
+    auto memory = std::make_unique<MemoryFile>(size);
+    if (memory->length() != length || source.read_at(0, memory->starting_bytes()) != size)
+        return false;
+    memory_ = std::move(memory);
+    return true;
 }
 
 bool File::open_no_follow(const std::string& path) {
@@ -117,9 +123,7 @@ bool File::set_length(std::int64_t length) const {
     if (!is_open() || file_change_fails()) return false;
     unsynced_ = true;
     if (!memory_) return ::ftruncate(fd_, length) == 0;
-    if (length < 0) return false;
-    memory_->set_length(length);
-    return true;
+    return length >= 0 && memory_->set_length(length);
 }
 
 bool File::sync() const {

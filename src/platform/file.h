@@ -5,7 +5,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "platform/memory_file.h"
 
@@ -37,14 +36,17 @@ class File {
     // owner only; a symbolic link in its place counts as existing.
     bool create_new(const std::string& path);
     // Makes a file that lives in memory only, under no name on any disk, for
-    // a private working copy, holding `bytes`; it is gone when closed.
-    void create_in_memory(std::vector<std::uint8_t> bytes);
+    // a private working copy, holding the first `length` bytes of `source`;
+    // it is gone when closed. False (closed) when they could not all be read
+    // or there was no memory for them.
+    bool read_into_memory(const File& source, std::int64_t length);
     // Opens an existing file for reading only, failing on a symbolic link and
     // never waiting (a FIFO opens at once).
     bool open_no_follow(const std::string& path);
     bool is_open() const { return fd_ >= 0 || memory_; }
     // The bytes of a file made in memory; null for a file on a disk.
     const MemoryFile* memory() const { return memory_.get(); }
+    MemoryFile* memory() { return memory_.get(); }
     // False for a directory, a FIFO, a device: nothing a data file can be.
     bool is_regular() const;
     int descriptor() const { return fd_; }  // -1 for a file in memory

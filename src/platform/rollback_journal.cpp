@@ -132,11 +132,12 @@ bool play_back(const RollbackJournal& journal, const File& file) {
     return file.sync() && ok;
 }
 
-void play_back(const RollbackJournal& journal, std::vector<std::uint8_t>& bytes) {
-    bytes.resize(static_cast<std::size_t>(journal.length));
+bool play_back(const RollbackJournal& journal, MemoryFile& copy) {
+    if (!copy.set_length(journal.length)) return false;
     for (const JournalRegion& region : journal.regions)
-        std::copy(region.bytes.begin(), region.bytes.end(),
-                  bytes.begin() + static_cast<std::ptrdiff_t>(region.offset));
+        copy.write_at(region.offset, region.bytes);
+    copy.restart();
+    return true;
 }
 
 }  // namespace velkor

@@ -6,6 +6,7 @@
 
 #include "platform/file.h"
 #include "platform/file_identity.h"
+#include "platform/memory_file.h"
 
 namespace velkor {
 
@@ -46,7 +47,8 @@ JournalFound read_journal(const std::string& path, std::int64_t file_length,
 // Puts the journal's bytes back into the file and the file's length as it
 // was, then flushes it. False when a step failed.
 bool play_back(const RollbackJournal& journal, const File& file);
-// The same on a copy of the file held in memory.
-void play_back(const RollbackJournal& journal, std::vector<std::uint8_t>& bytes);
+// The same on a copy of the file held in memory, whose bytes then count as
+// the ones it started with. False when there was no memory for its length.
+bool play_back(const RollbackJournal& journal, MemoryFile& copy);
 
 }  // namespace velkor

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory_file.h"
 #include "platform/rollback_journal.h"
 #include "support/fixture_files.h"
 #include "support/register_fixture.h"
@@ -169,10 +170,12 @@ class InPlaceRun : public ::testing::Test {
     Bytes as_opened() const {
         Bytes bytes = file_bytes(register_path());
         RollbackJournal journal;
-        if (read_journal(journal_path(), static_cast<std::int64_t>(bytes.size()), journal) ==
+        if (read_journal(journal_path(), static_cast<std::int64_t>(bytes.size()), journal) !=
             JournalFound::Complete)
-            play_back(journal, bytes);
-        return bytes;
+            return bytes;
+        MemoryFile copy(bytes);
+        EXPECT_TRUE(play_back(journal, copy));
+        return Bytes(copy.bytes().begin(), copy.bytes().end());
     }
 
     std::string dir_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/file_faults.h"
+#include "platform/memory_file.h"
 
 namespace velkor {
 namespace {
@@ -93,9 +94,12 @@ TEST_F(RollbackJournalTest, PlayedBackItPutsTheFileAsItWasOnDiskAndInMemory) {
     EXPECT_TRUE(play_back(read, file));
     EXPECT_EQ(bytes_of(path("f")), original());
 
-    Bytes copy = changed();
-    play_back(read, copy);
-    EXPECT_EQ(copy, original());
+    MemoryFile copy(changed());
+    EXPECT_TRUE(play_back(read, copy));
+    EXPECT_EQ(Bytes(copy.bytes().begin(), copy.bytes().end()), original());
+    Bytes scratch;
+    const auto started = copy.original(0, copy.length(), scratch);
+    EXPECT_EQ(Bytes(started.begin(), started.end()), original());
 }
 
 // Whatever cuts a journal short or spoils it makes it incomplete: only a
