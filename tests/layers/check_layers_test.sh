@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # The include check on a small tree of its own: an include its table allows
-# passes, one that runs upward and a folder without a row fail, each named.
+# passes, one that runs upward (also between the subfolders of a folder split
+# by feature) and a folder without a row fail, each named.
 # Usage: check_layers_test.sh CHECK_LAYERS_SCRIPT
 set -euo pipefail
 check=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree/src/low" "$tree/src/high"
-printf '# folder | uses\nlow  |\nhigh | low\n' >"$tree/src/layers.txt"
+mkdir -p "$tree/src/low" "$tree/src/high" "$tree/src/split/one" "$tree/src/split/two"
+printf '# folder | uses\nlow  |\nhigh | low\nsplit/one | low\nsplit/two | split/one low\n' \
+  >"$tree/src/layers.txt"
 printf '#include "low/a.h"\n' >"$tree/src/high/b.h"
 printf '#include "high/b.h"\n' >"$tree/src/high/b.cpp"
 printf '#include "low/c.h"\n' >"$tree/src/low/a.h"
+printf '#include "low/a.h"\n#include "split/one/d.h"\n' >"$tree/src/split/one/d.h"
+printf '#include "split/one/d.h"\n' >"$tree/src/split/two/e.cpp"
 
 fail() { echo "FAILED: $1"; exit 1; }
 
@@ -22,6 +26,12 @@ if output=$("$check" "$tree"); then fail "an upward include passed"; fi
   fail "the upward include was reported as: $output"
 
 printf '#include "low/c.h"\n' >"$tree/src/low/a.h"
+printf '#include "split/two/e.h"\n' >"$tree/src/split/one/d.h"
+if output=$("$check" "$tree"); then fail "an include between subfolders against the table passed"; fi
+[ "$output" = "src/split/one/d.h:1: split/one includes split/two/, which its row in src/layers.txt does not name" ] ||
+  fail "the include between subfolders was reported as: $output"
+
+printf '#include "low/a.h"\n' >"$tree/src/split/one/d.h"
 mkdir "$tree/src/other"
 if output=$("$check" "$tree"); then fail "a folder without a row passed"; fi
 [ "$output" = "src/other/ has no row in src/layers.txt" ] ||
