@@ -18,7 +18,7 @@
 #include "ui/field_editor.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
-#include "xacts/register_editor.h"
+#include "xacts/editor/register_editor.h"
 
 namespace velkor::bench {
 namespace {

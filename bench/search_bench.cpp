@@ -9,8 +9,8 @@
 #include "output/print_job.h"
 #include "queries/search_criteria.h"
 #include "values/calendar.h"
-#include "xacts/listing_report.h"
-#include "xacts/search_run.h"
+#include "xacts/search/listing_report.h"
+#include "xacts/search/search_run.h"
 
 namespace velkor::bench {
 namespace {

@@ -20,10 +20,10 @@
 #include "shell/quit.h"
 #include "shell/system_date.h"
 #include "ui/menu_bar.h"
-#include "xacts/enter_transactions.h"
-#include "xacts/reconcile.h"
-#include "xacts/search_command.h"
-#include "xacts/std_set_list.h"
+#include "xacts/entry/enter_transactions.h"
+#include "xacts/reconcile/reconcile.h"
+#include "xacts/search/search_command.h"
+#include "xacts/std_sets/std_set_list.h"
 
 namespace velkor {
 

@@ -15,7 +15,7 @@
 #include "ui/report_boxes.h"
 #include "ui/screen.h"
 #include "values/today.h"
-#include "xacts/search_command.h"
+#include "xacts/search/search_command.h"
 
 namespace velkor {
 

@@ -7,7 +7,7 @@
 #include "support/editor_register.h"
 #include "support/screen_harness.h"
 #include "values/text.h"
-#include "xacts/register_editor.h"
+#include "xacts/editor/register_editor.h"
 
 namespace velkor {
 namespace {

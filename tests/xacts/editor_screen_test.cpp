@@ -7,7 +7,7 @@
 #include "support/screen_at_waits.h"
 #include "ui/keys.h"
 #include "values/text.h"
-#include "xacts/register_editor.h"
+#include "xacts/editor/register_editor.h"
 
 namespace velkor {
 namespace {

@@ -1,4 +1,4 @@
-#include "xacts/enter_window.h"
+#include "xacts/entry/enter_window.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "ui/keys.h"
 #include "values/text.h"
 #include "values/today.h"
-#include "xacts/enter_transactions.h"
-#include "xacts/entry_memory.h"
+#include "xacts/entry/enter_transactions.h"
+#include "xacts/entry/entry_memory.h"
 
 namespace velkor {
 namespace {

@@ -1,4 +1,4 @@
-#include "xacts/enter_transactions.h"
+#include "xacts/entry/enter_transactions.h"
 #include "xacts/entry_fixture.h"
 
 namespace velkor {

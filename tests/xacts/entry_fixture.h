@@ -17,9 +17,9 @@
 #include "values/calendar.h"
 #include "values/text.h"
 #include "values/today.h"
-#include "xacts/entry_lines.h"
-#include "xacts/entry_machine.h"
-#include "xacts/entry_memory.h"
+#include "xacts/entry/entry_lines.h"
+#include "xacts/entry/entry_machine.h"
+#include "xacts/entry/entry_memory.h"
 
 namespace velkor {
 

@@ -2,7 +2,7 @@
 #include "register/frequent_payees.h"
 #include "register/ledger.h"
 #include "xacts/entry_fixture.h"
-#include "xacts/paste_lists.h"
+#include "xacts/paste/paste_lists.h"
 
 namespace velkor {
 namespace {

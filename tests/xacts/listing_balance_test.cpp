@@ -25,8 +25,8 @@
 #include "values/money.h"
 #include "values/text.h"
 #include "values/today.h"
-#include "xacts/listing_report.h"
-#include "xacts/search_run.h"
+#include "xacts/search/listing_report.h"
+#include "xacts/search/search_run.h"
 
 namespace velkor {
 namespace {

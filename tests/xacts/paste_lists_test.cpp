@@ -1,4 +1,4 @@
-#include "xacts/paste_lists.h"
+#include "xacts/paste/paste_lists.h"
 
 #include <gtest/gtest.h>
 

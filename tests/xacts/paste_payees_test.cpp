@@ -1,4 +1,4 @@
-#include "xacts/paste_payees.h"
+#include "xacts/paste/paste_payees.h"
 
 #include <gtest/gtest.h>
 

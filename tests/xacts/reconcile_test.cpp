@@ -1,4 +1,4 @@
-#include "xacts/reconcile.h"
+#include "xacts/reconcile/reconcile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "xacts/search_form.h"
+#include "xacts/search/search_form.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include "ui/keys.h"
 #include "values/calendar.h"
 #include "values/text.h"
-#include "xacts/search_command.h"
-#include "xacts/search_run.h"
+#include "xacts/search/search_command.h"
+#include "xacts/search/search_run.h"
 
 namespace velkor {
 namespace {

@@ -12,8 +12,8 @@
 #include "support/register_fixture.h"
 #include "values/calendar.h"
 #include "values/text.h"
-#include "xacts/listing_report.h"
-#include "xacts/search_run.h"
+#include "xacts/search/listing_report.h"
+#include "xacts/search/search_run.h"
 
 namespace velkor {
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/keys.h"
 #include "values/calendar.h"
 #include "values/text.h"
-#include "xacts/std_set_list.h"
+#include "xacts/std_sets/std_set_list.h"
 
 namespace velkor {
 namespace {

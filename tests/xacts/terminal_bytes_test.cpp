@@ -15,7 +15,7 @@
 #include "ui/keys.h"
 #include "ui/screen.h"
 #include "ui/scroll_box.h"
-#include "xacts/register_editor.h"
+#include "xacts/editor/register_editor.h"
 
 namespace velkor {
 namespace {

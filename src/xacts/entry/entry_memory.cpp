@@ -1,0 +1,10 @@
+#include "xacts/entry/entry_memory.h"
+
+namespace velkor {
+
+EntryMemory& entry_memory() {
+    static EntryMemory memory;
+    return memory;
+}
+
+}  // namespace velkor
