@@ -42,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::set_up();
     set_question_hook(
         [](const Question& question) { return question.yes_default ? Answer::Yes : Answer::No; });
-    release();
     fuzz::write_file(kRegisterName, data, size);
     if (open_register_file()) {
         validate_register(false);

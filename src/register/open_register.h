@@ -2,13 +2,15 @@
 
 #include "register/ledger.h"
 #include "register/line_validation.h"
+#include "register/register_io.h"
 
 namespace velkor {
 
 class FrequentPayeeIndex;
 
-// Everything the register core holds about the register it works on: the
-// ledger, the state of line validation, the depth of the atomic changes under
+// Everything the register core holds about the register it works on: its
+// file and what the transfers keep (location, failures, held writes, block
+// cache), the ledger, the state of line validation, the depth of the atomic changes under
 // way and the frequent-payee index while one lives. Whoever works on a
 // register makes one (the screens for their session, each command of the
 // command line, each register test), and the core works on it while it
@@ -21,9 +23,13 @@ class OpenRegister {
     OpenRegister(const OpenRegister&) = delete;
     OpenRegister& operator=(const OpenRegister&) = delete;
 
+    RegisterFileAccess file;
     Ledger ledger;
     LineValidationState line_validation;
-    int open_changes = 0;                       // AtomicChange objects alive
+    int open_changes = 0;  // AtomicChange objects alive
+    // Transfer failures counted when the wholesale change under way began; -1
+    // while none is.
+    int failures_at_wholesale_begin = -1;       // AtomicChange objects alive
     FrequentPayeeIndex* payee_index = nullptr;  // the index of the ledger's list, while kept
 
   private:

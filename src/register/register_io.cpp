@@ -10,44 +10,32 @@
 
 #include "context/messages.h"
 #include "register/ledger.h"
+#include "register/open_register.h"
 
 namespace velkor {
 
 namespace {
 
-File the_register_file;
-RegisterFileState the_state;
-std::set<std::int32_t> failed_reads;
-PendingWrites held_writes;
+// Everything below works on the file of the register in use.
+RegisterFileAccess& access() { return open_register().file; }
 
-// The blocks of the file read while BlockReads live, by block number; an
-// empty block has not been read (or the file ends before it).
+// The size of the blocks of BlockReads.
 constexpr std::int32_t kBlockSize = 256 * 1024;
-// A block's bytes are left unset until read: they are all overwritten. The
-// blocks of a file image handed over whole share its bytes.
-struct Block {
-    std::shared_ptr<std::uint8_t[]> bytes;
-    std::size_t size = 0;
-};
-struct FileBlocks {
-    int users = 0;
-    std::map<std::int32_t, Block> blocks;
-};
-FileBlocks file_blocks;
 
 // Copies the span from the blocks, reading those not yet read; false when
 // the file ends before the span does (the caller reads it directly).
 bool read_from_blocks(std::int32_t offset, std::span<std::uint8_t> buffer) {
+    RegisterFileAccess& io = access();
     std::size_t done = 0;
     while (done < buffer.size()) {
         const std::int64_t at = static_cast<std::int64_t>(offset) + static_cast<std::int64_t>(done);
         const std::int32_t number = static_cast<std::int32_t>(at / kBlockSize);
-        auto [place, fresh] = file_blocks.blocks.try_emplace(number);
-        Block& block = place->second;
+        auto [place, fresh] = io.blocks.blocks.try_emplace(number);
+        FileBlock& block = place->second;
         if (fresh) {
             block.bytes = std::make_shared_for_overwrite<std::uint8_t[]>(kBlockSize);
-            block.size = the_register_file.read_at(static_cast<std::int64_t>(number) * kBlockSize,
-                                                   {block.bytes.get(), kBlockSize});
+            block.size = io.file.read_at(static_cast<std::int64_t>(number) * kBlockSize,
+                                         {block.bytes.get(), kBlockSize});
         }
         const std::size_t within = static_cast<std::size_t>(at % kBlockSize);
         if (within >= block.size) return false;
@@ -62,7 +50,7 @@ bool read_from_blocks(std::int32_t offset, std::span<std::uint8_t> buffer) {
 
 // Brings the blocks already read up to date with bytes just written.
 void write_to_blocks(std::int32_t offset, std::span<const std::uint8_t> data) {
-    for (auto& [number, block] : file_blocks.blocks) {
+    for (auto& [number, block] : access().blocks.blocks) {
         const std::int64_t start = static_cast<std::int64_t>(number) * kBlockSize;
         const std::int64_t end = start + static_cast<std::int64_t>(block.size);
         const std::int64_t first = std::max<std::int64_t>(start, offset);
@@ -74,7 +62,7 @@ void write_to_blocks(std::int32_t offset, std::span<const std::uint8_t> data) {
     }
 }
 
-void drop_blocks() { file_blocks.blocks.clear(); }
+void drop_blocks() { access().blocks.blocks.clear(); }
 
 std::string format_report(const char* format, long long a, long long b, long long c = 0) {
     char text[120];
@@ -86,8 +74,8 @@ std::string format_report(const char* format, long long a, long long b, long lon
 // file is open and the offset is one a seek could reach (what a failed seek
 // would report otherwise).
 bool position_at(std::int32_t offset) {
-    const bool reachable = the_register_file.is_open() && offset >= 0;
-    the_state.last_position = reachable ? offset : -1;
+    const bool reachable = access().file.is_open() && offset >= 0;
+    access().state.last_position = reachable ? offset : -1;
     return reachable;
 }
 
@@ -95,7 +83,7 @@ bool position_at(std::int32_t offset) {
 // position that cannot be reached counted as a failed write).
 bool may_write(std::int32_t offset, std::size_t size) {
     if (ledger().read_only) return false;
-    if (failed_reads.count(offset) != 0) {
+    if (access().failed_reads.count(offset) != 0) {
         report_internal_error(format_report(
             "Write refused: the data at offset=%lld could not be read. num requested=%lld", offset,
             static_cast<long long>(size)));
@@ -103,7 +91,7 @@ bool may_write(std::int32_t offset, std::size_t size) {
     }
     if (!position_at(offset)) {
         report_internal_error(format_report("LSEEK on write failed. Sought=%lld  found=%lld",
-                                            offset, the_state.last_position));
+                                            offset, access().state.last_position));
         count_write_failure();
         return false;
     }
@@ -111,7 +99,7 @@ bool may_write(std::int32_t offset, std::size_t size) {
 }
 
 bool write_to_file(std::int32_t offset, std::span<const std::uint8_t> buffer) {
-    const std::size_t put = the_register_file.write_at(offset, buffer);
+    const std::size_t put = access().file.write_at(offset, buffer);
     if (put != buffer.size()) {
         report_internal_error(format_report(
             "Incomplete write: num requested=%lld num written=%lld offset=%lld",
@@ -128,8 +116,8 @@ bool write_to_file(std::int32_t offset, std::span<const std::uint8_t> buffer) {
 
 // Counts one failed write; from the second on, nothing more reaches the file.
 void count_write_failure() {
-    ++the_state.write_failures;
-    if (the_state.write_failures >= 2 && !ledger().read_only) {
+    ++access().state.write_failures;
+    if (access().state.write_failures >= 2 && !ledger().read_only) {
         ledger().read_only = true;
         report_error(
             "Error during writing to VELKOR.REG file. Please exit, make copy of file, and retry "
@@ -137,25 +125,26 @@ void count_write_failure() {
     }
 }
 
-PendingWrites& held_register_writes() { return held_writes; }
+PendingWrites& held_register_writes() { return access().held_writes; }
 
-File& register_file() { return the_register_file; }
-RegisterFileState& register_file_state() { return the_state; }
+File& register_file() { return access().file; }
+RegisterFileState& register_file_state() { return access().state; }
 
 bool read_at(std::int32_t offset, std::span<std::uint8_t> buffer) {
+    RegisterFileAccess& io = access();
     bool whole = false;
     if (!position_at(offset)) {
         report_internal_error(format_report("LSEEK on read failed. Sought=%lld  found=%lld", offset,
-                                            the_state.last_position));
-    } else if (file_blocks.users > 0 && !the_register_file.memory() &&
-               read_from_blocks(offset, buffer)) {
+                                            io.state.last_position));
+    } else if (io.blocks.users > 0 && !io.file.memory() && read_from_blocks(offset, buffer)) {
         whole = true;
     } else {
         // Records added by the change under way lie past the file's end.
-        const std::size_t got = the_register_file.read_at(offset, buffer);
-        whole = got == buffer.size() ||
-                held_writes.covers(std::int64_t{offset} + static_cast<std::int64_t>(got),
-                                   std::int64_t{offset} + static_cast<std::int64_t>(buffer.size()));
+        const std::size_t got = io.file.read_at(offset, buffer);
+        whole =
+            got == buffer.size() ||
+            io.held_writes.covers(std::int64_t{offset} + static_cast<std::int64_t>(got),
+                                  std::int64_t{offset} + static_cast<std::int64_t>(buffer.size()));
         if (!whole) {
             report_internal_error(format_report(
                 "Incomplete read: num requested=%lld num read=%lld offset=%lld",
@@ -163,20 +152,20 @@ bool read_at(std::int32_t offset, std::span<std::uint8_t> buffer) {
         }
     }
     if (whole) {
-        held_writes.overlay(offset, buffer);
-        failed_reads.erase(offset);
+        io.held_writes.overlay(offset, buffer);
+        io.failed_reads.erase(offset);
     } else {
         std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
-        failed_reads.insert(offset);
-        ++the_state.read_failures;
+        io.failed_reads.insert(offset);
+        ++io.state.read_failures;
     }
     return whole;
 }
 
 bool write_at(std::int32_t offset, std::span<const std::uint8_t> buffer) {
     if (!may_write(offset, buffer.size())) return false;
-    if (the_state.journal_path.empty()) return write_to_file(offset, buffer);
-    held_writes.add(offset, buffer);
+    if (access().state.journal_path.empty()) return write_to_file(offset, buffer);
+    access().held_writes.add(offset, buffer);
     return true;
 }
 
@@ -186,7 +175,7 @@ bool write_through(std::int32_t offset, std::span<const std::uint8_t> buffer) {
 
 bool flush_register_file() {
     // Nothing written since the last flush: there is nothing to send.
-    if (!the_register_file.unsynced() || the_register_file.sync()) return true;
+    if (!access().file.unsynced() || access().file.sync()) return true;
     report_internal_error("Flushing VELKOR.REG to the disk failed.");
     count_write_failure();
     return false;
@@ -194,36 +183,36 @@ bool flush_register_file() {
 
 bool close_register_file() {
     drop_blocks();
-    held_writes.clear();
-    the_state.journal_path.clear();
-    if (the_register_file.close()) return true;
+    access().held_writes.clear();
+    access().state.journal_path.clear();
+    if (access().file.close()) return true;
     count_write_failure();
     return false;
 }
 
 bool set_register_length(std::int64_t length) {
     drop_blocks();
-    if (!ledger().read_only && the_register_file.set_length(length)) return true;
+    if (!ledger().read_only && access().file.set_length(length)) return true;
     report_error("Could not set the length of VELKOR.REG.");
     count_write_failure();
     return false;
 }
 
-void forget_failed_reads() { failed_reads.clear(); }
+void forget_failed_reads() { access().failed_reads.clear(); }
 
-BlockReads::BlockReads() { ++file_blocks.users; }
+BlockReads::BlockReads() { ++access().blocks.users; }
 
 BlockReads::BlockReads(std::shared_ptr<std::uint8_t[]> image, std::int64_t length) : BlockReads() {
     drop_blocks();
     for (std::int64_t start = 0; start < length; start += kBlockSize) {
-        Block& block = file_blocks.blocks[static_cast<std::int32_t>(start / kBlockSize)];
+        FileBlock& block = access().blocks.blocks[static_cast<std::int32_t>(start / kBlockSize)];
         block.bytes = std::shared_ptr<std::uint8_t[]>(image, image.get() + start);
         block.size = static_cast<std::size_t>(std::min<std::int64_t>(kBlockSize, length - start));
     }
 }
 
 BlockReads::~BlockReads() {
-    if (--file_blocks.users == 0) drop_blocks();
+    if (--access().blocks.users == 0) drop_blocks();
 }
 
 }  // namespace velkor

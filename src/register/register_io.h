@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 
@@ -57,6 +59,29 @@ bool close_register_file();
 bool set_register_length(std::int64_t length);
 // Forgets the offsets of failed reads (a different register is opened).
 void forget_failed_reads();
+
+// Blocks of the register file read while BlockReads live, by block number; an
+// empty block has not been read (or the file ends before it). A block's bytes
+// are left unset until read: they are all overwritten. The blocks of a file
+// image handed over whole share its bytes.
+struct FileBlock {
+    std::shared_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+};
+struct FileBlocks {
+    int users = 0;  // BlockReads alive
+    std::map<std::int32_t, FileBlock> blocks;
+};
+
+// The register file and what the transfers through it keep, held by the
+// register object.
+struct RegisterFileAccess {
+    File file;
+    RegisterFileState state;
+    std::set<std::int32_t> failed_reads;  // offsets not to be written until read again
+    PendingWrites held_writes;
+    FileBlocks blocks;
+};
 
 // While one lives, reads of the register file are served from blocks of it
 // read whole when first reached, for the passes that read every table entry

@@ -8,6 +8,7 @@
 #include "register/atomic_change.h"
 #include "register/header_io.h"
 #include "register/ledger.h"
+#include "register/open_register.h"
 #include "register/record_io.h"
 #include "register/register_io.h"
 
@@ -16,9 +17,6 @@ namespace velkor {
 namespace {
 
 constexpr const char* kRegisterName = "VELKOR.REG";
-
-// Failures counted when the change under way began; -1 when none is.
-int failures_at_begin = -1;
 
 // Copies the register as far as its header lets it reach: bytes past that
 // (a sparse giant, bytes appended) are never read and not copied. Answers
@@ -61,8 +59,9 @@ int register_transfer_failures() {
 }
 
 bool wholesale_change_failed() {
-    return failures_at_begin >= 0 &&
-           (register_transfer_failures() != failures_at_begin || ledger().read_only);
+    return open_register().failures_at_wholesale_begin >= 0 &&
+           (register_transfer_failures() != open_register().failures_at_wholesale_begin ||
+            ledger().read_only);
 }
 
 bool commit_register_file(FileReplacement& replacement) {
@@ -113,7 +112,7 @@ void WholesaleChange::begin_new_file() {
     journal_ = std::exchange(register_file_state().journal_path, "");
     register_file() = std::move(replacement_.file());
     forget_failed_reads();
-    failures_at_begin = register_transfer_failures();
+    open_register().failures_at_wholesale_begin = register_transfer_failures();
     active_ = true;
     new_file_ = true;
 }
@@ -127,7 +126,7 @@ bool WholesaleChange::finish(const std::string& not_done) {
     }
     copy_reads_.reset();
     active_ = false;
-    failures_at_begin = -1;
+    open_register().failures_at_wholesale_begin = -1;
     old_.close();
     // A new register is journalled from now on; a replaced one as it was.
     if (new_file_ || !journal_.empty())
@@ -145,7 +144,7 @@ void WholesaleChange::abandon() {
     register_file() = std::move(old_);
     register_file_state().journal_path = journal_;
     active_ = false;
-    failures_at_begin = -1;
+    open_register().failures_at_wholesale_begin = -1;
     Ledger& l = ledger();
     if (new_file_) {
         l.file_open = false;

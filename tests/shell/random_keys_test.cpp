@@ -31,6 +31,7 @@
 #include "platform/keystrokes.h"
 #include "platform/process_exit.h"
 #include "register/ledger.h"
+#include "register/open_register.h"
 #include "register/register_adoption.h"
 #include "register/register_io.h"
 #include "register/register_save.h"
@@ -295,6 +296,7 @@ class RandomKeys : public ::testing::TestWithParam<unsigned> {
 // The register last open, opened again through the register core and
 // validated, without screens.
 void expect_register_opens_and_validates(const std::string& location) {
+    const OpenRegister reopened;
     set_question_hook(
         [](const Question& question) { return question.yes_default ? Answer::Yes : Answer::No; });
     set_busy_hooks(BusyHooks{[](std::string_view, bool) {}, [] {}});
@@ -306,9 +308,6 @@ void expect_register_opens_and_validates(const std::string& location) {
     read_register_contents();
     validate_register(false);
     EXPECT_TRUE(close_register());
-    ledger_free();
-    ledger().register_read = false;
-    register_file_state() = RegisterFileState{};
     set_question_hook(nullptr);
     set_busy_hooks(BusyHooks{});
     set_report_sink(nullptr);

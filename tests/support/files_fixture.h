@@ -15,15 +15,13 @@
 
 namespace velkor {
 
-// A register test run in its own scratch directory as the current one, with
-// the file state of the register (location, write failures) fresh.
+// A register test run in its own scratch directory as the current one.
 class FilesTest : public RegisterTest {
   protected:
     void SetUp() override {
         RegisterTest::SetUp();
         old_dir_ = std::filesystem::current_path();
         std::filesystem::current_path(path(""));
-        reset_file_state();
         old_pause_ = set_pause_hook([](int) {});
         old_exit_ = set_exit_hook([](int status) { exit_status() = status; });
         exit_status() = -1;
@@ -32,11 +30,12 @@ class FilesTest : public RegisterTest {
     void TearDown() override {
         set_exit_hook(old_exit_);
         set_pause_hook(old_pause_);
-        reset_file_state();
         std::filesystem::current_path(old_dir_);
         RegisterTest::TearDown();
     }
 
+    // The file state of the register (location, write failures) fresh, as
+    // for another opening within the test.
     static void reset_file_state() {
         register_file_state() = RegisterFileState{};
         forget_failed_reads();
