@@ -34,6 +34,8 @@ class PreferencesTest : public ::testing::Test {
     }
 
     void TearDown() override {
+        preferences() = Preferences{};  // what a test loaded stays with it
+        preferences_unsaved() = false;
         set_report_sink(old_sink_);
         std::filesystem::current_path(old_dir_);
         std::filesystem::remove_all(dir_);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "context/preferences.h"
 #include "register/header_io.h"
 #include "register/layout.h"
 #include "register/month_index_io.h"
@@ -133,9 +134,10 @@ void RegisterTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "velkor-reg-XXXXXX");
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    // Each test starts on the system's date, whatever today the one before
-    // moved to.
+    // Each test starts on the system's date and with the preferences a new
+    // run has, whatever today the one before moved to or what it loaded.
     use_system_today();
+    preferences() = Preferences{};
     reports().clear();
     old_sink_ = set_report_sink(
         [](ReportKind kind, std::string_view text) { reports().emplace_back(kind, text); });

@@ -12,6 +12,7 @@
 #include "support/screen_harness.h"
 #include "values/calendar.h"
 #include "values/text.h"
+#include "xacts/paste/paste_state.h"
 
 namespace velkor {
 
@@ -25,6 +26,7 @@ class PasteTest : public RegisterTest {
 
     void SetUp() override {
         RegisterTest::SetUp();
+        paste_state() = PasteState{};  // the lists' highlights start where a new run has them
         RegisterBuilder books(path(), RegisterLimits{40, 5, 4, 6});
         ASSERT_EQ(books.add_account("Checking"), kChecking);
         ASSERT_EQ(books.add_account("Savings"), kSavings);
