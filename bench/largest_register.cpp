@@ -8,6 +8,7 @@
 #include <string>
 
 #include "context/messages.h"
+#include "output/print_prompts.h"
 #include "platform/clock.h"
 #include "platform/headless_display.h"
 #include "register/ledger.h"
@@ -155,6 +156,7 @@ HeadlessDisplay& headless_screen() {
     if (display_backend() != &display) {
         screen_start(&display);
         install_question_boxes();
+        install_print_prompts();
         install_progress_screens();
     }
     return display;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "context/messages.h"
+#include "output/print_prompts.h"
 #include "platform/clock.h"
 #include "platform/headless_display.h"
 #include "platform/keystrokes.h"
@@ -62,6 +63,7 @@ void set_up() {
     set_busy_hooks(BusyHooks{[](std::string_view, bool) {}, [] {}});
     display.set_exhausted_hook(escape);
     screen_start(&display);
+    install_print_prompts();
 }
 
 void write_file(const char* name, const std::uint8_t* data, std::size_t size) {

@@ -4,11 +4,11 @@
 
 #include "output/amount_words.h"
 #include "register/record_io.h"
-#include "values/report_line.h"
 #include "values/calendar.h"
 #include "values/date_text.h"
 #include "values/money.h"
 #include "values/month_names.h"
+#include "values/report_line.h"
 #include "values/text.h"
 
 namespace velkor {

@@ -8,14 +8,9 @@
 namespace velkor {
 
 // VELKOR.OUT, the disk file that takes "printer" output: kept from job to job,
-// each job adding its text at the end.
+// each job adding its text at the end. The print console opens it.
 
 inline constexpr std::string_view kOutFileName = "VELKOR.OUT";
-
-// Opens VELKOR.OUT in the current directory for writing, creating it empty
-// when it is not there; `end` becomes its length. False, after telling the
-// user, when it cannot be opened.
-bool open_out_file(File& file, std::int64_t& end);
 
 // Writes a text at `end`, a trailing newline as CR LF, and moves `end` past
 // it. False, after telling the user, when the file did not take it all.

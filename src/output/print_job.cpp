@@ -3,15 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "output/out_file.h"
+#include "context/messages.h"
 #include "output/print_state.h"
 #include "platform/printer_port.h"
-#include "ui/alerts.h"
-#include "ui/busy.h"
-#include "ui/option_window.h"
-#include "ui/prompts.h"
-#include "ui/requests.h"
-#include "ui/screen.h"
 
 namespace velkor {
 
@@ -22,6 +16,7 @@ constexpr std::int16_t kScreenPageLines = 20;
 
 PrintJob job;
 bool reset_pending = true;
+PrintConsole* console = nullptr;
 
 // The destination of a new job; false when the user refused or cancelled.
 bool choose_destination(int kind, OutputDest& chosen) {
@@ -29,23 +24,15 @@ bool choose_destination(int kind, OutputDest& chosen) {
     if (kind == kPrintPrinterOnly) {
         chosen = OutputDest::Printer;
         return preferred == OutputDest::Printer ||
-               confirm_caution("This printing operation must go the printer.");
+               ask_yes(Question{.text = "This printing operation must go the printer.",
+                                .caution = true});
     }
     if (preferred == OutputDest::Printer || preferred == OutputDest::File ||
         preferred == OutputDest::Screen) {
         chosen = preferred;
         return true;
     }
-    const OptionResult choice =
-        option_window(0, kRequestEscape, "", kCentred, kCentred,
-                      "'Printer' output can be directed to a printer, disk file or the screen.",
-                      {"send output to the PRINTER", "send output to a DISK FILE (VELKOR.OUT)",
-                       "send output to the SCREEN"},
-                      "Q-Abort print request");
-    if (choice.item == 0) return false;
-    const OutputDest choices[] = {OutputDest::Printer, OutputDest::File, OutputDest::Screen};
-    chosen = choices[choice.item - 1];
-    return true;
+    return console->choose_destination(chosen);
 }
 
 SavedPrintSettings current_settings() {
@@ -78,7 +65,7 @@ bool start_destination(std::int16_t& job_ok) {
         case OutputDest::File:
             // The page length is only changed once the file is open, so that
             // a refused job leaves the preferences as they are.
-            if (!open_out_file(job.out_file, job.out_end)) return false;
+            if (!console->open_out_file(job.out_file, job.out_end)) return false;
             job.saved = current_settings();
             preferences().lines_per_page = kUnpagedLines;
             return true;
@@ -102,8 +89,8 @@ void finish_output(std::int16_t& job_ok) {
         if (job.line > 1) print_new_page(job_ok);
     }
     if (job.destination == OutputDest::Screen) {
-        press_space_to_continue();
-        clear_screen();
+        console->page_read();
+        console->clear_page();
     }
 }
 
@@ -111,18 +98,25 @@ void finish_output(std::int16_t& job_ok) {
 
 PrintJob& print_job() { return job; }
 
+PrintConsole& print_console() { return *console; }
+
+PrintConsole* set_print_console(PrintConsole* replacement) {
+    PrintConsole* old = console;
+    console = replacement;
+    return old;
+}
+
 void show_print_notice() {
     if (job.quiet || job.notice_shown || job.destination == OutputDest::Screen) return;
-    busy_open(job.destination == OutputDest::File
-                  ? "Printing to FILE (VELKOR.OUT) in progress.\nStrike any key to interrupt ... "
-                  : "Printing in progress.\nStrike any key to interrupt ... ",
-              false);
+    busy_start(job.destination == OutputDest::File
+                   ? "Printing to FILE (VELKOR.OUT) in progress.\nStrike any key to interrupt ... "
+                   : "Printing in progress.\nStrike any key to interrupt ... ");
     job.notice_shown = true;
 }
 
 void remove_print_notice() {
     if (!job.notice_shown) return;
-    busy_close();
+    busy_done();
     job.notice_shown = false;
 }
 
@@ -132,6 +126,7 @@ void print_open(int kind, std::int16_t& job_ok) {
         print_close(still_ok);
     }
     job_ok = 0;
+    if (console == nullptr) return;
     OutputDest destination = OutputDest::Printer;
     if (!choose_destination(kind, destination)) return;
     job.destination = destination;
@@ -150,7 +145,7 @@ void print_close(std::int16_t& job_ok) {
     job.open = false;
     if (job_ok != 0) finish_output(job_ok);
     if (job.destination == OutputDest::Printer && !printer_port_finish()) {
-        show_error("The printer command failed; the printout may be incomplete.");
+        report_error("The printer command failed; the printout may be incomplete.");
         job_ok = 0;
     }
     if (job.destination == OutputDest::File) job.out_file.close();

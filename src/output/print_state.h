@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "context/preferences.h"
+#include "output/print_console.h"
 #include "platform/file.h"
 
 namespace velkor {
@@ -35,6 +36,8 @@ struct PrintJob {
 };
 
 PrintJob& print_job();
+// The console installed when the job opened; a job opens only with one.
+PrintConsole& print_console();
 
 // The busy notice of a Printer or File job, unless the job is quiet.
 void show_print_notice();

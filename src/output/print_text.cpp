@@ -1,16 +1,10 @@
 #include <algorithm>
 #include <string>
 
+#include "context/messages.h"
 #include "output/out_file.h"
 #include "output/print_job.h"
 #include "output/print_state.h"
-#include "ui/alerts.h"
-#include "ui/colours.h"
-#include "ui/keys.h"
-#include "ui/message_box.h"
-#include "ui/prompts.h"
-#include "ui/requests.h"
-#include "ui/screen.h"
 
 namespace velkor {
 
@@ -22,11 +16,9 @@ constexpr int kWideWidth = 132;
 // A key struck during output asks whether to abandon the job; on Yes it is
 // closed at once, still alive, so that the page is ejected or the screen read.
 void offer_interruption(std::int16_t& job_ok) {
-    if (!key_available()) return;
-    flush_keys();
-    beep();
+    if (!print_console().key_struck()) return;
     remove_print_notice();
-    if (ask_yes_no(0, "Do you want to abort printing? ", 0).yes) {
+    if (ask_yes(Question{.text = "Do you want to abort printing? "})) {
         print_close(job_ok);
         job_ok = 0;
         return;
@@ -64,25 +56,21 @@ void print_to_file(std::string_view text, std::int16_t& job_ok) {
     ++print_job().line;
 }
 
-// Drawn at the job's line as a screen row; what passes the screen's edge is
-// not shown.
+// Shown at the job's line as a screen row.
 void print_to_screen(std::string_view text) {
     PrintJob& job = print_job();
     std::string shown(text);
     const std::size_t newline = shown.find('\n');
     if (newline != std::string::npos) shown.erase(newline, 1);
-    if (shown.size() > static_cast<std::size_t>(kScreenCols)) shown.resize(kScreenCols);
-    if (!shown.empty()) put_str(job.line, 1, role_attr(role::Normal), shown);
+    print_console().show_line(job.line, shown);
     if (newline != std::string::npos) ++job.line;
 }
 
-// "Insert new page into printer." after a form feed, when the preferences ask
-// for the pause; false for "Quit Printing".
+// A new sheet asked for after a form feed, when the preferences ask for the
+// pause; false when the user quits printing.
 bool new_sheet_inserted() {
     remove_print_notice();
-    flush_keys();
-    const bool inserted =
-        message_box(0, "", "Insert new page into printer.", {"%DOk", "%EQuit Printing"}) != 1;
+    const bool inserted = print_console().new_sheet_inserted();
     show_print_notice();
     return inserted;
 }
@@ -94,7 +82,7 @@ void print_text(std::string_view text, std::int16_t& job_ok) {
     if (job_ok == 0 || !job.open) return;
     if (!job.started) {
         if (job.destination == OutputDest::Screen)
-            clear_screen();
+            print_console().clear_page();
         else
             show_print_notice();
         job.started = true;
@@ -148,8 +136,8 @@ void print_new_page(std::int16_t& job_ok) {
             break;
         case OutputDest::Screen:
             remove_print_notice();
-            if (press_space_to_continue().code == kRequestEscape) job_ok = 0;
-            clear_screen();
+            if (!print_console().page_read()) job_ok = 0;
+            print_console().clear_page();
             break;
         case OutputDest::QueryEachTime:
             break;

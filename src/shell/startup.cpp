@@ -3,6 +3,7 @@
 #include "calc/calculator.h"
 #include "context/preferences.h"
 #include "lists/occasions_screen.h"
+#include "output/print_prompts.h"
 #include "output/screen_print.h"
 #include "platform/termination.h"
 #include "register/ledger.h"
@@ -25,6 +26,7 @@ void set_up_screen(const CommandLine& command_line, DisplayBackend* display) {
     screen_start(display);
     install_report_boxes();
     install_question_boxes();
+    install_print_prompts();
     install_progress_screens();
     install_calculator();
     install_transaction_listing();

@@ -12,7 +12,7 @@
 namespace velkor {
 namespace {
 
-using FileOutputTest = PrintTest;
+using FileOutputTest = PrintReportsInBoxesTest;
 
 TEST_F(FileOutputTest, OutputIsAddedToVelkorOutWithCrLfAndFormFeedLines) {
     preferences().indent_columns = 5;

@@ -10,10 +10,12 @@
 #include <iterator>
 #include <string>
 
+#include "context/messages.h"
 #include "context/preferences.h"
 #include "output/print_job.h"
 #include "platform/clock.h"
 #include "support/screen_harness.h"
+#include "ui/report_boxes.h"
 
 namespace velkor {
 
@@ -72,6 +74,25 @@ class PrintTest : public ::testing::Test {
     std::filesystem::path old_dir_;
     std::filesystem::path dir_;
     PauseHook old_pause_ = nullptr;
+};
+
+// A print test whose reports show in their message boxes, as in the program,
+// instead of being captured.
+class PrintReportsInBoxesTest : public PrintTest {
+  protected:
+    void SetUp() override {
+        PrintTest::SetUp();
+        capture_ = set_report_sink(nullptr);
+        install_report_boxes();
+    }
+
+    void TearDown() override {
+        set_report_sink(capture_);
+        PrintTest::TearDown();
+    }
+
+  private:
+    ReportSink capture_ = nullptr;
 };
 
 }  // namespace velkor

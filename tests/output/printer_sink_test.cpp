@@ -12,7 +12,7 @@
 namespace velkor {
 namespace {
 
-using PrinterSinkTest = PrintTest;
+using PrinterSinkTest = PrintReportsInBoxesTest;
 
 // Prints two lines to the printer and ends the job.
 std::int16_t print_two_lines() {

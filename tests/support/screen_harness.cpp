@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "output/print_prompts.h"
 #include "platform/keystrokes.h"
 #include "register_screens/progress_screens.h"
 #include "ui/keys.h"
@@ -71,11 +72,13 @@ ScreenHarness::ScreenHarness(bool capture_reports) : capturing_(capture_reports)
     display_.set_exhausted_hook(out_of_input);
     screen_start(&display_);
     install_question_boxes();
+    install_print_prompts();
     install_progress_screens();
 }
 
 ScreenHarness::~ScreenHarness() {
     remove_progress_screens();
+    remove_print_prompts();
     remove_question_boxes();
     screen_stop();
     if (capturing_) set_report_sink(old_sink_);
