@@ -6,7 +6,7 @@
 
 #include "context/preferences.h"
 #include "largest_register.h"
-#include "output/print_job.h"
+#include "printing/print_job.h"
 #include "queries/search_criteria.h"
 #include "values/calendar.h"
 #include "xacts/search/listing_report.h"

@@ -6,7 +6,7 @@
 #include "list_files/names_file.h"
 #include "list_files/names_index.h"
 #include "lists/names_open.h"
-#include "output/print_job.h"
+#include "printing/print_job.h"
 #include "ui/busy.h"
 #include "values/text.h"
 

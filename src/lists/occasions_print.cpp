@@ -6,7 +6,7 @@
 #include "list_files/occasion_calendar.h"
 #include "list_files/occasions_file.h"
 #include "lists/occasions_open.h"
-#include "output/print_job.h"
+#include "printing/print_job.h"
 #include "values/calendar.h"
 
 namespace velkor {

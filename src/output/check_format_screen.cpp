@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "context/messages.h"
-#include "output/check_layout.h"
 #include "output/check_test_print.h"
+#include "printing/check_layout.h"
 #include "register/ledger.h"
 #include "register/record_io.h"
 #include "setup/name_resolution.h"

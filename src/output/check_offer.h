@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "output/check_layout.h"
+#include "printing/check_layout.h"
 #include "register/records.h"
 
 namespace velkor {

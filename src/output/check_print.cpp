@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "output/print_job.h"
+#include "printing/print_job.h"
 #include "register/ledger.h"
 #include "ui/alerts.h"
 #include "values/money.h"

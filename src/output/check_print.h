@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "output/check_layout.h"
+#include "printing/check_layout.h"
 
 namespace velkor {
 

@@ -1,7 +1,7 @@
 #include "output/check_run.h"
 
 #include "list_files/names_file.h"
-#include "output/print_job.h"
+#include "printing/print_job.h"
 #include "ui/alerts.h"
 
 namespace velkor {

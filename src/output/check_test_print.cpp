@@ -5,7 +5,7 @@
 
 #include "context/preferences.h"
 #include "output/check_print.h"
-#include "output/print_job.h"
+#include "printing/print_job.h"
 #include "ui/alerts.h"
 #include "values/report_line.h"
 #include "values/today.h"

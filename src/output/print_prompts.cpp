@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "output/out_file.h"
-#include "output/print_console.h"
-#include "output/print_job.h"
 #include "platform/file_probe.h"
+#include "printing/out_file.h"
+#include "printing/print_console.h"
+#include "printing/print_job.h"
 #include "ui/alerts.h"
 #include "ui/colours.h"
 #include "ui/file_location.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "context/preferences.h"
-#include "output/print_job.h"
+#include "printing/print_job.h"
 #include "ui/alerts.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"

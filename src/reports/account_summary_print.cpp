@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "context/preferences.h"
-#include "output/print_job.h"
+#include "printing/print_job.h"
 #include "reports/account_summary.h"
 #include "values/text.h"
 #include "values/today.h"

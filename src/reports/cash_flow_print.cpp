@@ -1,7 +1,7 @@
 #include <cstdint>
 
-#include "output/print_job.h"
-#include "output/print_job_output.h"
+#include "printing/print_job.h"
+#include "printing/print_job_output.h"
 #include "queries/cash_flow_printout.h"
 #include "queries/report_period.h"
 #include "reports/cash_flow_summary.h"

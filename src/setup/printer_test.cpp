@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "context/preferences.h"
-#include "output/print_job.h"
+#include "printing/print_job.h"
 #include "settings/preference_items.h"
 #include "ui/alerts.h"
 

@@ -9,7 +9,7 @@
 
 #include "list_files/names_file.h"
 #include "list_files/names_index.h"
-#include "output/print_fixture.h"
+#include "printing/print_fixture.h"
 #include "values/text.h"
 
 namespace velkor {

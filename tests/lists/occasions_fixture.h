@@ -11,8 +11,8 @@
 
 #include "context/preferences.h"
 #include "list_files/occasions_file.h"
-#include "output/print_fixture.h"
 #include "platform/clock.h"
+#include "printing/print_fixture.h"
 
 namespace velkor {
 

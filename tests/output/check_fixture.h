@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "output/check_layout.h"
-#include "print_fixture.h"
+#include "printing/check_layout.h"
+#include "printing/print_fixture.h"
 #include "support/register_fixture.h"
 #include "values/text.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "context/preferences.h"
-#include "output/print_job.h"
 #include "platform/keystrokes.h"
+#include "printing/print_job.h"
 #include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
 #include "ui/keys.h"

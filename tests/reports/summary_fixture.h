@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "output/print_fixture.h"
 #include "platform/clock.h"
+#include "printing/print_fixture.h"
 #include "register/ledger.h"
 #include "support/register_fixture.h"
 #include "values/calendar.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "output/print_fixture.h"
+#include "printing/print_fixture.h"
 #include "setup/printer_test.h"
 #include "support/menu_test_support.h"
 #include "ui/keys.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "context/preferences.h"
-#include "output/print_job.h"
 #include "platform/keystrokes.h"
 #include "platform/process_exit.h"
+#include "printing/print_job.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/register_io.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "output/print_fixture.h"
+#include "printing/print_fixture.h"
 #include "register/ledger.h"
 #include "register/register_validation.h"
 #include "register/summary_layout.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "output/print_fixture.h"
+#include "printing/print_fixture.h"
 #include "queries/search_criteria.h"
 #include "register/records.h"
 

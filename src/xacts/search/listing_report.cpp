@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "output/print_job.h"
-#include "output/print_job_output.h"
+#include "printing/print_job.h"
+#include "printing/print_job_output.h"
 #include "queries/listing_report.h"
 
 namespace velkor {

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "context/messages.h"
-#include "output/check_layout.h"
 #include "output/check_offer.h"
 #include "output/check_run.h"
+#include "printing/check_layout.h"
 #include "queries/check_payments.h"
 #include "queries/search_criteria.h"
 #include "register/ledger.h"

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "context/messages.h"
-#include "output/out_file.h"
-#include "output/print_job.h"
-#include "output/print_state.h"
+#include "printing/out_file.h"
+#include "printing/print_job.h"
+#include "printing/print_state.h"
 
 namespace velkor {
 

@@ -1,8 +1,8 @@
-#include "output/check_layout.h"
+#include "printing/check_layout.h"
 
 #include <cstdio>
 
-#include "output/amount_words.h"
+#include "printing/amount_words.h"
 #include "register/record_io.h"
 #include "values/calendar.h"
 #include "values/date_text.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "output/print_job.h"
 #include "print_fixture.h"
+#include "printing/print_job.h"
 #include "support/screen_at_waits.h"
 
 namespace velkor {

@@ -1,6 +1,6 @@
-#include "output/print_job_output.h"
+#include "printing/print_job_output.h"
 
-#include "output/print_job.h"
+#include "printing/print_job.h"
 
 namespace velkor {
 

@@ -1,4 +1,4 @@
-#include "output/out_file.h"
+#include "printing/out_file.h"
 
 #include <span>
 #include <string>

@@ -1,11 +1,11 @@
-#include "output/print_job.h"
+#include "printing/print_job.h"
 
 #include <string>
 #include <vector>
 
 #include "context/messages.h"
-#include "output/print_state.h"
 #include "platform/printer_port.h"
+#include "printing/print_state.h"
 
 namespace velkor {
 

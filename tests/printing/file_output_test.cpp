@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "output/print_job.h"
 #include "print_fixture.h"
+#include "printing/print_job.h"
 #include "support/screen_at_waits.h"
 
 namespace velkor {

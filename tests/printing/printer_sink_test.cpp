@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "output/print_job.h"
 #include "platform/keystrokes.h"
 #include "print_fixture.h"
+#include "printing/print_job.h"
 #include "support/screen_at_waits.h"
 #include "ui/screen.h"
 

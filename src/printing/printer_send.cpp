@@ -1,7 +1,7 @@
 #include <string>
 
-#include "output/print_state.h"
 #include "platform/printer_port.h"
+#include "printing/print_state.h"
 
 namespace velkor {
 

@@ -12,8 +12,8 @@
 
 #include "context/messages.h"
 #include "context/preferences.h"
-#include "output/print_job.h"
 #include "platform/clock.h"
+#include "printing/print_job.h"
 #include "support/screen_harness.h"
 #include "ui/report_boxes.h"
 

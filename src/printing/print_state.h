@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "context/preferences.h"
-#include "output/print_console.h"
 #include "platform/file.h"
+#include "printing/print_console.h"
 
 namespace velkor {
 

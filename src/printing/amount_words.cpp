@@ -1,4 +1,4 @@
-#include "output/amount_words.h"
+#include "printing/amount_words.h"
 
 #include <array>
 #include <string_view>
