@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +10,6 @@
 #include "register/ledger.h"
 #include "register/open_register.h"
 #include "values/number_parse.h"
-#include "values/text.h"
 
 namespace velkor {
 
@@ -71,49 +69,55 @@ int scan_for_entry(const FrequentPayeeList& list, bool expense, int category,
 // The positions of the list's entries in use, bucketed by a hash of what
 // identifies an entry, each bucket in ascending order: a lookup answers the
 // first matching position, as the scan does, even when the list holds the
-// same payee twice.
+// same payee twice. Each position's bucket is kept, so that an entry leaves
+// its bucket without being hashed again.
 class PayeeBuckets {
   public:
     explicit PayeeBuckets(const FrequentPayeeList& list) : list_(list) {
-        for (int p = 0; p < list.count; ++p)
-            add(p);
+        for (int p = 0; p < list.count; ++p) {
+            const FrequentPayee& entry = list.entries[p];
+            add(p, bucket(entry.payment_side, entry.category, entry.payee));
+        }
     }
 
     const FrequentPayeeList& list() const { return list_; }
 
-    int find(bool expense, int category, std::string_view payee) const {
-        for (const std::int16_t p : buckets_[bucket(expense, category, payee)])
+    static std::size_t bucket(bool expense, int category, std::string_view payee) {
+        // FNV-1a over the payee, the category and the side.
+        std::uint32_t hash = 2166136261u;
+        auto mix = [&hash](unsigned char c) { hash = (hash ^ c) * 16777619u; };
+        for (const char c : payee)
+            mix(static_cast<unsigned char>(c));
+        mix(static_cast<unsigned char>(category & 0xff));
+        mix(static_cast<unsigned char>((category >> 8) & 0xff));
+        mix(expense ? 1 : 0);
+        return (hash ^ (hash >> 16)) % kBucketCount;
+    }
+
+    int find(std::size_t in_bucket, bool expense, int category, std::string_view payee) const {
+        for (const std::int16_t p : buckets_[in_bucket])
             if (entry_is(list_.entries[p], expense, category, payee)) return p;
         return -1;
     }
 
-    void add(int p) {
-        std::vector<std::int16_t>& positions = bucket_of(p);
+    void add(int p, std::size_t in_bucket) {
+        std::vector<std::int16_t>& positions = buckets_[in_bucket];
         positions.insert(std::lower_bound(positions.begin(), positions.end(), p),
                          static_cast<std::int16_t>(p));
+        bucket_of_[p] = static_cast<std::uint16_t>(in_bucket);
     }
 
     void remove(int p) {
-        std::vector<std::int16_t>& positions = bucket_of(p);
+        std::vector<std::int16_t>& positions = buckets_[bucket_of_[p]];
         positions.erase(std::find(positions.begin(), positions.end(), p));
     }
 
   private:
     static constexpr std::size_t kBucketCount = 512;
 
-    static std::size_t bucket(bool expense, int category, std::string_view payee) {
-        const std::size_t hash = std::hash<std::string_view>{}(payee);
-        return (hash ^ (static_cast<std::size_t>(category) * 2 + (expense ? 1 : 0)) * 0x9e3779b9u) %
-               kBucketCount;
-    }
-
-    std::vector<std::int16_t>& bucket_of(int p) {
-        const FrequentPayee& entry = list_.entries[p];
-        return buckets_[bucket(entry.payment_side, entry.category, entry.payee)];
-    }
-
     const FrequentPayeeList& list_;
     std::array<std::vector<std::int16_t>, kBucketCount> buckets_;
+    std::array<std::uint16_t, kPayeeCount> bucket_of_{};
 };
 
 namespace {
@@ -123,11 +127,6 @@ PayeeBuckets* index_of(const FrequentPayeeList& list) {
     const FrequentPayeeIndex* kept = open_register().payee_index;
     PayeeBuckets* index = kept ? kept->buckets() : nullptr;
     return index && &index->list() == &list ? index : nullptr;
-}
-
-int find_entry(const FrequentPayeeList& list, bool expense, int category, std::string_view payee) {
-    if (const PayeeBuckets* index = index_of(list)) return index->find(expense, category, payee);
-    return scan_for_entry(list, expense, category, payee);
 }
 
 // The place a new entry takes: the next free one, or, in a full list, the next
@@ -157,7 +156,10 @@ void keep_frequent_payee(const Xact& xact) {
     const PayeeKey key(xact, expense);
     const std::string_view payee = key.text();
 
-    const int known = find_entry(*list, expense, xact.category, payee);
+    PayeeBuckets* index = index_of(*list);
+    const std::size_t in_bucket = index ? PayeeBuckets::bucket(expense, xact.category, payee) : 0;
+    const int known = index ? index->find(in_bucket, expense, xact.category, payee)
+                            : scan_for_entry(*list, expense, xact.category, payee);
     if (known >= 0) {
         ++list->entries[known].use_count;
         list->changed[known] = true;  // the count is kept in the file
@@ -165,19 +167,20 @@ void keep_frequent_payee(const Xact& xact) {
     }
     const int count_before = list->count;
     const int p = place_for_new_entry(*list);
-    PayeeBuckets* index = index_of(*list);
     if (index && p < count_before) index->remove(p);
     FrequentPayee& entry = list->entries[p];
-    entry.payee.assign(payee);
-    entry.check_text = is_numeric_text(xact.check_number) ? spaces(kCheckWidth)
-                                                          : fit(xact.check_number, kCheckWidth);
+    entry.payee = payee;
+    // A check number is not remembered; other text is, padded to its width.
+    entry.check_text =
+        is_numeric_text(xact.check_number) ? FixedText<kCheckWidth>() : xact.check_number;
+    entry.check_text.pad();
     entry.category = xact.category;
     entry.account = xact.account;
     entry.payment_side = expense;
     entry.use_count = 1;
     entry.amount = xact.amount;
     list->changed[p] = true;
-    if (index) index->add(p);
+    if (index) index->add(p, in_bucket);
 }
 
 FrequentPayeeIndex::FrequentPayeeIndex() : kept_in_(open_register()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -69,12 +70,15 @@ int read_month_index(int slot, MonthIndex& index) {
 }
 
 void sort_month_index(int slot, MonthIndex& index) {
-    std::vector<int> order(index.count);
-    std::iota(order.begin(), order.end(), 0);
     auto earlier = [&](int a, int b) {
         return slot == kSlotStandard ? index.dates[a] > index.dates[b]
                                      : index.dates[a] < index.dates[b];
     };
+    // An index in order, as most are when written, stays as it is.
+    const auto in_use = std::views::iota(0, index.count);
+    if (std::ranges::is_sorted(in_use, earlier)) return;
+    std::vector<int> order(index.count);
+    std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), earlier);
     std::vector<std::int16_t> records(index.count);
     std::vector<DayDate> dates(index.count);

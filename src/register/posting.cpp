@@ -12,7 +12,7 @@ namespace velkor {
 
 namespace {
 
-bool is_confirmed(const XactLine& line) { return !trim(line.confirmation).empty(); }
+bool is_confirmed(const XactLine& line) { return !line.confirmation.blank(); }
 
 bool is_header_or_transfer(int kind) {
     return kind == IncomeSplitHeader || kind == TransferIn || kind == SplitTransferIn ||
@@ -134,7 +134,7 @@ void post_checked_line(int sign, const XactLine& line, int slot) {
     Account& account = led.accounts[line.account];
     const int kind = line.kind;
 
-    note_unconfirmed_dates(sign, line);
+    note_unconfirmed_dates(sign, line, slot);
     account.posted_count += sign;
     account.changed = true;
     if (line.account == cash_account()) {

@@ -232,8 +232,8 @@ void encode_std_set(const StdSet& set, Bytes bytes) {
 
 FrequentPayee decode_payee(ConstBytes bytes) {
     FrequentPayee payee;
-    payee.payee = get_text(bytes, 0, 20);
-    payee.check_text = get_text(bytes, 21, 6);
+    get_text_into(bytes, 0, payee.payee);
+    get_text_into(bytes, 21, payee.check_text);
     payee.category = get_int16(bytes, 28);
     payee.account = get_int16(bytes, 30);
     payee.payment_side = get_flag(bytes, 32);

@@ -167,8 +167,8 @@ struct StdSet {
 constexpr int kPayeeCount = 200;
 
 struct FrequentPayee {
-    std::string payee = std::string(20, ' ');
-    std::string check_text = std::string(6, ' ');
+    FixedText<20> payee;
+    FixedText<6> check_text;
     std::int16_t category = 0;
     std::int16_t account = 0;
     bool payment_side = false;

@@ -9,7 +9,6 @@
 #include "register/record_io.h"
 #include "register/table_checks.h"
 #include "values/month_slots.h"
-#include "values/text.h"
 #include "values/today.h"
 
 namespace velkor {
@@ -50,11 +49,11 @@ std::vector<Account> replayed(const std::vector<std::int16_t>& accounts) {
 
 }  // namespace
 
-void note_unconfirmed_dates(int sign, const XactLine& line) {
+void note_unconfirmed_dates(int sign, const XactLine& line, int slot) {
     Ledger& led = ledger();
     const Account& account = led.accounts[static_cast<std::size_t>(line.account)];
-    const bool standard = date_month_slot(line.date) == kSlotStandard;
-    const bool unconfirmed = trim(line.confirmation).empty();
+    const bool standard = slot == kSlotStandard;
+    const bool unconfirmed = line.confirmation.blank();
     const bool unsettles = line.account == cash_account() ||
                            (!standard && (account.auto_confirm ||
                                           (sign < 0 && unconfirmed && at_an_end(line, account))));

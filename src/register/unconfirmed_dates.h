@@ -11,9 +11,10 @@ namespace velkor {
 // auto-confirm account, whose dates follow the order of the transactions,
 // leave them to be worked out again once the lines are filed.
 
-// Called by post_line before it posts `line` with `sign`: notes the line's
-// account when its dates will need working out again.
-void note_unconfirmed_dates(int sign, const XactLine& line);
+// Called by post_line before it posts `line` with `sign` in month slot
+// `slot` (its date's): notes the line's account when its dates will need
+// working out again.
+void note_unconfirmed_dates(int sign, const XactLine& line, int slot);
 
 // Works the noted accounts' dates out again from the transactions filed in
 // the month indexes, as validation does, and marks them changed. To be

@@ -27,11 +27,11 @@ long leading_integer(std::string_view text) {
 }
 
 bool is_numeric_text(std::string_view text) {
-    std::string trimmed = trim(text);
-    return !trimmed.empty() && trimmed.find_first_not_of("-$.1234567890") == std::string::npos;
+    const std::string_view within = trim_view(text);
+    return !within.empty() && within.find_first_not_of("-$.1234567890") == std::string_view::npos;
 }
 
-long whole_number_parse(std::string_view text) { return leading_integer(trim(text)); }
+long whole_number_parse(std::string_view text) { return leading_integer(trim_view(text)); }
 
 double real_parse(std::string_view text) {
     return std::strtod(remove_chars(text, " $,").c_str(), nullptr);

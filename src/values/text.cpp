@@ -27,16 +27,17 @@ std::string trim_right(std::string_view s) {
     return std::string(s.substr(0, end));
 }
 
-std::string trim(std::string_view s) {
-    // One copy of what is left: this runs for every field read in long passes.
+std::string_view trim_view(std::string_view s) {
     size_t end = s.size();
     while (end > 0 && is_blank(s[end - 1]))
         --end;
     size_t start = 0;
     while (start < end && is_blank(s[start]))
         ++start;
-    return std::string(s.substr(start, end - start));
+    return s.substr(start, end - start);
 }
+
+std::string trim(std::string_view s) { return std::string(trim_view(s)); }
 
 std::string spaces(int n) { return std::string(n > 0 ? static_cast<size_t>(n) : 0, ' '); }
 

@@ -9,6 +9,7 @@ namespace velkor {
 // screens and forms count them.
 
 std::string trim(std::string_view s);                 // blanks off both ends
+std::string_view trim_view(std::string_view s);       // the same, as a part of s
 std::string trim_left(std::string_view s);            // blanks off the start
 std::string trim_right(std::string_view s);           // blanks off the end
 std::string spaces(int n);                            // a run of n blanks (none for n <= 0)

@@ -102,6 +102,20 @@ TEST_F(RollbackJournalTest, PlayedBackItPutsTheFileAsItWasOnDiskAndInMemory) {
     EXPECT_EQ(Bytes(started.begin(), started.end()), original());
 }
 
+// A journal left by any version is read by any other: the layout and its
+// checksum (the standard CRC-32 of the bytes before it) are fixed.
+TEST_F(RollbackJournalTest, ItsBytesAreTheFixedLayoutWithTheStandardChecksum) {
+    ASSERT_TRUE(write_journal(path("j"), two_regions(), kOwnerOnly));
+    Bytes expected = {'V', 'K', 'U', 'N', 'D', 'O', '0', '1', 100, 0, 0, 0, 0,  0, 0, 0,
+                      2,   0,   0,   0,   10,  0,   0,   0,   0,   0, 0, 0, 4,  0, 0, 0,
+                      10,  11,  12,  13,  90,  0,   0,   0,   0,   0, 0, 0, 10, 0, 0, 0};
+    for (std::uint8_t b = 90; b < 100; ++b)
+        expected.push_back(b);
+    for (std::uint8_t b : {0x72, 0x9d, 0x18, 0xf9})
+        expected.push_back(b);
+    EXPECT_EQ(bytes_of(path("j")), expected);
+}
+
 // Whatever cuts a journal short or spoils it makes it incomplete: only a
 // whole journal is ever played back.
 TEST_F(RollbackJournalTest, AJournalCutShortOrSpoiltIsIncomplete) {

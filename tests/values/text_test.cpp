@@ -12,6 +12,7 @@ TEST(Text, TrimFitAndSpaces) {
     EXPECT_EQ(trim_left("  a "), "a ");
     EXPECT_EQ(trim_right("  a "), "  a");
     EXPECT_EQ(trim("    "), "");
+    EXPECT_EQ(trim_view("  a b  "), "a b");
     EXPECT_EQ(fit("abcdef", 3), "abc");
     EXPECT_EQ(fit("ab", 4), "ab  ");
     EXPECT_EQ(fit("ab", 0), "");
