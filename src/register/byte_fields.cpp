@@ -4,19 +4,6 @@
 
 namespace velkor {
 
-std::int16_t get_int16(ConstBytes bytes, int offset) {
-    auto low = static_cast<std::uint16_t>(bytes[offset]);
-    auto high = static_cast<std::uint16_t>(bytes[offset + 1]);
-    return static_cast<std::int16_t>(low | (high << 8));
-}
-
-std::int32_t get_int32(ConstBytes bytes, int offset) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | bytes[offset + i];
-    return static_cast<std::int32_t>(value);
-}
-
 void put_int16(Bytes bytes, int offset, std::int16_t value) {
     auto bits = static_cast<std::uint16_t>(value);
     bytes[offset] = static_cast<std::uint8_t>(bits & 0xff);

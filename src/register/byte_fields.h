@@ -18,8 +18,17 @@ namespace velkor {
 using Bytes = std::span<std::uint8_t>;
 using ConstBytes = std::span<const std::uint8_t>;
 
-std::int16_t get_int16(ConstBytes bytes, int offset);
-std::int32_t get_int32(ConstBytes bytes, int offset);
+inline std::int16_t get_int16(ConstBytes bytes, int offset) {
+    const auto low = static_cast<std::uint16_t>(bytes[offset]);
+    const auto high = static_cast<std::uint16_t>(bytes[offset + 1]);
+    return static_cast<std::int16_t>(low | (high << 8));
+}
+inline std::int32_t get_int32(ConstBytes bytes, int offset) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | bytes[offset + i];
+    return static_cast<std::int32_t>(value);
+}
 void put_int16(Bytes bytes, int offset, std::int16_t value);
 void put_int32(Bytes bytes, int offset, std::int32_t value);
 

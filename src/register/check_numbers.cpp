@@ -18,7 +18,8 @@ int last_account_in_use() {
 }  // namespace
 
 bool is_check_number_value(std::string_view text) {
-    return is_numeric_text(text) && text.find_first_of("0123456789") != std::string_view::npos;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return is_numeric_text(text) && std::any_of(text.begin(), text.end(), digit);
 }
 
 void save_check_numbers() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,15 +84,17 @@ class PayeeBuckets {
     const FrequentPayeeList& list() const { return list_; }
 
     static std::size_t bucket(bool expense, int category, std::string_view payee) {
-        // FNV-1a over the payee, the category and the side.
-        std::uint32_t hash = 2166136261u;
-        auto mix = [&hash](unsigned char c) { hash = (hash ^ c) * 16777619u; };
-        for (const char c : payee)
-            mix(static_cast<unsigned char>(c));
-        mix(static_cast<unsigned char>(category & 0xff));
-        mix(static_cast<unsigned char>((category >> 8) & 0xff));
-        mix(expense ? 1 : 0);
-        return (hash ^ (hash >> 16)) % kBucketCount;
+        // The payee's first 24 characters as three words, multiplied apart.
+        std::array<char, 24> chars{};
+        std::copy_n(payee.begin(), std::min(payee.size(), chars.size()), chars.begin());
+        std::array<std::uint64_t, 3> words;
+        std::memcpy(words.data(), chars.data(), chars.size());
+        const std::uint64_t key = static_cast<std::uint64_t>(category) * 2 + (expense ? 1 : 0);
+        std::uint64_t hash = (words[0] ^ key) * 0x9E3779B97F4A7C15u;
+        hash ^= words[1] * 0xC2B2AE3D27D4EB4Fu;
+        hash ^= words[2] * 0x165667B19E3779F9u;
+        hash ^= hash >> 29;
+        return static_cast<std::size_t>((hash * 0x94D049BB133111EBu) >> 32) % kBucketCount;
     }
 
     int find(std::size_t in_bucket, bool expense, int category, std::string_view payee) const {

@@ -1,5 +1,6 @@
 #include "values/number_parse.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -28,7 +29,10 @@ long leading_integer(std::string_view text) {
 
 bool is_numeric_text(std::string_view text) {
     const std::string_view within = trim_view(text);
-    return !within.empty() && within.find_first_not_of("-$.1234567890") == std::string_view::npos;
+    const auto numeric = [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '$' || c == '.';
+    };
+    return !within.empty() && std::all_of(within.begin(), within.end(), numeric);
 }
 
 long whole_number_parse(std::string_view text) { return leading_integer(trim_view(text)); }
