@@ -58,7 +58,9 @@ std::string FileReplacement::owner_change_text(std::string_view name) const {
 
 bool FileReplacement::commit() {
     if (!active_) return false;
-    if (!new_version_.sync() || !replace_file(new_version_path_, path_)) {
+    // A new version flushed since its last write is not flushed again.
+    const bool flushed = !new_version_.unsynced() || new_version_.sync();
+    if (!flushed || !replace_file(new_version_path_, path_)) {
         abandon();
         return false;
     }

@@ -54,11 +54,11 @@ class FileReplacement {
     bool keeps_owner() const;
     std::string owner_change_text(std::string_view name) const;
 
-    // Flushes the new version to the disk, renames it over the file and
-    // flushes the directory. True when the new version is now the file: it
-    // stays open in file(), locked (directory_flushed() tells whether the
-    // new name has reached the disk too). False: the replacement was
-    // abandoned and the old file is as it was.
+    // Flushes the new version to the disk (unless it was flushed since it
+    // was last written), renames it over the file and flushes the directory. True when the new
+    // version is now the file: it stays open in file(), locked (directory_flushed() tells whether
+    // the new name has reached the disk too). False: the replacement was abandoned and the old file
+    // is as it was.
     bool commit();
     bool directory_flushed() const { return directory_flushed_; }
 

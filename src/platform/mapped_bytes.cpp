@@ -65,7 +65,9 @@ bool MappedBytes::map(std::size_t size) {
     }
     // Made now in one step rather than page by page; a system without the
     // advice makes them as they are first touched.
+#ifdef MADV_POPULATE_WRITE
     if (size > 0) ::madvise(bytes, size, MADV_POPULATE_WRITE);
+#endif
     data_ = bytes;
     capacity_ = capacity;
     return true;

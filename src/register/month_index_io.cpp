@@ -97,11 +97,13 @@ bool write_month_index(const RegisterLimits& limits, int slot, MonthIndex& index
     sort_month_index(slot, index);
     index.count = std::clamp(index.count, 0, capacity);
     warn_if_nearly_full(slot, index.count, capacity);
-    std::vector<std::uint8_t> numbers(2 + 2 * capacity);
-    std::vector<std::uint8_t> dates(2 * capacity);
+    // The count and record numbers, then the dates right after them: one write.
+    std::vector<std::uint8_t> bytes(2 + 4 * static_cast<std::size_t>(capacity));
+    const std::span<std::uint8_t> numbers = std::span(bytes).first(2 + 2 * capacity);
+    const std::span<std::uint8_t> dates = std::span(bytes).subspan(numbers.size());
     if (!prepare_for_days(std::span(index.dates).first(index.count))) return false;
     encode_month_index(index, capacity, numbers, dates);
-    return write_at(offset, numbers) && write_at(offset + 2 + 2 * capacity, dates);
+    return write_at(offset, bytes);
 }
 
 bool write_month_index(int slot, MonthIndex& index) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_faults.h"
+
 namespace velkor {
 namespace {
 
@@ -62,6 +64,27 @@ class FileReplacementTest : public ::testing::Test {
 
 // The new version takes the old one's permissions, owner and group; a file
 // that was not there before is private to its owner.
+// Committing flushes the new version, renames it and flushes the directory;
+// a new version flushed since its last write is not flushed again.
+TEST_F(FileReplacementTest, ANewVersionAlreadyFlushedIsNotFlushedAgain) {
+    for (const bool flushed_first : {false, true}) {
+        SCOPED_TRACE(flushed_first);
+        write_file("VELKOR.REG", "old");
+        FileReplacement replacement;
+        ASSERT_EQ(replacement.begin(dir_ + "VELKOR.REG", FileReplacement::TargetLock::AlreadyHeld),
+                  FileReplacement::Start::Ready);
+        const std::vector<std::uint8_t> bytes{'n', 'e', 'w'};
+        ASSERT_EQ(replacement.file().write_at(0, bytes), bytes.size());
+        if (flushed_first) {
+            ASSERT_TRUE(replacement.file().sync());
+        }
+        disarm_file_faults();  // counting from here
+        ASSERT_TRUE(replacement.commit());
+        EXPECT_EQ(file_changes_counted(), flushed_first ? 2 : 3);
+        EXPECT_EQ(text_of("VELKOR.REG"), "new");
+    }
+}
+
 TEST_F(FileReplacementTest, TheNewVersionKeepsTheOldOnesOwnerGroupAndMode) {
     struct Case {
         const char* what;
