@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "register/ledger.h"
+#include "transactions/paste_payees.h"
 #include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
 #include "values/text.h"
-#include "xacts/paste/paste_payees.h"
 #include "xacts/paste/paste_state.h"
 #include "xacts/paste/paste_view.h"
 

@@ -1,13 +1,13 @@
-#include "xacts/paste/paste_payees.h"
+#include "transactions/paste_payees.h"
 
 #include <gtest/gtest.h>
 
-#include "paste_fixture.h"
+#include "support/payee_register.h"
 
 namespace velkor {
 namespace {
 
-using PastePayees = PasteTest;
+using PastePayees = PayeeRegisterTest;
 
 TEST_F(PastePayees, TheBestMatchIsTheMostUsedOfTheAgreeingRunAndLendsItsCase) {
     keep(xact(Payment, kChecking, kFood, 100, "Sears"), 5);

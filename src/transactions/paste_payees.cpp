@@ -1,4 +1,4 @@
-#include "xacts/paste/paste_payees.h"
+#include "transactions/paste_payees.h"
 
 #include <algorithm>
 #include <cctype>
