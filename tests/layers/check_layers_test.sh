@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The include check on a small tree of its own: an include its table allows
 # passes, one that runs upward (also between the subfolders of a folder split
-# by feature) and a folder without a row fail, each named.
+# by feature), a folder without a row and a row naming a folder of a later row
+# (two folders that use each other) fail, each named.
 # Usage: check_layers_test.sh CHECK_LAYERS_SCRIPT
 set -euo pipefail
 check=$1
@@ -36,4 +37,9 @@ mkdir "$tree/src/other"
 if output=$("$check" "$tree"); then fail "a folder without a row passed"; fi
 [ "$output" = "src/other/ has no row in src/layers.txt" ] ||
   fail "the folder without a row was reported as: $output"
+printf '# folder | uses\nlow  | high\nhigh | low\nsplit/one | low\nsplit/two | split/one low\nother |\n' \
+  >"$tree/src/layers.txt"
+if output=$("$check" "$tree"); then fail "a table whose rows use each other passed"; fi
+[ "$output" = "src/layers.txt:2: low uses high, which no earlier row names" ] ||
+  fail "the rows that use each other were reported as: $output"
 echo "passed"
