@@ -45,6 +45,15 @@ void each_filed_xact(Visit visit, const MonthSearched& searched) {
 
 }  // namespace
 
+void start_statement(ReconcileState& state, int account) {
+    state.account = account;
+    const Account& chosen = ledger().accounts[static_cast<std::size_t>(account)];
+    state.beginning_balance = static_cast<Money>(chosen.confirmed_balance);
+    state.beginning_date = default_beginning_date(chosen.confirmed_date);
+    state.ending_date = default_ending_date(chosen.confirmed_date);
+    state.confirmation = confirmation_for(state.ending_date);
+}
+
 bool collect_work_list(ReconcileState& state, const MonthSearched& searched) {
     state.work_list.clear();
     busy_start("Setting up transaction search.");

@@ -14,6 +14,11 @@ namespace velkor {
 // the search is over.
 using MonthSearched = std::function<void(std::string_view month)>;
 
+// The account chosen for the statement: it starts at the account's
+// confirmed balance on the day after its last statement and ends a month
+// later, with that day's confirmation string.
+void start_statement(ReconcileState& state, int account);
+
 // Every unconfirmed transaction of the state's account, month by month in
 // fiscal order, at most kWorkListLimit, sorted by the state's key. False,
 // after the warning, when there is none.

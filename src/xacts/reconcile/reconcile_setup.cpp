@@ -4,6 +4,7 @@
 #include "register/ledger.h"
 #include "setup/ledger_pick_source.h"
 #include "setup/name_resolution.h"
+#include "transactions/reconcile_account.h"
 #include "ui/alerts.h"
 #include "ui/form.h"
 #include "ui/form_completion.h"
@@ -63,12 +64,7 @@ bool take_account(Form& form, const std::string& text) {
     const int position = find_account(trim(text), LookupContext::NoCash, false, true);
     if (position == kNoEntry) report_error("Invalid account.");
     if (position <= 0) return false;
-    state.account = account_at(position);
-    const Account& account = ledger().accounts[static_cast<std::size_t>(state.account)];
-    state.beginning_balance = static_cast<Money>(account.confirmed_balance);
-    state.beginning_date = default_beginning_date(account.confirmed_date);
-    state.ending_date = default_ending_date(account.confirmed_date);
-    state.confirmation = confirmation_for(state.ending_date);
+    start_statement(state, account_at(position));
     show_state(form);
     return true;
 }
