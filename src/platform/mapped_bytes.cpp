@@ -11,13 +11,8 @@ namespace velkor {
 namespace {
 
 constexpr std::size_t kPage = 4096;
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-// A run this long is worth a huge page; a shorter one would waste most of it.
-constexpr std::size_t kHugeFrom = std::size_t{1} << 20;
 // Room to grow in place: a file in memory gains a record at a time.
 constexpr std::size_t kSlack = 64 * 1024;
-
-std::size_t round_up(std::size_t size, std::size_t unit) { return (size + unit - 1) / unit * unit; }
 
 }  // namespace
 
@@ -42,33 +37,14 @@ MappedBytes& MappedBytes::operator=(MappedBytes&& other) noexcept {
     return *this;
 }
 
-// Maps room for `size` bytes and more, zero as the system gives them, and
-// makes the pages of the first `size` at once.
+// Maps room for `size` bytes and more, zero as the system gives them, its
+// pages made at once in one step rather than one fault at a time.
 bool MappedBytes::map(std::size_t size) {
-    const bool huge = size >= kHugeFrom;
-    const std::size_t capacity = round_up(size + kSlack, huge ? kHugePage : kPage);
-    // A huge page needs an address aligned to its size: mapped with room to
-    // spare, the ends that are not aligned are given back.
-    const std::size_t mapped = huge ? capacity + kHugePage : capacity;
-    void* start =
-        ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const std::size_t capacity = (size + kSlack + kPage - 1) / kPage * kPage;
+    void* start = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (start == MAP_FAILED) return false;
-    auto* bytes = static_cast<std::uint8_t*>(start);
-    if (huge) {
-        const auto address = reinterpret_cast<std::uintptr_t>(bytes);
-        auto* aligned = reinterpret_cast<std::uint8_t*>(round_up(address, kHugePage));
-        if (aligned > bytes) ::munmap(bytes, static_cast<std::size_t>(aligned - bytes));
-        const std::size_t tail = mapped - static_cast<std::size_t>(aligned - bytes) - capacity;
-        if (tail > 0) ::munmap(aligned + capacity, tail);
-        bytes = aligned;
-        ::madvise(bytes, capacity, MADV_HUGEPAGE);  // only advice: small pages otherwise
-    }
-    // Made now in one step rather than page by page; a system without the
-    // advice makes them as they are first touched.
-#ifdef MADV_POPULATE_WRITE
-    if (size > 0) ::madvise(bytes, size, MADV_POPULATE_WRITE);
-#endif
-    data_ = bytes;
+    data_ = static_cast<std::uint8_t*>(start);
     capacity_ = capacity;
     return true;
 }

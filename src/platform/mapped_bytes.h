@@ -7,9 +7,8 @@
 namespace velkor {
 
 // A run of bytes in memory mapped for it alone, for a whole file held in
-// memory: its pages are made when it is (a large run in huge pages where the
-// system offers them) instead of one fault at a time as the file is read into
-// it, and the bytes are never zeroed twice.
+// memory: its pages are made when it is, instead of one fault at a time as
+// the file is read into it, and the bytes are never zeroed twice.
 class MappedBytes {
   public:
     MappedBytes() = default;
