@@ -24,7 +24,7 @@ constexpr const char* kSplitDifference = "Equity:Split differences";
 // most negative 32-bit amount does not fit in 32 bits.
 MoneySum widened_amount(const XactLine& line) { return line.amount; }
 
-bool confirmed(const XactLine& line) { return !trim(line.confirmation).empty(); }
+bool confirmed(const XactLine& line) { return !line.confirmation.blank(); }
 
 std::string category_name(Side side, int index) {
     const std::vector<Category>& table = categories(side);
@@ -34,29 +34,59 @@ std::string category_name(Side side, int index) {
     return journal_account(prefix, table[index].name);
 }
 
-JournalPosting asset_posting(const XactLine& line, MoneySum amount) {
-    return {journal_asset_name(line.account), amount, confirmed(line), line.account};
+// The journal names of the register's accounts and categories, each made
+// when first asked for: nearly every posting names one.
+class JournalNames {
+  public:
+    const std::string& asset(int account) {
+        return cached(assets_, account, ledger().accounts.size(),
+                      [account] { return journal_asset_name(account); });
+    }
+    const std::string& category(Side side, int index) {
+        // Every index outside the table is uncategorised, as index 0 is.
+        const std::size_t size = categories(side).size();
+        if (index < 0 || static_cast<std::size_t>(index) >= size) index = 0;
+        return cached(side == Side::Income ? incomes_ : expenses_, index, size,
+                      [side, index] { return category_name(side, index); });
+    }
+
+  private:
+    // A name is never empty: "" marks one not made yet.
+    template <typename Make>
+    static const std::string& cached(std::vector<std::string>& names, int index, std::size_t size,
+                                     Make make) {
+        if (names.size() < size) names.resize(size);
+        std::string& name = names[static_cast<std::size_t>(index)];
+        if (name.empty()) name = make();
+        return name;
+    }
+
+    std::vector<std::string> assets_, incomes_, expenses_;
+};
+
+JournalPosting asset_posting(const XactLine& line, MoneySum amount, JournalNames& names) {
+    return {names.asset(line.account), amount, confirmed(line), line.account};
 }
 
 // The postings of one entry, balanced.
-std::vector<JournalPosting> entry_postings(const RegisterEntry& entry) {
+std::vector<JournalPosting> entry_postings(const RegisterEntry& entry, JournalNames& names) {
     std::vector<JournalPosting> postings;
     const XactLine& first = entry.lines.front();
     const bool deposit = is_deposit_side(first.kind);
     const MoneySum sign = deposit ? 1 : -1;
     switch (first.kind) {
         case Deposit:
-            postings.push_back(asset_posting(first, widened_amount(first)));
+            postings.push_back(asset_posting(first, widened_amount(first), names));
             postings.push_back(
-                {category_name(Side::Income, first.category), -widened_amount(first)});
+                {names.category(Side::Income, first.category), -widened_amount(first)});
             break;
         case Payment:
-            postings.push_back(asset_posting(first, -widened_amount(first)));
+            postings.push_back(asset_posting(first, -widened_amount(first), names));
             postings.push_back(
-                {category_name(Side::Expense, first.category), widened_amount(first)});
+                {names.category(Side::Expense, first.category), widened_amount(first)});
             break;
         default:  // a split header, a transfer end or a part without its header
-            postings.push_back(asset_posting(first, sign * widened_amount(first)));
+            postings.push_back(asset_posting(first, sign * widened_amount(first), names));
             break;
     }
     for (std::size_t i = 1; i < entry.lines.size(); ++i) {
@@ -64,15 +94,15 @@ std::vector<JournalPosting> entry_postings(const RegisterEntry& entry) {
         switch (line.kind) {
             case IncomeSplitPart:
                 postings.push_back(
-                    {category_name(Side::Income, line.category), -widened_amount(line)});
+                    {names.category(Side::Income, line.category), -widened_amount(line)});
                 break;
             case ExpenseSplitPart:
                 postings.push_back(
-                    {category_name(Side::Expense, line.category), widened_amount(line)});
+                    {names.category(Side::Expense, line.category), widened_amount(line)});
                 break;
             case TransferIn:
             case SplitTransferIn:
-                postings.push_back(asset_posting(line, widened_amount(line)));
+                postings.push_back(asset_posting(line, widened_amount(line), names));
                 break;
             case SplitTransferOut:
                 // Carried by the counterpart that follows it, or left open.
@@ -131,18 +161,23 @@ JournalTransaction opening_balances(const std::vector<JournalTransaction>& trans
     return opening;
 }
 
-}  // namespace
-
-JournalTransaction entry_transaction(const RegisterEntry& entry) {
+JournalTransaction entry_transaction(const RegisterEntry& entry, JournalNames& names) {
     const XactLine& first = entry.lines.front();
     JournalTransaction transaction;
     transaction.date = first.date;
-    transaction.code = utf8_text(trim(first.check_number));
+    transaction.code = utf8_text(trim_view(first.check_number));
     transaction.description = journal_description(first.payee);
     for (const std::string& comment : entry.comments)
         if (!comment.empty()) transaction.comments.push_back(comment);
-    transaction.postings = entry_postings(entry);
+    transaction.postings = entry_postings(entry, names);
     return transaction;
+}
+
+}  // namespace
+
+JournalTransaction entry_transaction(const RegisterEntry& entry) {
+    JournalNames names;
+    return entry_transaction(entry, names);
 }
 
 bool JournalTransaction::cleared() const {
@@ -166,9 +201,12 @@ std::string journal_asset_name(int account) {
 }
 
 std::vector<JournalTransaction> journal_transactions() {
+    const std::vector<RegisterEntry> entries = register_entries();
     std::vector<JournalTransaction> transactions;
-    for (const RegisterEntry& entry : register_entries())
-        transactions.push_back(entry_transaction(entry));
+    transactions.reserve(entries.size() + 1);  // the opening balances go first
+    JournalNames names;
+    for (const RegisterEntry& entry : entries)
+        transactions.push_back(entry_transaction(entry, names));
     JournalTransaction opening = opening_balances(transactions);
     if (!opening.postings.empty()) transactions.insert(transactions.begin(), std::move(opening));
     return transactions;

@@ -37,12 +37,24 @@ bool is_control(std::string_view text, std::size_t at, std::size_t length) {
     return length == 2 && lead == 0xC2 && static_cast<std::uint8_t>(text[at + 1]) < 0xA0;
 }
 
+// Bytes that stand for themselves: printable ASCII, the line feed and tab.
+bool plain(char c) { return (c >= 0x20 && c < 0x7F) || c == '\n' || c == '\t'; }
+
 }  // namespace
 
 std::string printable_text(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
+        // Runs of plain bytes, most of any output, are taken whole.
+        std::size_t end = at;
+        while (end < utf8.size() && plain(utf8[end]))
+            ++end;
+        if (end > at) {
+            out.append(utf8, at, end - at);
+            at = end;
+            continue;
+        }
         if (utf8[at] == '\r' && at + 1 < utf8.size() && utf8[at + 1] == '\n') {
             out += "\r\n";
             at += 2;

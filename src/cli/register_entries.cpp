@@ -1,7 +1,6 @@
 #include "cli/register_entries.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/cp437.h"
 #include "register/line_validation.h"
@@ -113,16 +112,30 @@ std::vector<RegisterEntry> register_entries() {
 }
 
 std::string iso_date(DayDate date) {
+    // Written digit by digit, as the exports date every transaction; a
+    // register's days lie in years of four digits.
     const CivilDate d = date_decode(date);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    std::string text = "0000-00-00";
+    const auto put = [&text](std::size_t end, int value, int digits) {
+        for (int i = 0; i < digits; ++i, value /= 10)
+            text[end - i] = static_cast<char>('0' + value % 10);
+    };
+    put(3, d.year, 4);
+    put(6, d.month, 2);
+    put(9, d.day, 2);
     return text;
 }
 
-std::string utf8_text(const std::string& cp437) {
+std::string utf8_text(std::string_view cp437) {
     std::string out;
-    for (char c : cp437)
-        append_utf8(out, cp437_to_unicode(static_cast<std::uint8_t>(c)));
+    out.reserve(cp437.size());
+    for (char c : cp437) {
+        // The printable ASCII characters are the same in both.
+        if (c >= 0x20 && c < 0x7F)
+            out += c;
+        else
+            append_utf8(out, cp437_to_unicode(static_cast<std::uint8_t>(c)));
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "register/xact_line.h"
@@ -24,6 +25,6 @@ std::vector<RegisterEntry> register_entries();
 std::string iso_date(DayDate date);
 
 // A text of the register (code page 437) in UTF-8.
-std::string utf8_text(const std::string& cp437);
+std::string utf8_text(std::string_view cp437);
 
 }  // namespace velkor
