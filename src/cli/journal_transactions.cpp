@@ -1,7 +1,7 @@
 #include "cli/journal_transactions.h"
 
 #include <algorithm>
-#include <map>
+#include <vector>
 
 #include "cli/journal_export.h"
 #include "cli/register_entries.h"
@@ -140,10 +140,10 @@ DayDate first_day_of_year() {
 
 // What each defined account needs beyond its transactions.
 JournalTransaction opening_balances(const std::vector<JournalTransaction>& transactions) {
-    std::map<int, MoneySum> sums;  // per account index
+    std::vector<MoneySum> sums(ledger().accounts.size());  // per account index
     for (const JournalTransaction& transaction : transactions)
         for (const JournalPosting& posting : transaction.postings)
-            if (posting.asset != 0) sums[posting.asset] += posting.amount;
+            if (posting.asset != 0) sums[static_cast<std::size_t>(posting.asset)] += posting.amount;
     JournalTransaction opening;
     opening.opening = true;
     opening.description = "Opening balances";

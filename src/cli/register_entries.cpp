@@ -1,6 +1,8 @@
 #include "cli/register_entries.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "platform/cp437.h"
 #include "register/line_validation.h"
@@ -41,18 +43,48 @@ void add_line(RegisterEntry& entry, const XactLine& line) {
     entry.comments.push_back(utf8_text(comment));
 }
 
+// The transfers in of one month by day and amount, each group in index
+// order, for finding the other end of a transfer out.
+class TransfersIn {
+  public:
+    explicit TransfersIn(const std::vector<XactLine>& lines) {
+        for (std::size_t j = 0; j < lines.size(); ++j)
+            if (lines[j].kind == TransferIn) groups_[key(lines[j])].positions.push_back(j);
+    }
+
+    // The first transfer in of the day and amount of `out` not yet taken, or -1.
+    int first_untaken(const XactLine& out, const std::vector<bool>& taken) {
+        const auto found = groups_.find(key(out));
+        if (found == groups_.end()) return -1;
+        Group& group = found->second;
+        // Taken ones stay taken: the group's start moves past them for good.
+        while (group.first < group.positions.size() && taken[group.positions[group.first]])
+            ++group.first;
+        return group.first < group.positions.size() ? static_cast<int>(group.positions[group.first])
+                                                    : -1;
+    }
+
+  private:
+    struct Group {
+        std::vector<std::size_t> positions;
+        std::size_t first = 0;
+    };
+    static std::uint64_t key(const XactLine& line) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(line.date)) << 32 |
+               static_cast<std::uint32_t>(line.amount);
+    }
+    std::unordered_map<std::uint64_t, Group> groups_;
+};
+
 // The transfer in that is the other end of the transfer out at `out`: the
 // one right after it, else another of the same day and amount not yet taken.
 int transfer_partner(const std::vector<XactLine>& lines, std::size_t out,
-                     const std::vector<bool>& taken) {
-    auto fits = [&](std::size_t j) {
-        return lines[j].kind == TransferIn && !taken[j] && lines[j].date == lines[out].date &&
-               lines[j].amount == lines[out].amount;
-    };
-    if (out + 1 < lines.size() && fits(out + 1)) return static_cast<int>(out + 1);
-    for (std::size_t j = 0; j < lines.size(); ++j)
-        if (j != out && fits(j)) return static_cast<int>(j);
-    return -1;
+                     const std::vector<bool>& taken, TransfersIn& transfers_in) {
+    const std::size_t next = out + 1;
+    if (next < lines.size() && lines[next].kind == TransferIn && !taken[next] &&
+        lines[next].date == lines[out].date && lines[next].amount == lines[out].amount)
+        return static_cast<int>(next);
+    return transfers_in.first_untaken(lines[out], taken);
 }
 
 // Groups the lines of one month: a split header takes the parts that follow
@@ -60,9 +92,10 @@ int transfer_partner(const std::vector<XactLine>& lines, std::size_t out,
 void group_month(const std::vector<XactLine>& lines, std::vector<RegisterEntry>& entries) {
     std::vector<bool> taken(lines.size(), false);
     std::vector<int> partner(lines.size(), -1);
+    TransfersIn transfers_in(lines);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].kind != TransferOut) continue;
-        partner[i] = transfer_partner(lines, i, taken);
+        partner[i] = transfer_partner(lines, i, taken, transfers_in);
         if (partner[i] >= 0) taken[static_cast<std::size_t>(partner[i])] = true;
     }
     for (std::size_t i = 0; i < lines.size();) {
