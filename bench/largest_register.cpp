@@ -16,10 +16,9 @@
 #include "register/register_io.h"
 #include "register/register_save.h"
 #include "register/register_validation.h"
-#include "register_screens/progress_screens.h"
 #include "register_screens/register_open.h"
+#include "register_screens/screen_front_end.h"
 #include "support/register_fixture.h"
-#include "ui/report_boxes.h"
 #include "ui/screen.h"
 #include "values/calendar.h"
 #include "values/text.h"
@@ -87,13 +86,26 @@ void print_failures(ReportKind kind, std::string_view text) {
         std::fprintf(stderr, "velkor_bench: %.*s\n", static_cast<int>(text.size()), text.data());
 }
 
+// Before the headless screen is up the core's defaults hold but for the
+// reports; then the screens' front end does.
+class PlainBench : public FrontEnd {
+  public:
+    void report(ReportKind kind, std::string_view text) override { print_failures(kind, text); }
+};
+class ScreenBench : public ScreenFrontEnd {
+  public:
+    void report(ReportKind kind, std::string_view text) override { print_failures(kind, text); }
+};
+PlainBench plain_bench;
+ScreenBench screen_bench;
+
 // What every benchmark of the register needs, set up once.
 void start_run() {
     static bool started = false;
     if (started) return;
     started = true;
     static ScratchDirectory scratch;
-    set_report_sink(print_failures);
+    set_front_end(&plain_bench);
     set_pause_hook([](int) {});
     make_largest_register(kTemplateName);
 }
@@ -155,9 +167,8 @@ HeadlessDisplay& headless_screen() {
     static HeadlessDisplay display;
     if (display_backend() != &display) {
         screen_start(&display);
-        install_question_boxes();
+        set_front_end(&screen_bench);
         install_print_prompts();
-        install_progress_screens();
     }
     return display;
 }

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     }
     velkor::OpenRegister books;
     // A month nearly full warns each time it is written: expected here.
-    velkor::set_report_sink([](velkor::ReportKind, std::string_view) {});
+    const velkor::QuietReports quiet;
     if (!sound) {
         velkor::bench::make_largest_register(argv[1]);
         return 0;

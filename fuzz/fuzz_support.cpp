@@ -36,7 +36,14 @@ InputEvent escape() {
     return event;
 }
 
-void count_report(ReportKind, std::string_view) { ++reports; }
+// Reports are counted; busy notices would only fill standard error run after
+// run.
+class CountingFrontEnd : public FrontEnd {
+  public:
+    void report(ReportKind, std::string_view) override { ++reports; }
+    void busy_start(std::string_view, bool) override {}
+};
+CountingFrontEnd counting;
 
 }  // namespace
 
@@ -58,9 +65,7 @@ void set_up() {
     setenv("VELKOR_PRINTER", "/dev/null", 1);
     set_today_source([] { return CivilDate{2026, 3, 15}; });
     set_pause_hook([](int) {});
-    set_report_sink(count_report);
-    // Busy notices would only fill standard error run after run.
-    set_busy_hooks(BusyHooks{[](std::string_view, bool) {}, [] {}});
+    set_front_end(&counting);
     display.set_exhausted_hook(escape);
     screen_start(&display);
     install_print_prompts();

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace velkor;
     const OpenRegister books;
     fuzz::set_up();
-    set_question_hook(
+    const QuestionsTo default_answers(
         [](const Question& question) { return question.yes_default ? Answer::Yes : Answer::No; });
     fuzz::write_file(kRegisterName, data, size);
     if (open_register_file()) {

@@ -20,15 +20,6 @@ namespace {
 
 constexpr const char* kRegisterName = "VELKOR.REG";
 
-// A report's names are the register's (code page 437): they are shown as
-// the screens show them.
-void collect(ReportKind, std::string_view text) {
-    std::string line(text);
-    for (char& c : line)
-        if (c == '\n') c = ' ';
-    PrivateRegister::reports().push_back(utf8_text(line));
-}
-
 std::string with_separator(const std::string& directory) {
     if (directory.empty() || directory.back() == '/') return directory;
     return directory + "/";
@@ -42,38 +33,35 @@ std::string reported_reason(const std::string& fallback) {
     return reason.empty() ? fallback : reason;
 }
 
-// Questions take their default answers and are noted like reports; busy
-// notices show nothing.
-Answer default_answer(const Question& question) {
-    collect(ReportKind::Message, question.text);
-    return question.yes_default ? Answer::Yes : Answer::No;
+}  // namespace
+
+// A report's names are the register's (code page 437): they are shown as
+// the screens show them.
+void PrivateRegister::Collecting::report(ReportKind, std::string_view text) {
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\n') c = ' ';
+    PrivateRegister::reports().push_back(utf8_text(line));
 }
 
-void no_notice(std::string_view, bool) {}
-void no_notice_end() {}
-
-}  // namespace
+// Questions take their default answers and are noted like reports.
+Answer PrivateRegister::Collecting::ask(const Question& question) {
+    report(ReportKind::Message, question.text);
+    return question.yes_default ? Answer::Yes : Answer::No;
+}
 
 std::vector<std::string>& PrivateRegister::reports() {
     static std::vector<std::string> texts;
     return texts;
 }
 
-PrivateRegister::PrivateRegister() {
-    reports().clear();
-    old_sink_ = set_report_sink(collect);
-    old_question_ = set_question_hook(default_answer);
-    old_busy_ = set_busy_hooks({no_notice, no_notice_end});
-}
+PrivateRegister::PrivateRegister() { reports().clear(); }
 
 PrivateRegister::~PrivateRegister() {
     if (ledger().file_open) close_register_file();
     ledger().file_open = false;
     ledger().register_read = false;
     ledger_free();
-    set_report_sink(old_sink_);
-    set_question_hook(old_question_);
-    set_busy_hooks(old_busy_);
 }
 
 // The file's bytes, as far as a register with its header can reach (a

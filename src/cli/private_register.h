@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "context/messages.h"
+#include "context/front_end.h"
 #include "platform/file.h"
 #include "register/open_register.h"
 #include "register/register_adoption.h"
@@ -47,9 +47,16 @@ class PrivateRegister {
     OpenRegister open_;  // made first and ended last: the command's own register
     File source_;        // holds the shared lock while the command runs
     std::string path_;
-    ReportSink old_sink_ = nullptr;
-    QuestionHook old_question_ = nullptr;
-    BusyHooks old_busy_;
+    // Collects the reports, answers the questions by default and shows no
+    // busy notice while the command runs; ended first.
+    class Collecting : public FrontEndOverride {
+      public:
+        void report(ReportKind kind, std::string_view text) override;
+        Answer ask(const Question& question) override;
+        void busy_start(std::string_view, bool) override {}
+        void busy_done() override {}
+    };
+    Collecting collecting_;
 };
 
 }  // namespace velkor

@@ -7,6 +7,7 @@
 #include "cli/private_register.h"
 #include "cli/record_differences.h"
 #include "cli/register_entries.h"
+#include "context/front_end.h"
 #include "register/layout.h"
 #include "register/ledger.h"
 #include "register/progress.h"
@@ -21,10 +22,11 @@ namespace velkor {
 
 namespace {
 
-// Collects the table of months that validation fills in.
-class CountingProgress : public RegisterProgress {
+// Collects the table of months that validation fills in, while it lives.
+class CountingProgress : public FrontEndOverride, public RegisterProgress {
   public:
     explicit CountingProgress(CheckFindings& findings) : findings_(findings) {}
+    RegisterProgress* progress() override { return this; }
     void month_counted(int position, int transactions, int comments) override {
         findings_.transactions[position] = transactions;
         findings_.comments[position] = comments;
@@ -232,10 +234,10 @@ std::string table_row(const std::string& label, int transactions, int comments) 
 
 CheckFindings check_register() {
     CheckFindings findings;
-    CountingProgress progress(findings);
-    RegisterProgress* old = set_register_progress(&progress);
-    rebuild_register(false);
-    set_register_progress(old);
+    {
+        const CountingProgress counting(findings);
+        rebuild_register(false);
+    }
     findings.reports = PrivateRegister::reports();
     if (const MemoryFile* copy = register_file().memory()) {
         CopyRegions regions(*copy);

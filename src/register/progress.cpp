@@ -1,20 +1,18 @@
 #include "register/progress.h"
 
+#include "context/front_end.h"
+
 namespace velkor {
 
 namespace {
 
 RegisterProgress silent;
-RegisterProgress* installed = nullptr;
 
 }  // namespace
 
-RegisterProgress* set_register_progress(RegisterProgress* progress) {
-    RegisterProgress* old = installed;
-    installed = progress;
-    return old;
+RegisterProgress& register_progress() {
+    RegisterProgress* shown = front_end().progress();
+    return shown ? *shown : silent;
 }
-
-RegisterProgress& register_progress() { return installed ? *installed : silent; }
 
 }  // namespace velkor

@@ -13,8 +13,9 @@ struct ShortFileFindings {
     bool removed = false;  // the references were removed (the register is writable)
 };
 
-// The stages of the register's long operations, as they happen. The screens
-// draw them; this base shows nothing, for callers without a terminal.
+// The stages of the register's long operations, as they happen. The screens'
+// front end draws them; this base shows nothing, for callers without a
+// terminal.
 class RegisterProgress {
   public:
     virtual ~RegisterProgress() = default;
@@ -59,10 +60,8 @@ class RegisterProgress {
     virtual void recovery_finished() {}
 };
 
-// Installs `progress` (nullptr: the silent base) and returns the one it
-// replaces (nullptr for the base).
-RegisterProgress* set_register_progress(RegisterProgress* progress);
-
+// The stages as the front end shows them (FrontEnd::progress), or the silent
+// base.
 RegisterProgress& register_progress();
 
 }  // namespace velkor

@@ -1,6 +1,7 @@
 #include "register/register_validation.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "context/messages.h"
@@ -180,25 +181,10 @@ void record_summaries() {
 
 // A pass run again shows nothing: its reports were made, and its table
 // shown, by the first.
-class QuietPass {
+class QuietPass : public FrontEndOverride {
   public:
-    explicit QuietPass(bool quiet) : quiet_(quiet) {
-        if (!quiet_) return;
-        old_sink_ = set_report_sink([](ReportKind, std::string_view) {});
-        old_progress_ = set_register_progress(nullptr);
-    }
-    ~QuietPass() {
-        if (!quiet_) return;
-        set_report_sink(old_sink_);
-        set_register_progress(old_progress_);
-    }
-    QuietPass(const QuietPass&) = delete;
-    QuietPass& operator=(const QuietPass&) = delete;
-
-  private:
-    bool quiet_;
-    ReportSink old_sink_ = nullptr;
-    RegisterProgress* old_progress_ = nullptr;
+    void report(ReportKind, std::string_view) override {}
+    RegisterProgress* progress() override { return nullptr; }
 };
 
 }  // namespace
@@ -222,7 +208,8 @@ bool rebuild_register(bool reset_payee_list) {
     Counts totals;
     Counts shown;  // the first pass's, as its table showed them
     for (int pass = 0; pass == 0 || (totals.moved > 0 && pass < kMostPasses); ++pass) {
-        const QuietPass quiet(pass > 0);
+        std::optional<QuietPass> quiet;
+        if (pass > 0) quiet.emplace();
         clear_and_check_tables();
         reset_payees(reset_payee_list);
         restore_reserved_entries();

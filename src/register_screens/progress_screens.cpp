@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "register/progress.h"
 #include "register_screens/validation_table.h"
 #include "ui/centred_text.h"
 #include "ui/colours.h"
@@ -94,8 +93,6 @@ ScreenProgress screen_progress;
 
 }  // namespace
 
-void install_progress_screens() { set_register_progress(&screen_progress); }
-
-void remove_progress_screens() { set_register_progress(nullptr); }
+RegisterProgress& progress_screens() { return screen_progress; }
 
 }  // namespace velkor

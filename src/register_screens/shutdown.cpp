@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "context/messages.h"
+#include "context/front_end.h"
 #include "list_files/names_file.h"
 #include "list_files/occasions_file.h"
 #include "platform/process_exit.h"
@@ -25,6 +25,15 @@ void close_print_job() {
     print_close(abandoned);
 }
 
+// While a termination signal ends the program the screen may be in any state:
+// what closing tells or asks goes to standard error, and questions take their
+// default answers; busy notices and stages still show.
+class PlainMessages : public FrontEndOverride {
+  public:
+    void report(ReportKind kind, std::string_view text) override { FrontEnd::report(kind, text); }
+    Answer ask(const Question& question) override { return FrontEnd::ask(question); }
+};
+
 }  // namespace
 
 void release_register() {
@@ -40,8 +49,7 @@ void release_register() {
 }
 
 void end_on_termination() {
-    set_report_sink(nullptr);
-    set_question_hook(nullptr);
+    const PlainMessages plain;
     take_termination_ways_out();
     release_register();
 }

@@ -7,13 +7,12 @@
 #include "output/screen_print.h"
 #include "platform/termination.h"
 #include "register/ledger.h"
-#include "register_screens/progress_screens.h"
 #include "register_screens/register_open.h"
+#include "register_screens/screen_front_end.h"
 #include "register_screens/shutdown.h"
 #include "settings/preference_file.h"
 #include "shell/system_date.h"
 #include "ui/keys.h"
-#include "ui/report_boxes.h"
 #include "ui/screen.h"
 #include "values/today.h"
 #include "xacts/search/search_command.h"
@@ -22,12 +21,14 @@ namespace velkor {
 
 namespace {
 
+// The screens' front end, given to the core once the screen is up; it holds
+// nothing of its own.
+ScreenFrontEnd screen_front_end;
+
 void set_up_screen(const CommandLine& command_line, DisplayBackend* display) {
     screen_start(display);
-    install_report_boxes();
-    install_question_boxes();
+    set_front_end(&screen_front_end);
     install_print_prompts();
-    install_progress_screens();
     install_calculator();
     install_transaction_listing();
     set_screen_print_hook(print_screen);

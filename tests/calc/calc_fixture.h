@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,16 +19,16 @@ class CalcTest : public ::testing::Test {
     void SetUp() override {
         calculator_state() = CalculatorState{};
         reports.clear();
-        old_sink_ = set_report_sink(
+        reports_.emplace(
             [](ReportKind, std::string_view text) { reports.push_back(std::string(text)); });
     }
     void TearDown() override {
-        set_report_sink(old_sink_);
+        reports_.reset();
         calculator_state() = CalculatorState{};
     }
 
   private:
-    ReportSink old_sink_ = nullptr;
+    std::optional<ReportsTo> reports_;
 };
 
 }  // namespace velkor

@@ -8,7 +8,7 @@ namespace {
 // Without the screens a question takes the answer its box would have as the
 // default: Proceed for a caution, Yes only where Yes is the default.
 TEST(PlainQuestions, TakeTheDefaultAnswer) {
-    const QuestionHook old = set_question_hook(nullptr);
+    FrontEnd* const old = set_front_end(nullptr);
     struct Case {
         bool yes_default, offers_cancel, caution;
         Answer answer;
@@ -25,7 +25,7 @@ TEST(PlainQuestions, TakeTheDefaultAnswer) {
         question.caution = c.caution;
         EXPECT_EQ(ask(question), c.answer) << c.yes_default << c.offers_cancel << c.caution;
     }
-    set_question_hook(old);
+    set_front_end(old);
 }
 
 }  // namespace

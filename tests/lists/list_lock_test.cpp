@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "context/messages.h"
@@ -33,11 +34,10 @@ class ListLockTest : public OccasionsTest {
         ASSERT_TRUE(start_new_names_file(std::move(names), kNamesFileName));
         close_names_file();
         warnings().clear();
-        old_sink_ = set_report_sink(
-            [](ReportKind, std::string_view text) { warnings().emplace_back(text); });
+        reports_.emplace([](ReportKind, std::string_view text) { warnings().emplace_back(text); });
     }
     void TearDown() override {
-        set_report_sink(old_sink_);
+        reports_.reset();
         close_names_file();
         names_file() = NamesFile{};
         OccasionsTest::TearDown();
@@ -58,7 +58,7 @@ class ListLockTest : public OccasionsTest {
     }
 
   private:
-    ReportSink old_sink_ = nullptr;
+    std::optional<ReportsTo> reports_;
 };
 
 // Another VELKOR writing a list file holds its lock: the file is offered

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "context/messages.h"
@@ -15,7 +16,7 @@
 #include "platform/clock.h"
 #include "printing/print_job.h"
 #include "support/screen_harness.h"
-#include "ui/report_boxes.h"
+#include "ui/box_front_end.h"
 
 namespace velkor {
 
@@ -82,17 +83,23 @@ class PrintReportsInBoxesTest : public PrintTest {
   protected:
     void SetUp() override {
         PrintTest::SetUp();
-        capture_ = set_report_sink(nullptr);
-        install_report_boxes();
+        boxes_.emplace();
     }
 
     void TearDown() override {
-        set_report_sink(capture_);
+        boxes_.reset();
         PrintTest::TearDown();
     }
 
   private:
-    ReportSink capture_ = nullptr;
+    class ReportsInBoxes : public FrontEndOverride {
+      public:
+        void report(ReportKind kind, std::string_view text) override { boxes_.report(kind, text); }
+
+      private:
+        BoxFrontEnd boxes_;
+    };
+    std::optional<ReportsInBoxes> boxes_;
 };
 
 }  // namespace velkor

@@ -80,7 +80,7 @@ TEST(HeaderCheck, VersionsAndBounds) {
         {"fiscal offset 12", [](RegisterHeader& h) { h.fiscal_offset = 12; }, HeaderCheck::Damaged,
          ""},
     };
-    ReportSink old = set_report_sink(
+    const ReportsTo reports(
         [](ReportKind kind, std::string_view text) { captured().emplace_back(kind, text); });
     for (const Case& c : cases) {
         captured().clear();
@@ -99,7 +99,6 @@ TEST(HeaderCheck, VersionsAndBounds) {
             EXPECT_EQ(captured()[0].second, c.message) << c.what;
         }
     }
-    set_report_sink(old);
 }
 
 using HeaderFile = RegisterTest;

@@ -167,8 +167,7 @@ TEST(LedgerAllocation, FailureOutcomes) {
         {sizeof(FrequentPayeeList), true, false,
          "Insufficient memory for frequent-payee list - list will not be available."},
     };
-    ReportSink old =
-        set_report_sink([](ReportKind, std::string_view t) { captured().emplace_back(t); });
+    const ReportsTo reports([](ReportKind, std::string_view t) { captured().emplace_back(t); });
     set_memory_gate(gate);
     for (const Case& c : cases) {
         captured().clear();
@@ -181,7 +180,6 @@ TEST(LedgerAllocation, FailureOutcomes) {
         EXPECT_EQ(captured(), std::vector<std::string>{c.message});
     }
     set_memory_gate(nullptr);
-    set_report_sink(old);
     ledger_free();
 }
 

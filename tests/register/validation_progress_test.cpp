@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "context/front_end.h"
 #include "register/filing.h"
 #include "register/ledger.h"
 #include "register/progress.h"
@@ -19,10 +20,9 @@ using namespace posting_register;
 
 // Notes each stage as text: "started", "3:2/1" (position: transactions /
 // comments), "totals 3/1", "finished".
-class RecordedProgress : public RegisterProgress {
+class RecordedProgress : public FrontEndOverride, public RegisterProgress {
   public:
-    RecordedProgress() : old_(set_register_progress(this)) {}
-    ~RecordedProgress() override { set_register_progress(old_); }
+    RegisterProgress* progress() override { return this; }
 
     void validation_started() override { stages.push_back("started"); }
     void month_counted(int position, int transactions, int comments) override {
@@ -35,9 +35,6 @@ class RecordedProgress : public RegisterProgress {
     void validation_finished() override { stages.push_back("finished"); }
 
     std::vector<std::string> stages;
-
-  private:
-    RegisterProgress* old_;
 };
 
 using ValidationProgress = PostingRegisterTest;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,13 @@ class PreferencesTest : public ::testing::Test {
         preferences() = Preferences{};
         preferences_unsaved() = false;
         reports().clear();
-        old_sink_ = set_report_sink(
-            [](ReportKind, std::string_view text) { reports().emplace_back(text); });
+        reports_.emplace([](ReportKind, std::string_view text) { reports().emplace_back(text); });
     }
 
     void TearDown() override {
         preferences() = Preferences{};  // what a test loaded stays with it
         preferences_unsaved() = false;
-        set_report_sink(old_sink_);
+        reports_.reset();
         std::filesystem::current_path(old_dir_);
         std::filesystem::remove_all(dir_);
     }
@@ -58,7 +58,7 @@ class PreferencesTest : public ::testing::Test {
   private:
     std::filesystem::path old_dir_;
     std::filesystem::path dir_;
-    ReportSink old_sink_ = nullptr;
+    std::optional<ReportsTo> reports_;
 };
 
 }  // namespace velkor

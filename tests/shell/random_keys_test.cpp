@@ -70,7 +70,6 @@ struct KeyRun {
     char location[256] = {};  // where the register last open lies
 };
 KeyRun* run = nullptr;
-ReportSink boxes = nullptr;  // the program's own report boxes, in a child
 
 int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(run->random); }
 
@@ -191,8 +190,16 @@ void note_report(ReportKind kind, std::string_view text) {
         std::fprintf(stderr, "internal error after %d steps: %.*s\n", run->steps,
                      static_cast<int>(text.size()), text.data());
     }
-    if (boxes) boxes(kind, text);
 }
+
+// In a child, reports are noted and then shown in the program's own boxes.
+class NotedReports : public FrontEndOverride {
+  public:
+    void report(ReportKind kind, std::string_view text) override {
+        note_report(kind, text);
+        FrontEndOverride::report(kind, text);
+    }
+};
 
 // How a child ends: as the program does, noting first where its register is.
 void end_child(int status) {
@@ -207,7 +214,7 @@ void end_child(int status) {
     HeadlessDisplay display;
     display.set_exhausted_hook(next_event);
     start_up(CommandLine{}, &display);
-    boxes = set_report_sink(note_report);
+    const NotedReports noted;
     main_menu();
     std::fprintf(stderr, "the menu loop ended without Quit\n");
     std::exit(1);
@@ -297,10 +304,18 @@ class RandomKeys : public ::testing::TestWithParam<unsigned> {
 // validated, without screens.
 void expect_register_opens_and_validates(const std::string& location) {
     const OpenRegister reopened;
-    set_question_hook(
-        [](const Question& question) { return question.yes_default ? Answer::Yes : Answer::No; });
-    set_busy_hooks(BusyHooks{[](std::string_view, bool) {}, [] {}});
-    set_report_sink(note_report);
+    // Reports are noted, questions take their default answers and busy
+    // notices show nothing.
+    class WithoutScreens : public FrontEndOverride {
+      public:
+        void report(ReportKind kind, std::string_view text) override { note_report(kind, text); }
+        Answer ask(const Question& question) override {
+            return question.yes_default ? Answer::Yes : Answer::No;
+        }
+        void busy_start(std::string_view, bool) override {}
+        void busy_done() override {}
+    };
+    const WithoutScreens plain;
     File file;
     ASSERT_TRUE(file.open(location + "VELKOR.REG", File::Mode::ReadWrite)) << location;
     ASSERT_EQ(adopt_register(file, false, location, JournalUse::Kept), AdoptResult::Adopted)
@@ -308,9 +323,6 @@ void expect_register_opens_and_validates(const std::string& location) {
     read_register_contents();
     validate_register(false);
     EXPECT_TRUE(close_register());
-    set_question_hook(nullptr);
-    set_busy_hooks(BusyHooks{});
-    set_report_sink(nullptr);
 }
 
 // `velkor check` on the register last open names no figure, index or record

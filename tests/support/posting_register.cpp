@@ -30,8 +30,6 @@ namespace {
 
 void no_pause(int) {}
 
-BusyWatch* busy_watch = nullptr;
-
 }  // namespace
 
 void PostingRegisterTest::SetUp() {
@@ -63,19 +61,12 @@ void PostingRegisterTest::TearDown() {
     RegisterTest::TearDown();
 }
 
-BusyWatch::BusyWatch() : old_hooks_(set_busy_hooks(BusyHooks{started, done})) { busy_watch = this; }
+void BusyWatch::busy_start(std::string_view text, bool) { open_.emplace_back(text); }
 
-BusyWatch::~BusyWatch() {
-    set_busy_hooks(old_hooks_);
-    busy_watch = nullptr;
-}
-
-void BusyWatch::started(std::string_view text, bool) { busy_watch->open_.emplace_back(text); }
-
-void BusyWatch::done() {
-    if (busy_watch->open_.empty()) return;
-    busy_watch->message_ = busy_watch->open_.back();
-    busy_watch->open_.pop_back();
+void BusyWatch::busy_done() {
+    if (open_.empty()) return;
+    message_ = open_.back();
+    open_.pop_back();
 }
 
 std::vector<std::string> PostingRegisterTest::reported(ReportKind kind) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "context/messages.h"
+#include "context/front_end.h"
 #include "register/xact_line.h"
 #include "support/register_fixture.h"
 
@@ -34,21 +34,15 @@ class PostingRegisterTest : public RegisterTest {
 };
 
 // Notes what the busy notices of the register core say.
-class BusyWatch {
+class BusyWatch : public FrontEndOverride {
   public:
-    BusyWatch();
-    ~BusyWatch();
-    BusyWatch(const BusyWatch&) = delete;
-    BusyWatch& operator=(const BusyWatch&) = delete;
-
     // The text of the busy notice closed last.
     const std::string& message() const { return message_; }
 
-  private:
-    static void started(std::string_view text, bool warn);
-    static void done();
+    void busy_start(std::string_view text, bool warn) override;
+    void busy_done() override;
 
-    BusyHooks old_hooks_;
+  private:
     std::vector<std::string> open_;
     std::string message_;
 };

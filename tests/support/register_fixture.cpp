@@ -139,13 +139,13 @@ void RegisterTest::SetUp() {
     use_system_today();
     preferences() = Preferences{};
     reports().clear();
-    old_sink_ = set_report_sink(
+    reports_.emplace(
         [](ReportKind kind, std::string_view text) { reports().emplace_back(kind, text); });
 }
 
 void RegisterTest::TearDown() {
     close_test_register();
-    set_report_sink(old_sink_);
+    reports_.reset();
     use_system_today();
     std::filesystem::remove_all(dir_);
 }

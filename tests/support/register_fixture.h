@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,7 +71,7 @@ class RegisterTest : public ::testing::Test {
 
   private:
     std::filesystem::path dir_;
-    ReportSink old_sink_ = nullptr;
+    std::optional<ReportsTo> reports_;
 };
 
 }  // namespace velkor

@@ -6,9 +6,8 @@
 
 #include "output/print_prompts.h"
 #include "platform/keystrokes.h"
-#include "register_screens/progress_screens.h"
+#include "register_screens/screen_front_end.h"
 #include "ui/keys.h"
-#include "ui/report_boxes.h"
 #include "ui/screen.h"
 
 namespace velkor::testing {
@@ -23,6 +22,18 @@ int exhausted_calls = 0;
 void capture(ReportKind kind, std::string_view text) {
     captured.push_back(CapturedReport{kind, std::string(text)});
 }
+
+class ScreensButReports : public FrontEndOverride {
+  public:
+    Answer ask(const Question& question) override { return screens_.ask(question); }
+    void busy_start(std::string_view text, bool warn) override { screens_.busy_start(text, warn); }
+    void busy_done() override { screens_.busy_done(); }
+    bool stop_wanted(std::string_view question) override { return screens_.stop_wanted(question); }
+    RegisterProgress* progress() override { return screens_.progress(); }
+
+  private:
+    ScreenFrontEnd screens_;
+};
 
 InputEvent out_of_input() {
     if (exhausted_calls++ == 0)
@@ -65,23 +76,21 @@ Keystroke keystroke_for_class(int key_class) {
     return Keystroke{};
 }
 
-ScreenHarness::ScreenHarness(bool capture_reports) : capturing_(capture_reports) {
+ScreenHarness::ScreenHarness(bool capture_reports) {
     captured.clear();
     exhausted_calls = 0;
-    if (capturing_) old_sink_ = set_report_sink(capture);
+    if (capture_reports) captured_reports_.emplace(capture);
     display_.set_exhausted_hook(out_of_input);
     screen_start(&display_);
-    install_question_boxes();
+    screens_ = std::make_unique<ScreensButReports>();
     install_print_prompts();
-    install_progress_screens();
 }
 
 ScreenHarness::~ScreenHarness() {
-    remove_progress_screens();
     remove_print_prompts();
-    remove_question_boxes();
+    screens_.reset();
     screen_stop();
-    if (capturing_) set_report_sink(old_sink_);
+    captured_reports_.reset();
 }
 
 void ScreenHarness::type(std::string_view text) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,8 +59,10 @@ class ScreenHarness {
 
   private:
     HeadlessDisplay display_;
-    ReportSink old_sink_ = nullptr;
-    bool capturing_ = false;
+    std::optional<ReportsTo> captured_reports_;
+    // The screens' questions, busy window and stages; reports go on to the
+    // front end beneath.
+    std::unique_ptr<FrontEndOverride> screens_;
     int held_buttons_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,10 @@ class LinkedLinesTest : public EditorRegisterTest {
                xact(ExpenseSplitPart, kChecking, kFood, 2000, day(3, 5), "Market"),
                xact(ExpenseSplitPart, kChecking, kRent, 1000, day(3, 5), "Market")});
         events().clear();
-        old_hook_ = set_question_hook(answer);
+        questions_.emplace(answer);
     }
     void TearDown() override {
-        set_question_hook(old_hook_);
+        questions_.reset();
         EditorRegisterTest::TearDown();
     }
 
@@ -64,7 +65,7 @@ class LinkedLinesTest : public EditorRegisterTest {
         .table = table_,
         .redraw = [](int line) { events().push_back("draw " + std::to_string(line)); },
         .alert = [] { events().push_back("alert"); }};
-    QuestionHook old_hook_ = nullptr;
+    std::optional<QuestionsTo> questions_;
 };
 
 TEST_F(LinkedLinesTest, ATransfersOtherEndTakesTheNewAmountUnasked) {

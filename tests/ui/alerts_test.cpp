@@ -6,8 +6,8 @@
 
 #include "box_fixture.h"
 #include "context/messages.h"
+#include "ui/box_front_end.h"
 #include "ui/message_box.h"
-#include "ui/report_boxes.h"
 
 namespace velkor {
 namespace {
@@ -66,13 +66,13 @@ TEST_F(BoxTest, CautionProceedsOnlyWhenAsked) {
 }
 
 TEST_F(BoxTest, ReportsShowInTheirBoxes) {
-    const ReportSink old = set_report_sink(nullptr);
-    install_report_boxes();
+    BoxFrontEnd boxes;
+    FrontEnd* const old = set_front_end(&boxes);
     later_char('\r');
     report_warning("Date is out of range.");
     later_char('\r');
     report_internal_error("Restoring buffer #3");
-    set_report_sink(old);
+    set_front_end(old);
     ASSERT_GE(snapshots().size(), 2u);
     EXPECT_GT(snapshots()[0].find_row(" Warning "), 0);
     EXPECT_GT(snapshots()[0].find_row("Date is out of range."), 0);

@@ -7,9 +7,9 @@
 #include "box_fixture.h"
 #include "context/messages.h"
 #include "ui/alerts.h"
+#include "ui/box_front_end.h"
 #include "ui/calculator_hook.h"
 #include "ui/frames.h"
-#include "ui/report_boxes.h"
 #include "ui/windows.h"
 
 namespace velkor {
@@ -117,8 +117,8 @@ TEST_F(BoxTest, F2RunsTheCalculatorAndChoosesNothing) {
 // With every save buffer taken, the box cannot open its window; the warning
 // about that has no room either, and nothing loops.
 TEST_F(BoxTest, NoRoomForTheWindowShowsNothingAndReturns) {
-    const ReportSink old = set_report_sink(nullptr);
-    install_report_boxes();
+    BoxFrontEnd boxes;
+    FrontEnd* const old = set_front_end(&boxes);
     const int caller = add_button(22, 40, kGadgetActive | kGadgetDefault, "Run", 0, record);
     std::vector<int> windows;
     while (const int w = open_window(1, 1, 1 + 2 * static_cast<int>(windows.size()), 1, false))
@@ -126,7 +126,7 @@ TEST_F(BoxTest, NoRoomForTheWindowShowsNothingAndReturns) {
     EXPECT_EQ(message_box(0, "", "Hello", {"%D Ok "}), kBoxNotShown);
     EXPECT_FALSE(ask_yes_no(0, "Go on?", kAskCancel).yes);
     show_error("Lost");
-    set_report_sink(old);
+    set_front_end(old);
     EXPECT_TRUE(snapshots().empty());
     EXPECT_EQ(gadget_at(22, 40), caller);
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)

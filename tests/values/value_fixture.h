@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class ValueTest : public ::testing::Test {
         reports.clear();
         old_today_ = set_today_source([] { return today; });
         old_calendar_ = set_register_calendar_source([] { return calendar; });
-        old_sink_ = set_report_sink([](ReportKind kind, std::string_view text) {
+        reports_.emplace([](ReportKind kind, std::string_view text) {
             reports.push_back(Report{kind, std::string(text)});
         });
         set_program_today(date_encode(today.year, today.month, today.day));
@@ -46,7 +47,7 @@ class ValueTest : public ::testing::Test {
     void TearDown() override {
         set_program_today(date_encode(today.year, today.month, today.day));
         preferences().month_first_dates = old_month_first_;
-        set_report_sink(old_sink_);
+        reports_.reset();
         set_register_calendar_source(old_calendar_);
         set_today_source(old_today_);
     }
@@ -60,7 +61,7 @@ class ValueTest : public ::testing::Test {
   private:
     TodaySource old_today_ = nullptr;
     RegisterCalendarSource old_calendar_ = nullptr;
-    ReportSink old_sink_ = nullptr;
+    std::optional<ReportsTo> reports_;
     bool old_month_first_ = true;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,14 @@ class SearchScreens : public SearchRegisterTest {
   protected:
     void SetUp() override {
         SearchRegisterTest::SetUp();
-        old_hook_ = set_question_hook([](const Question& question) {
+        questions_.emplace([](const Question& question) {
             questions().emplace_back(question.text);
             return Answer::Yes;
         });
         questions().clear();
     }
     void TearDown() override {
-        set_question_hook(old_hook_);
+        questions_.reset();
         SearchRegisterTest::TearDown();
     }
     static std::vector<std::string>& questions() {
@@ -63,7 +64,7 @@ class SearchScreens : public SearchRegisterTest {
     std::unique_ptr<ScreenAtWaits> waits_;
 
   private:
-    QuestionHook old_hook_ = nullptr;
+    std::optional<QuestionsTo> questions_;
 };
 
 TEST_F(SearchScreens, OutputShowsOrHidesSubtotalsAndDatesKeepTheirOrder) {

@@ -18,13 +18,10 @@ namespace velkor {
 
 namespace {
 
-void quiet_report(ReportKind, std::string_view) {}
-
 // A typed date read without telling the user of a mistake (nullopt then).
 std::optional<DayDate> quiet_date(std::string_view text) {
-    const ReportSink old = set_report_sink(quiet_report);
+    const QuietReports quiet;
     const DateParse parsed = date_parse(text);
-    set_report_sink(old);
     if (!parsed.ok) return std::nullopt;
     return parsed.date;
 }

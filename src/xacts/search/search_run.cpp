@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "ui/alerts.h"
+#include "context/front_end.h"
 #include "ui/busy.h"
 #include "ui/colours.h"
-#include "ui/keys.h"
 #include "ui/screen.h"
 #include "values/text.h"
 
@@ -27,11 +26,7 @@ class ScreenSearchProgress : public SearchProgress {
     void reading_month(std::string_view month) override {
         show_status("Searching " + std::string(month));
     }
-    bool stop_wanted() override {
-        if (!key_available()) return false;
-        flush_keys();
-        return ask_yes_no(0, "Abort transaction search?", 0).yes;
-    }
+    bool stop_wanted() override { return front_end().stop_wanted("Abort transaction search?"); }
     void finished(bool stopped) override {
         if (!stopped) show_status("");
         busy_close();

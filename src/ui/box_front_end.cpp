@@ -1,14 +1,12 @@
-#include "ui/report_boxes.h"
+#include "ui/box_front_end.h"
 
-#include "context/messages.h"
 #include "ui/alerts.h"
 #include "ui/busy.h"
+#include "ui/keys.h"
 
 namespace velkor {
 
-namespace {
-
-void show_report(ReportKind kind, std::string_view text) {
+void BoxFrontEnd::report(ReportKind kind, std::string_view text) {
     switch (kind) {
         case ReportKind::Error:
             show_error(text);
@@ -25,7 +23,7 @@ void show_report(ReportKind kind, std::string_view text) {
     }
 }
 
-Answer ask_in_box(const Question& question) {
+Answer BoxFrontEnd::ask(const Question& question) {
     if (question.caution) return confirm_caution(question.text) ? Answer::Yes : Answer::No;
     const YesNoAnswer answer = ask_yes_no(question.yes_default ? kAskYesDefault : 0, question.text,
                                           question.offers_cancel ? kAskCancel : 0);
@@ -33,18 +31,14 @@ Answer ask_in_box(const Question& question) {
     return answer.yes ? Answer::Yes : Answer::No;
 }
 
-}  // namespace
+void BoxFrontEnd::busy_start(std::string_view text, bool warn) { busy_open(text, warn); }
 
-void install_report_boxes() { set_report_sink(show_report); }
+void BoxFrontEnd::busy_done() { busy_close(); }
 
-void install_question_boxes() {
-    set_question_hook(ask_in_box);
-    set_busy_hooks(BusyHooks{busy_open, busy_close});
-}
-
-void remove_question_boxes() {
-    set_question_hook(nullptr);
-    set_busy_hooks(BusyHooks{});
+bool BoxFrontEnd::stop_wanted(std::string_view question) {
+    if (!key_available()) return false;
+    flush_keys();
+    return ask_yes_no(0, question, 0).yes;
 }
 
 }  // namespace velkor
