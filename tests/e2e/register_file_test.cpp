@@ -140,9 +140,8 @@ TEST_F(RegisterFileRun, EmptyDirectoryOffersToGoOnWithoutARegister) {
     start();
     const int row = row_showing("Cannot find: VELKOR.REG on");
     ASSERT_NE(row, 0);
-    TerminalModel model;
-    model.feed(pty_.output());
-    EXPECT_EQ(model.find_row("default drive and directory."), row + 1);
+    // The second line may reach the terminal after the first: wait for it too.
+    EXPECT_EQ(row_showing("default drive and directory."), row + 1);
     pty_.send("q");
     EXPECT_EQ(row_showing("If you proceed without making VELKOR.REG available you will"), 8);
     EXPECT_EQ(row_showing("have access only to the list-management functions of VELKOR."), 10);

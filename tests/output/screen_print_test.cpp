@@ -12,6 +12,7 @@
 #include "context/preferences.h"
 #include "platform/keystrokes.h"
 #include "printing/print_job.h"
+#include "support/saved_environment.h"
 #include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
 #include "ui/keys.h"
@@ -43,7 +44,6 @@ class ScreenPrintTest : public ::testing::Test {
     void TearDown() override {
         set_screen_print_hook(old_hook_);
         preferences() = Preferences{};
-        ::unsetenv("VELKOR_PRINTER");
         std::filesystem::current_path(old_dir_);
         std::filesystem::remove_all(dir_);
     }
@@ -51,6 +51,7 @@ class ScreenPrintTest : public ::testing::Test {
         std::ifstream file(name, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
+    testing::SavedEnvironment printer_name_{"VELKOR_PRINTER"};
     std::filesystem::path old_dir_;
     std::filesystem::path dir_;
     testing::ScreenHarness screen_;

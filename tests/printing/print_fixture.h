@@ -15,6 +15,7 @@
 #include "context/preferences.h"
 #include "platform/clock.h"
 #include "printing/print_job.h"
+#include "support/saved_environment.h"
 #include "support/screen_harness.h"
 #include "ui/box_front_end.h"
 
@@ -42,7 +43,6 @@ class PrintTest : public ::testing::Test {
         std::int16_t job_ok = 0;
         print_close(job_ok);
         set_pause_hook(old_pause_);
-        ::unsetenv("VELKOR_PRINTER");
         preferences() = Preferences{};
         std::filesystem::current_path(old_dir_);
         std::filesystem::remove_all(dir_);
@@ -72,6 +72,7 @@ class PrintTest : public ::testing::Test {
     testing::ScreenHarness screen_;
 
   private:
+    testing::SavedEnvironment printer_name_{"VELKOR_PRINTER"};
     std::filesystem::path old_dir_;
     std::filesystem::path dir_;
     PauseHook old_pause_ = nullptr;
