@@ -111,6 +111,7 @@ std::string export_journal(std::string_view source) {
         asset_names.push_back(journal_asset_name(index));
     std::unordered_set<std::string_view> named(asset_names.begin(), asset_names.end());
     std::string body;
+    body.reserve(transactions.size() * 96);  // about a transaction's length
     for (const JournalTransaction& transaction : transactions) {
         for (const JournalPosting& posting : transaction.postings)
             named.insert(posting.account);

@@ -1,6 +1,7 @@
 #include "cli/printable_text.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace velkor {
 
@@ -40,6 +41,27 @@ bool is_control(std::string_view text, std::size_t at, std::size_t length) {
 // Bytes that stand for themselves: printable ASCII, the line feed and tab.
 bool plain(char c) { return (c >= 0x20 && c < 0x7F) || c == '\n' || c == '\t'; }
 
+// Whether eight bytes are all printable ASCII, tested at once: a byte below
+// 0x20 borrows its high bit on subtraction, one above 0x7E carries into it.
+bool all_printable(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    const std::uint64_t below = (word - kOnes * 0x20) & ~word & kHigh;
+    const std::uint64_t above = ((word + kOnes * (0x7F - 0x7E)) | word) & kHigh;
+    return (below | above) == 0;
+}
+
+// The end of the run of plain bytes that starts at `at`.
+std::size_t plain_run_end(std::string_view text, std::size_t at) {
+    while (at + 8 <= text.size() && all_printable(text.data() + at))
+        at += 8;
+    while (at < text.size() && plain(text[at]))
+        ++at;
+    return at;
+}
+
 }  // namespace
 
 std::string printable_text(std::string_view utf8) {
@@ -47,9 +69,7 @@ std::string printable_text(std::string_view utf8) {
     out.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
         // Runs of plain bytes, most of any output, are taken whole.
-        std::size_t end = at;
-        while (end < utf8.size() && plain(utf8[end]))
-            ++end;
+        const std::size_t end = plain_run_end(utf8, at);
         if (end > at) {
             out.append(utf8, at, end - at);
             at = end;

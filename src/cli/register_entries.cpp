@@ -137,10 +137,12 @@ std::vector<RegisterEntry> register_entries() {
     const BlockReads blocks;
     for (int position = 0; position < kSlotStandard; ++position)
         group_month(month_lines(fiscal_to_slot(position)), entries);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const RegisterEntry& a, const RegisterEntry& b) {
-                         return a.lines.front().date < b.lines.front().date;
-                     });
+    const auto earlier = [](const RegisterEntry& a, const RegisterEntry& b) {
+        return a.lines.front().date < b.lines.front().date;
+    };
+    // The months in fiscal order, each in date order, are mostly in order already.
+    if (!std::is_sorted(entries.begin(), entries.end(), earlier))
+        std::stable_sort(entries.begin(), entries.end(), earlier);
     return entries;
 }
 
@@ -162,12 +164,17 @@ std::string iso_date(DayDate date) {
 std::string utf8_text(std::string_view cp437) {
     std::string out;
     out.reserve(cp437.size());
-    for (char c : cp437) {
-        // The printable ASCII characters are the same in both.
-        if (c >= 0x20 && c < 0x7F)
-            out += c;
-        else
-            append_utf8(out, cp437_to_unicode(static_cast<std::uint8_t>(c)));
+    // The printable ASCII characters are the same in both: runs of them are
+    // taken whole.
+    const auto same = [](char c) { return c >= 0x20 && c < 0x7F; };
+    for (std::size_t at = 0; at < cp437.size();) {
+        std::size_t end = at;
+        while (end < cp437.size() && same(cp437[end]))
+            ++end;
+        out.append(cp437, at, end - at);
+        if (end == cp437.size()) break;
+        append_utf8(out, cp437_to_unicode(static_cast<std::uint8_t>(cp437[end])));
+        at = end + 1;
     }
     return out;
 }

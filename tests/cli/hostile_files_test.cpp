@@ -43,6 +43,9 @@ TEST(PrintableText, ControlsAndMalformedBytesBecomeQuestionMarks) {
         {"cut \xe2\x98", "cut ??"},
         {"overlong \xc0\xaf", "overlong ??"},
         {"surrogate \xed\xa0\x80", "surrogate ???"},
+        // Long plain runs are taken eight bytes at a time up to what is not plain.
+        {"a long plain run, then\x1b[m and more", "a long plain run, then?[m and more"},
+        {"sixteen bytes ok\x7f, then caf\xc3\xa9\x01", "sixteen bytes ok?, then caf\xc3\xa9?"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(printable_text(c.text), c.shown) << c.text;
