@@ -39,12 +39,13 @@ class MemoryFile {
     // The bytes as they are now.
     std::span<const std::uint8_t> bytes() const { return bytes_.span(); }
     // The bytes from `offset` (up to `size` of them, fewer where the file
-    // ended) as they were when the file was made: a view of the bytes now
+    // ended) as they were when the file started: a view of the bytes now
     // when nothing there changed, else copied into `scratch`.
     std::span<const std::uint8_t> original(std::int64_t offset, std::int64_t size,
                                            std::vector<std::uint8_t>& scratch) const;
 
   private:
+    // From the first byte a write at `offset` changes up to after the last.
     std::pair<std::int64_t, std::int64_t> changed_part(std::int64_t offset,
                                                        std::span<const std::uint8_t> data) const;
     // Keeps the bytes from `first` to `last` that no earlier change replaced.
