@@ -84,4 +84,6 @@ bool FrontEndOverride::stop_wanted(std::string_view question) {
 
 RegisterProgress* FrontEndOverride::progress() { return next().progress(); }
 
+void FrontEndOverride::colour_set_chosen(int set) { next().colour_set_chosen(set); }
+
 }  // namespace velkor

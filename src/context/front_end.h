@@ -47,6 +47,10 @@ class FrontEnd {
     // Where the register's long operations show their stages
     // (register/progress.h); nullptr shows none.
     virtual RegisterProgress* progress() { return nullptr; }
+
+    // The preferences' colour choice (0 monochrome, 1 to 3 colour sets), each
+    // time they come into force; a front end without colours ignores it.
+    virtual void colour_set_chosen(int /*set*/) {}
 };
 
 // The front end the core works with: the one given, or the defaults.
@@ -72,6 +76,7 @@ class FrontEndOverride : public FrontEnd {
     void busy_done() override;
     bool stop_wanted(std::string_view question) override;
     RegisterProgress* progress() override;
+    void colour_set_chosen(int set) override;
 
   protected:
     // The front end overridden.

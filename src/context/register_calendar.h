@@ -17,8 +17,8 @@ struct RegisterCalendar {
 using RegisterCalendarSource = RegisterCalendar (*)();
 RegisterCalendarSource set_register_calendar_source(RegisterCalendarSource source);
 
-// The register core gives the ledger's settings; without it (a program with
-// no register) the year is 0 and the offset 0.
+// The register core gives the settings of the register in use while one is;
+// without it the year is 0 and the offset 0.
 void set_ledger_calendar_source(RegisterCalendarSource source);
 
 RegisterCalendar register_calendar();

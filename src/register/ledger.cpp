@@ -5,24 +5,11 @@
 #include <numeric>
 
 #include "context/messages.h"
-#include "context/register_calendar.h"
 #include "register/open_register.h"
 
 namespace velkor {
 
 namespace {
-
-RegisterCalendar ledger_calendar() {
-    if (!register_in_use()) return RegisterCalendar{};
-    const Ledger& l = ledger();
-    if (!l.register_read) return RegisterCalendar{};
-    return RegisterCalendar{l.header.fiscal_year, l.header.fiscal_offset};
-}
-
-// Dates are read and shown by the ledger's year wherever the ledger is part
-// of the program.
-[[maybe_unused]] const bool calendar_installed =
-    (set_ledger_calendar_source(ledger_calendar), true);
 
 bool allow_everything(std::size_t) { return true; }
 MemoryGate memory_gate = allow_everything;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "context/register_calendar.h"
+
 namespace velkor {
 
 namespace {
@@ -11,11 +13,25 @@ namespace {
 // in use. Everything about the register lives in that object.
 OpenRegister* in_use = nullptr;
 
+// The year settings of the register in use: none until its header is read.
+RegisterCalendar ledger_calendar() {
+    const Ledger& l = in_use->ledger;
+    if (!l.register_read) return RegisterCalendar{};
+    return RegisterCalendar{l.header.fiscal_year, l.header.fiscal_offset};
+}
+
 }  // namespace
 
-OpenRegister::OpenRegister() : replaced_(in_use) { in_use = this; }
+// While a register object lives, dates are read and shown by its year.
+OpenRegister::OpenRegister() : replaced_(in_use) {
+    in_use = this;
+    set_ledger_calendar_source(ledger_calendar);
+}
 
-OpenRegister::~OpenRegister() { in_use = replaced_; }
+OpenRegister::~OpenRegister() {
+    in_use = replaced_;
+    if (!in_use) set_ledger_calendar_source(nullptr);
+}
 
 OpenRegister& open_register() {
     if (!in_use) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "context/front_end.h"
 #include "context/messages.h"
 #include "context/preferences.h"
 #include "settings/printer_strings.h"
@@ -285,18 +286,6 @@ void set_item_from_text(int item, std::string_view text) {
     }
 }
 
-namespace {
-
-ColourSetHook colour_set_hook = nullptr;
-
-}  // namespace
-
-ColourSetHook set_colour_set_hook(ColourSetHook hook) {
-    ColourSetHook old = colour_set_hook;
-    colour_set_hook = hook;
-    return old;
-}
-
 void apply_preferences() {
     Preferences& p = preferences();
     apply_printer_type();
@@ -305,7 +294,7 @@ void apply_preferences() {
     p.register_location = trim(p.register_location);
     p.tax_location = trim(p.tax_location);
     p.list_location = trim(p.list_location);
-    if (colour_set_hook) colour_set_hook(p.color_choice);
+    front_end().colour_set_chosen(p.color_choice);
 }
 
 }  // namespace velkor

@@ -48,12 +48,7 @@ void set_item_from_text(int item, std::string_view text);
 
 // Brings the preferences into force after loading or editing them: the
 // printer-type settings, the decoded printer strings and plotting character,
-// trimmed locations and, through the colour hook, the colour set.
+// trimmed locations and, given to the front end, the colour set.
 void apply_preferences();
-
-// What takes up a colour set (0 to 3); the screen toolkit installs it
-// wherever it is part of the program. Returns the hook it replaces.
-using ColourSetHook = void (*)(int set);
-ColourSetHook set_colour_set_hook(ColourSetHook hook);
 
 }  // namespace velkor

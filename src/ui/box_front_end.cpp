@@ -2,6 +2,7 @@
 
 #include "ui/alerts.h"
 #include "ui/busy.h"
+#include "ui/colours.h"
 #include "ui/keys.h"
 
 namespace velkor {
@@ -40,5 +41,7 @@ bool BoxFrontEnd::stop_wanted(std::string_view question) {
     flush_keys();
     return ask_yes_no(0, question, 0).yes;
 }
+
+void BoxFrontEnd::colour_set_chosen(int set) { apply_colour_set(set); }
 
 }  // namespace velkor

@@ -1,6 +1,5 @@
 #include "ui/colours.h"
 
-#include "settings/preference_items.h"
 #include "ui/screen.h"
 
 namespace velkor {
@@ -33,10 +32,6 @@ ColourState& state() {
     }();
     return colours;
 }
-
-// The preferences' colour choice takes effect wherever the screens are part
-// of the program.
-[[maybe_unused]] const ColourSetHook colour_hook_installed = set_colour_set_hook(apply_colour_set);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "context/messages.h"
 #include "context/preferences.h"
 #include "settings/preference_file.h"
+#include "ui/box_front_end.h"
 
 namespace velkor {
 
@@ -30,6 +31,9 @@ class PreferencesTest : public ::testing::Test {
         preferences() = Preferences{};
         preferences_unsaved() = false;
         reports().clear();
+        // The preferences come into force as in the program: the screens'
+        // side takes the colour choice.
+        beneath_ = set_front_end(&boxes_);
         reports_.emplace([](ReportKind, std::string_view text) { reports().emplace_back(text); });
     }
 
@@ -37,6 +41,7 @@ class PreferencesTest : public ::testing::Test {
         preferences() = Preferences{};  // what a test loaded stays with it
         preferences_unsaved() = false;
         reports_.reset();
+        set_front_end(beneath_);
         std::filesystem::current_path(old_dir_);
         std::filesystem::remove_all(dir_);
     }
@@ -58,6 +63,8 @@ class PreferencesTest : public ::testing::Test {
   private:
     std::filesystem::path old_dir_;
     std::filesystem::path dir_;
+    BoxFrontEnd boxes_;
+    FrontEnd* beneath_ = nullptr;
     std::optional<ReportsTo> reports_;
 };
 

@@ -30,6 +30,7 @@ class ScreensButReports : public FrontEndOverride {
     void busy_done() override { screens_.busy_done(); }
     bool stop_wanted(std::string_view question) override { return screens_.stop_wanted(question); }
     RegisterProgress* progress() override { return screens_.progress(); }
+    void colour_set_chosen(int set) override { screens_.colour_set_chosen(set); }
 
   private:
     ScreenFrontEnd screens_;
