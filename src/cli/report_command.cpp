@@ -67,31 +67,31 @@ int read_period(const std::string& text) {
     return 0;
 }
 
-bool choose_report_amounts(const CommandWords& words, bool cash_flow) {
+bool choose_report_amounts(ReportState& state, const CommandWords& words, bool cash_flow) {
     AmountKind kind = AmountKind::Actual;
     if (!read_kind(words.value("kind", "actual"), cash_flow, kind)) return false;
-    set_amount_kind(kind);
+    set_amount_kind(state, kind);
     const bool period_used = !cash_flow || kind == AmountKind::Comparison;
     if (!period_used) return true;
     const int period = read_period(words.value("period", "year"));
     if (period == 0) return false;
-    choose_period(period, date_today());
+    choose_period(state, period, date_today());
     return true;
 }
 
-bool print_cash_flow(const CommandWords& words, ReportOutput& out) {
+bool print_cash_flow(ReportState& state, const CommandWords& words, ReportOutput& out) {
     const bool accounts = words.has("accounts");
     const AccountsToo accounts_too = [accounts] { return accounts; };
-    if (report_state().comparison) {
-        print_cash_flow_comparison(accounts_too, out);
+    if (state.comparison) {
+        print_cash_flow_comparison(state, accounts_too, out);
         return true;
     }
     const std::string style = words.value("style", "monthly");
     const std::string half = words.value("half", "both");
     if (style == "quarterly") {
-        print_cash_flow_grid(quarterly_layout(), 1, 12, accounts_too, out);
+        print_cash_flow_grid(state, quarterly_layout(), 1, 12, accounts_too, out);
     } else if (style == "wide") {
-        print_cash_flow_grid(monthly_layout(true), 1, 12, accounts_too, out);
+        print_cash_flow_grid(state, monthly_layout(true), 1, 12, accounts_too, out);
     } else if (style != "monthly") {
         command_error("--style takes monthly, quarterly or wide");
         return false;
@@ -100,25 +100,24 @@ bool print_cash_flow(const CommandWords& words, ReportOutput& out) {
         return false;
     } else {
         const GridLayout layout = monthly_layout(false);
-        if (half != "last") print_cash_flow_grid(layout, 1, 6, accounts_too, out);
+        if (half != "last") print_cash_flow_grid(state, layout, 1, 6, accounts_too, out);
         if (half == "both") out.new_page();
-        if (half != "first") print_cash_flow_grid(layout, 7, 12, accounts_too, out);
+        if (half != "first") print_cash_flow_grid(state, layout, 7, 12, accounts_too, out);
     }
     return true;
 }
 
 // Each kind's table under its title and heading; a comparison ends with the
 // totals row and the footnote.
-void print_category_tables(ReportOutput& out) {
-    const bool comparison = report_state().comparison;
+void print_category_tables(const ReportState& state, ReportOutput& out) {
     for (const ItemKind kind : {ItemKind::Expenses, ItemKind::Incomes, ItemKind::Accounts}) {
         if (kind != ItemKind::Expenses) out.blank_lines(1);
-        out.line(trim(category_table_title(kind)));
-        out.line(trim_right(category_table_heading(kind)));
-        for (int line = 1; line <= category_table_rows(kind); ++line)
-            out.line(trim_right(category_table_line(kind, line)));
-        if (!comparison) continue;
-        out.line(trim_right(category_table_line(kind, 0)));
+        out.line(trim(category_table_title(state, kind)));
+        out.line(trim_right(category_table_heading(state, kind)));
+        for (int line = 1; line <= category_table_rows(state, kind); ++line)
+            out.line(trim_right(category_table_line(state, kind, line)));
+        if (!state.comparison) continue;
+        out.line(trim_right(category_table_line(state, kind, 0)));
         out.line("* not included in totals");
     }
 }
@@ -136,12 +135,13 @@ int run_report_command(const CommandWords& words) {
     PrivateRegister reg;
     if (!load_command_register(reg, operand, true)) return kExitFailed;
     reset_report_orders();
-    if (!choose_report_amounts(words, cash_flow)) return kExitFailed;
+    ReportState state;
+    if (!choose_report_amounts(state, words, cash_flow)) return kExitFailed;
     TextOutput out;
     if (cash_flow) {
-        if (!print_cash_flow(words, out)) return kExitFailed;
+        if (!print_cash_flow(state, words, out)) return kExitFailed;
     } else {
-        print_category_tables(out);
+        print_category_tables(state, out);
     }
     return write_command_result(printout_text(out.text()), words, reg);
 }

@@ -32,15 +32,15 @@ int first_position(const GridLayout& layout, int first_month, int period) {
 }
 int months_in_period(const GridLayout& layout) { return layout.quarterly ? kMonthsPerQuarter : 1; }
 
-GridFigures figures_of(const GridLayout& layout, ItemKind kind, const MonthAmounts& amounts,
-                       int first_month) {
+GridFigures figures_of(const ReportState& state, const GridLayout& layout, ItemKind kind,
+                       const MonthAmounts& amounts, int first_month) {
     GridFigures figures;
     for (int period = 1; period <= layout.periods; ++period) {
         const int from = first_position(layout, first_month, period);
         for (int position = from; position < from + months_in_period(layout); ++position)
-            figures.periods[period] += item_amount(kind, amounts, fiscal_to_slot(position));
+            figures.periods[period] += item_amount(state, kind, amounts, fiscal_to_slot(position));
     }
-    figures.year_to_date = item_amount(kind, amounts, 0);
+    figures.year_to_date = item_amount(state, kind, amounts, 0);
     return figures;
 }
 
@@ -83,10 +83,12 @@ std::string grid_column_line(const GridLayout& layout, int first_month) {
     return line;
 }
 
-std::string grid_item_row(const GridLayout& layout, ItemKind kind, int position, int first_month) {
+std::string grid_item_row(const ReportState& state, const GridLayout& layout, ItemKind kind,
+                          int position, int first_month) {
     const ReportItem item = report_item(kind, position);
     if (!item.amounts) return spaces(layout.width);
-    std::string row = figures_row(layout, figures_of(layout, kind, *item.amounts, first_month));
+    std::string row =
+        figures_row(layout, figures_of(state, layout, kind, *item.amounts, first_month));
     overlay(row, layout.name, *item.name);
     const int after_name = layout.name + 10;
     if (position != 0 && !item.cash_flow && row[after_name - 1] == ' ')
@@ -102,14 +104,16 @@ std::string grid_rule_line(const GridLayout& layout) {
     return line;
 }
 
-std::string grid_cash_flow_line(const GridLayout& layout, int first_month, bool with_accounts) {
-    const GridFigures incomes = figures_of(layout, ItemKind::Incomes,
+std::string grid_cash_flow_line(const ReportState& state, const GridLayout& layout, int first_month,
+                                bool with_accounts) {
+    const GridFigures incomes = figures_of(state, layout, ItemKind::Incomes,
                                            *report_item(ItemKind::Incomes, 0).amounts, first_month);
-    const GridFigures expenses = figures_of(
-        layout, ItemKind::Expenses, *report_item(ItemKind::Expenses, 0).amounts, first_month);
+    const GridFigures expenses =
+        figures_of(state, layout, ItemKind::Expenses, *report_item(ItemKind::Expenses, 0).amounts,
+                   first_month);
     GridFigures accounts;
     if (with_accounts)
-        accounts = figures_of(layout, ItemKind::Accounts,
+        accounts = figures_of(state, layout, ItemKind::Accounts,
                               *report_item(ItemKind::Accounts, 0).amounts, first_month);
     GridFigures flow;
     for (int period = 1; period <= layout.periods; ++period)

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "queries/report_items.h"
+#include "queries/report_period.h"
 
 namespace velkor {
 
 // The grid of the printed cash-flow summary: one column per month or per
 // quarter of fiscal positions `first_month` onwards, and a year-to-date
-// column. The amounts are those of the report state (report_period.h) after
-// the totals were recomputed over the grid's months.
+// column. The amounts are those a report state (report_period.h) chooses,
+// after the totals were recomputed over the grid's months.
 
 struct GridLayout {
     bool quarterly = false;
@@ -27,9 +28,11 @@ GridLayout monthly_layout(bool wide);
 // "Jan - Mar" ... or "Jan" ... over the period columns, and "Yr-to-Dt".
 std::string grid_column_line(const GridLayout& layout, int first_month);
 // A defined item's row; `position` 0 gives the TOTAL row.
-std::string grid_item_row(const GridLayout& layout, ItemKind kind, int position, int first_month);
+std::string grid_item_row(const ReportState& state, const GridLayout& layout, ItemKind kind,
+                          int position, int first_month);
 std::string grid_rule_line(const GridLayout& layout);
 // Incomes less expenses, and less accounts too when `with_accounts`.
-std::string grid_cash_flow_line(const GridLayout& layout, int first_month, bool with_accounts);
+std::string grid_cash_flow_line(const ReportState& state, const GridLayout& layout, int first_month,
+                                bool with_accounts);
 
 }  // namespace velkor

@@ -9,31 +9,31 @@ namespace velkor {
 
 namespace {
 
-bool comparison() { return report_state().comparison; }
-bool budget_amounts() { return report_state().kind == AmountKind::Budget; }
-int items_per_row() { return comparison() ? 1 : kItemsPerSingleRow; }
+bool budget_amounts(const ReportState& state) { return state.kind == AmountKind::Budget; }
+int items_per_row(const ReportState& state) { return state.comparison ? 1 : kItemsPerSingleRow; }
 
 }  // namespace
 
-std::string category_table_title(ItemKind kind) {
+std::string category_table_title(const ReportState& state, ItemKind kind) {
     const char* name = kind == ItemKind::Incomes    ? " Incomes for "
                        : kind == ItemKind::Accounts ? " Accounts for "
                                                     : " Expenses for ";
-    return name + report_state().period_label + "  /  " + date_text(date_today(), kDateStyleFull) +
-           " ";
+    return name + state.period_label + "  /  " + date_text(date_today(), kDateStyleFull) + " ";
 }
 
-std::string category_table_heading(ItemKind kind) {
-    return comparison() ? comparison_heading(kind) : single_heading(kind, budget_amounts());
+std::string category_table_heading(const ReportState& state, ItemKind kind) {
+    return state.comparison ? comparison_heading(kind)
+                            : single_heading(kind, budget_amounts(state));
 }
 
-int category_table_rows(ItemKind kind) {
+int category_table_rows(const ReportState& state, ItemKind kind) {
     const int positions = last_defined_position(kind);
-    return (positions + items_per_row() - 1) / items_per_row();
+    return (positions + items_per_row(state) - 1) / items_per_row(state);
 }
 
-std::string category_table_line(ItemKind kind, int line) {
-    return comparison() ? comparison_row(kind, line) : single_row(kind, budget_amounts(), line);
+std::string category_table_line(const ReportState& state, ItemKind kind, int line) {
+    return state.comparison ? comparison_row(kind, line)
+                            : single_row(kind, budget_amounts(state), line);
 }
 
 }  // namespace velkor

@@ -36,13 +36,7 @@ bool has_actual_in(ItemKind kind, int month) {
 
 }  // namespace
 
-ReportState& report_state() {
-    static ReportState state;
-    return state;
-}
-
-void set_amount_kind(AmountKind kind) {
-    ReportState& state = report_state();
+void set_amount_kind(ReportState& state, AmountKind kind) {
     state.kind = kind;
     state.offset = kind == AmountKind::Actual ? kActualBase : kBudgetBase;
     state.difference = kind == AmountKind::Comparison || kind == AmountKind::Difference;
@@ -87,14 +81,14 @@ std::string period_label(int period) {
     return label;
 }
 
-MoneySum item_amount(ItemKind kind, const MonthAmounts& amounts, int month) {
-    const ReportState& state = report_state();
+MoneySum item_amount(const ReportState& state, ItemKind kind, const MonthAmounts& amounts,
+                     int month) {
     if (!state.difference) return amounts[month + state.offset];
     if (!state.months[month]) return 0;
     return under_budget(kind, amounts[kActualBase + month], amounts[kBudgetBase + month]);
 }
 
-void recompute_report_totals() { recompute_totals(report_state().months); }
+void recompute_report_totals(const ReportState& state) { recompute_totals(state.months); }
 
 std::string_view amount_kind_name(AmountKind kind) {
     switch (kind) {
@@ -119,12 +113,11 @@ std::vector<std::string> period_choices() {
     return texts;
 }
 
-void choose_period(int period, DayDate today) {
-    ReportState& state = report_state();
+void choose_period(ReportState& state, int period, DayDate today) {
     state.period = period;
     state.period_label = period_label(period);
     state.months = period_months(period, today);
-    recompute_report_totals();
+    recompute_report_totals(state);
 }
 
 }  // namespace velkor

@@ -11,7 +11,8 @@
 namespace velkor {
 
 // What the cash-flow and category reports show: which amounts and which
-// months. The choices are remembered for the run as the next defaults.
+// months. Whoever asks for the reports keeps the state (the screens remember
+// it for the run as the next defaults) and gives it to what works on it.
 
 enum class AmountKind { Actual = 1, Budget, Comparison, Difference };
 
@@ -34,11 +35,9 @@ struct ReportState {
     std::string period_label;
 };
 
-ReportState& report_state();
-
 // Sets the amount offset, the difference mode, the comparison flag and the
 // month flags that the kind implies.
-void set_amount_kind(AmountKind kind);
+void set_amount_kind(ReportState& state, AmountKind kind);
 
 // The months in which some income category, or failing that some expense
 // category, has an actual amount.
@@ -54,10 +53,11 @@ std::string period_label(int period);
 // An item's amount for month slot m (0 for its total over the flagged
 // months): the actual or budget amount, or in difference mode the amount
 // under budget of a flagged month and 0 for the others.
-MoneySum item_amount(ItemKind kind, const MonthAmounts& amounts, int month);
+MoneySum item_amount(const ReportState& state, ItemKind kind, const MonthAmounts& amounts,
+                     int month);
 
 // The totals of every table over the flagged months.
-void recompute_report_totals();
+void recompute_report_totals(const ReportState& state);
 
 // "Actual", "Budget", "Comparison", "Difference".
 std::string_view amount_kind_name(AmountKind kind);
@@ -68,6 +68,6 @@ std::vector<std::string> period_choices();
 
 // Sets the period (a period answer), its label and month flags as of
 // `today`, and recomputes the totals.
-void choose_period(int period, DayDate today);
+void choose_period(ReportState& state, int period, DayDate today);
 
 }  // namespace velkor

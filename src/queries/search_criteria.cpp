@@ -5,9 +5,7 @@
 
 #include "context/messages.h"
 #include "register/ledger.h"
-#include "values/calendar.h"
 #include "values/text.h"
-#include "values/today.h"
 
 namespace velkor {
 
@@ -229,24 +227,6 @@ class ListReader {
 
 bool SearchList::holds(int index) const {
     return all() || std::find(items.begin(), items.end(), index) != items.end();
-}
-
-SearchCriteria& search_criteria() {
-    static SearchCriteria criteria;
-    return criteria;
-}
-
-void reset_search_criteria() {
-    search_criteria() = SearchCriteria{};
-    reset_search_dates();
-}
-
-void reset_search_dates() {
-    const CivilDate today = date_decode(date_today());
-    SearchCriteria& criteria = search_criteria();
-    criteria.first_date = date_encode(today.year, today.month, 1);
-    criteria.last_date =
-        date_encode(today.year, today.month, month_last_day(today.year, today.month));
 }
 
 int search_item_number(SearchListKind kind, int index) {

@@ -77,16 +77,6 @@ struct SearchCriteria {
     std::string expenses_text = "All";
 };
 
-SearchCriteria& search_criteria();
-
-// A register was opened: its lists name entries of another register, so
-// every criterion starts again from its default, the dates from today's
-// month.
-void reset_search_criteria();
-
-// The date range becomes the first and last day of today's month (today changed).
-void reset_search_dates();
-
 // What a list field names: the table, and the kind word of its messages.
 enum class SearchListKind { Accounts, Incomes, Expenses };
 

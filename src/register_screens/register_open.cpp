@@ -10,6 +10,7 @@
 #include "register_screens/register_creation.h"
 #include "register_screens/shutdown.h"
 #include "register_screens/title_screen.h"
+#include "session/screen_session.h"
 #include "ui/alerts.h"
 #include "ui/centred_text.h"
 #include "ui/colours.h"

@@ -6,6 +6,7 @@
 #include "queries/report_period.h"
 #include "reports/cash_flow_summary.h"
 #include "reports/report_questions.h"
+#include "session/screen_session.h"
 #include "ui/alerts.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
@@ -50,9 +51,11 @@ void print_monthly_halves(ReportOutput& out) {
     if (answer.item == 0) return;
     answers().halves = answer.item;
     const GridLayout layout = monthly_layout(false);
-    if (answer.item != LastHalf) print_cash_flow_grid(layout, 1, 6, print_accounts_too, out);
+    if (answer.item != LastHalf)
+        print_cash_flow_grid(report_state(), layout, 1, 6, print_accounts_too, out);
     if (answer.item == BothHalves) out.new_page();
-    if (answer.item != FirstHalf) print_cash_flow_grid(layout, 7, 12, print_accounts_too, out);
+    if (answer.item != FirstHalf)
+        print_cash_flow_grid(report_state(), layout, 7, 12, print_accounts_too, out);
 }
 
 void print_grids(ReportOutput& out) {
@@ -62,9 +65,11 @@ void print_grids(ReportOutput& out) {
     if (answer.item == 0) return;
     answers().style = answer.item;
     if (answer.item == Quarterly)
-        return print_cash_flow_grid(quarterly_layout(), 1, 12, print_accounts_too, out);
+        return print_cash_flow_grid(report_state(), quarterly_layout(), 1, 12, print_accounts_too,
+                                    out);
     if (print_wide_enabled())
-        return print_cash_flow_grid(monthly_layout(true), 1, 12, print_accounts_too, out);
+        return print_cash_flow_grid(report_state(), monthly_layout(true), 1, 12, print_accounts_too,
+                                    out);
     print_monthly_halves(out);
 }
 
@@ -82,7 +87,7 @@ void print_cash_flow_summary() {
     if (!report_state().comparison)
         print_grids(out);
     else if (ask_period())
-        print_cash_flow_comparison(print_accounts_too, out);
+        print_cash_flow_comparison(report_state(), print_accounts_too, out);
     print_close(job_ok);
 }
 

@@ -3,6 +3,7 @@
 #include "register/ledger.h"
 #include "reports/budget_editor.h"
 #include "reports/category_summary.h"
+#include "session/screen_session.h"
 #include "ui/alerts.h"
 #include "values/calendar.h"
 #include "values/month_slots.h"
@@ -71,7 +72,7 @@ void jump_from_amount(ItemKind kind, int position, bool budget) {
     } else {
         report_message("The transaction listing is not available yet.");
     }
-    recompute_report_totals();
+    recompute_report_totals(report_state());
 }
 
 }  // namespace velkor

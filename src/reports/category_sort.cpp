@@ -7,6 +7,7 @@
 
 #include "register/ledger.h"
 #include "reports/report_questions.h"
+#include "session/screen_session.h"
 #include "ui/busy.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"

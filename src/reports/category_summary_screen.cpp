@@ -9,6 +9,7 @@
 #include "queries/report_period.h"
 #include "reports/category_summary.h"
 #include "reports/report_questions.h"
+#include "session/screen_session.h"
 #include "ui/alerts.h"
 #include "ui/calculator_hook.h"
 #include "ui/colours.h"
@@ -129,7 +130,7 @@ SummaryScreen& screen_of(ScrollBox& box) { return *static_cast<SummaryScreen*>(b
 
 void draw_list_line(ScrollBox& box, int line, int row, int column, int attr) {
     const ItemKind kind = kind_of(screen_of(box).view);
-    const std::string text = category_table_line(kind, line);
+    const std::string text = category_table_line(report_state(), kind, line);
     put_str(row, column, static_cast<std::uint8_t>(attr), text);
     if (!box.active || line != box.line) return;
     const int offset = cell_offset(box.column);
@@ -245,7 +246,7 @@ std::string today_full() { return date_text(date_today(), kDateStyleFull); }
 
 void set_up_list(SummaryScreen& screen) {
     const ItemKind kind = kind_of(screen.view);
-    const int rows = std::max(1, category_table_rows(kind));
+    const int rows = std::max(1, category_table_rows(report_state(), kind));
     const int visible = std::min(rows, comparison() ? 18 : 20);
     const int inner = 1 + visible + (comparison() ? 1 : 0);
     const int frame_top = 1 + (kLastListRow - (inner + 2)) / 2;
@@ -267,7 +268,7 @@ void set_up_list(SummaryScreen& screen) {
     box.char_hook = on_character;
     box.key_hook = on_key;
     box.owner = &screen;
-    box.title = category_table_title(kind);
+    box.title = category_table_title(report_state(), kind);
     box.footer = comparison() ? " * not included in totals " : "";
     screen.first_row = box.top + 1;
 
@@ -276,7 +277,7 @@ void set_up_list(SummaryScreen& screen) {
     outline.visible = inner;
     outline.framed = true;
     scroll_frame(outline);
-    put_str(frame_top + 1, 2, role_attr(role::Frame), category_table_heading(kind));
+    put_str(frame_top + 1, 2, role_attr(role::Frame), category_table_heading(report_state(), kind));
     if (comparison())
         put_str(screen.first_row + visible, 2, role_attr(role::Frame), comparison_row(kind, 0));
 }
@@ -364,7 +365,7 @@ void ask_kind_again() {
     const ReportMonths months = report_state().months;
     if (!ask_amount_kind(kKindPrompt, true, false)) return;
     report_state().months = months;
-    recompute_report_totals();
+    recompute_report_totals(report_state());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "queries/report_period.h"
+#include "session/screen_session.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
 #include "values/calendar.h"
@@ -24,7 +25,7 @@ bool ask_amount_kind(std::string_view prompt, bool offer_comparison, bool offer_
     const OptionResult answer =
         option_window(default_item, kRequestEscape, {}, kCentred, kCentred, prompt, texts);
     if (answer.item == 0) return false;
-    set_amount_kind(kinds[answer.item - 1]);
+    set_amount_kind(report_state(), kinds[answer.item - 1]);
     return true;
 }
 
@@ -35,7 +36,7 @@ bool ask_period() {
     const OptionResult answer = option_window(default_item, kRequestEscape, {}, kCentred, kCentred,
                                               "Period for cash-flow summary?", period_choices());
     if (answer.item == 0) return false;
-    choose_period(answer.item, date_today());
+    choose_period(report_state(), answer.item, date_today());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "queries/search_criteria.h"
 #include "register/ledger.h"
 #include "register_screens/shutdown.h"
+#include "session/screen_session.h"
 #include "ui/new_system_date.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"

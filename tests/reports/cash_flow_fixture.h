@@ -8,6 +8,7 @@
 
 #include "queries/report_period.h"
 #include "reports/category_sort.h"
+#include "session/screen_session.h"
 #include "summary_fixture.h"
 #include "support/menu_test_support.h"
 

@@ -35,14 +35,15 @@ TEST_F(CashFlowPrintTest, QuarterlyActualAmountsWithTheAccounts) {
 TEST_F(CashFlowPrintTest, PlainTextIsTheFilePrintout) {
     small_book();
     const auto accounts_too = [] { return true; };
-    set_amount_kind(AmountKind::Actual);
+    ReportState state;
+    set_amount_kind(state, AmountKind::Actual);
     TextOutput grid;
-    print_cash_flow_grid(quarterly_layout(), 1, 12, accounts_too, grid);
+    print_cash_flow_grid(state, quarterly_layout(), 1, 12, accounts_too, grid);
     EXPECT_EQ(grid.text(), expected("quarterly_actual.txt"));
-    set_amount_kind(AmountKind::Comparison);
-    choose_period(kPeriodFirstQuarter, date_today());
+    set_amount_kind(state, AmountKind::Comparison);
+    choose_period(state, kPeriodFirstQuarter, date_today());
     TextOutput comparison;
-    print_cash_flow_comparison(accounts_too, comparison);
+    print_cash_flow_comparison(state, accounts_too, comparison);
     EXPECT_EQ(comparison.text(), expected("comparison_first_quarter.txt"));
 }
 

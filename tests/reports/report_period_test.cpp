@@ -95,18 +95,19 @@ using AmountKindTest = CashFlowTest;
 
 TEST_F(AmountKindTest, DifferenceFlagsOnlyMonthsWithActualAmounts) {
     small_book();
-    set_amount_kind(AmountKind::Difference);
-    EXPECT_EQ(slots_of(report_state().months), (std::vector<int>{1, 2, 3}));
-    EXPECT_TRUE(report_state().difference);
+    ReportState state;
+    set_amount_kind(state, AmountKind::Difference);
+    EXPECT_EQ(slots_of(state.months), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(state.difference);
     // Incomes count actual less budget, the others budget less actual.
-    recompute_report_totals();
-    EXPECT_EQ(item_amount(ItemKind::Incomes, ledger().incomes[interest].amounts, 2), 50);
-    EXPECT_EQ(item_amount(ItemKind::Expenses, ledger().expenses[food].amounts, 3), -2500);
-    EXPECT_EQ(item_amount(ItemKind::Expenses, ledger().expenses[food].amounts, 4), 0);
-    EXPECT_EQ(item_amount(ItemKind::Expenses, ledger().expenses[food].amounts, 0), 0);
-    set_amount_kind(AmountKind::Comparison);
-    EXPECT_EQ(slots_of(report_state().months).size(), 12u);
-    EXPECT_TRUE(report_state().comparison);
+    recompute_report_totals(state);
+    EXPECT_EQ(item_amount(state, ItemKind::Incomes, ledger().incomes[interest].amounts, 2), 50);
+    EXPECT_EQ(item_amount(state, ItemKind::Expenses, ledger().expenses[food].amounts, 3), -2500);
+    EXPECT_EQ(item_amount(state, ItemKind::Expenses, ledger().expenses[food].amounts, 4), 0);
+    EXPECT_EQ(item_amount(state, ItemKind::Expenses, ledger().expenses[food].amounts, 0), 0);
+    set_amount_kind(state, AmountKind::Comparison);
+    EXPECT_EQ(slots_of(state.months).size(), 12u);
+    EXPECT_TRUE(state.comparison);
 }
 
 TEST_F(AmountKindTest, SingleRowsShowTwoItemsWithTheirShares) {

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "queries/search_criteria.h"
 #include "register_screens/shutdown.h"
+#include "session/screen_session.h"
 #include "shell/system_date.h"
 #include "support/menu_test_support.h"
 #include "support/register_fixture.h"

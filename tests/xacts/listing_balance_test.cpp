@@ -16,6 +16,7 @@
 #include "register/register_validation.h"
 #include "register/summary_layout.h"
 #include "register_screens/register_open.h"
+#include "session/screen_session.h"
 #include "support/editor_register.h"
 #include "support/fixture_files.h"
 #include "support/menu_test_support.h"

@@ -12,6 +12,7 @@
 #include "register/record_io.h"
 #include "reports/category_summary.h"
 #include "search_register.h"
+#include "session/screen_session.h"
 #include "support/key_script.h"
 #include "support/menu_test_support.h"
 #include "support/screen_at_waits.h"

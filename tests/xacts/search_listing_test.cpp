@@ -9,6 +9,7 @@
 #include "queries/report_output.h"
 #include "register/ledger.h"
 #include "search_register.h"
+#include "session/screen_session.h"
 #include "support/register_fixture.h"
 #include "values/calendar.h"
 #include "values/text.h"

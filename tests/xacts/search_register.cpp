@@ -5,6 +5,7 @@
 
 #include "register/ledger.h"
 #include "register/register_validation.h"
+#include "session/screen_session.h"
 #include "support/editor_register.h"
 #include "support/register_fixture.h"
 #include "values/calendar.h"

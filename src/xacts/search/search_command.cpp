@@ -11,6 +11,7 @@
 #include "register/ledger.h"
 #include "register/record_io.h"
 #include "reports/category_summary.h"
+#include "session/screen_session.h"
 #include "xacts/editor/register_editor.h"
 #include "xacts/search/listing_report.h"
 #include "xacts/search/search_form.h"

@@ -8,6 +8,7 @@
 #include "context/preferences.h"
 #include "queries/search_criteria.h"
 #include "register/ledger.h"
+#include "session/screen_session.h"
 #include "setup/ledger_pick_source.h"
 #include "ui/alerts.h"
 #include "ui/form.h"
