@@ -11,6 +11,8 @@ ScreenSession& screen_session() {
     return session;
 }
 
+void start_screen_session() { screen_session() = ScreenSession{}; }
+
 SearchCriteria& search_criteria() { return screen_session().search; }
 
 ReportState& report_state() { return screen_session().report; }

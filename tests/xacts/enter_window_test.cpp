@@ -4,6 +4,7 @@
 
 #include "register/ledger.h"
 #include "register/record_io.h"
+#include "session/screen_session.h"
 #include "support/editor_register.h"
 #include "support/key_script.h"
 #include "support/screen_at_waits.h"
@@ -12,7 +13,6 @@
 #include "values/text.h"
 #include "values/today.h"
 #include "xacts/entry/enter_transactions.h"
-#include "xacts/entry/entry_memory.h"
 
 namespace velkor {
 namespace {
@@ -24,7 +24,7 @@ class EnterWindow : public EditorRegisterTest {
     void SetUp() override {
         EditorRegisterTest::SetUp();
         set_program_today(day(3, 15));
-        entry_memory() = EntryMemory{};
+        start_screen_session();
         for (int account : {kChecking, kSavings})
             ledger().accounts[account].confirmed_date = day(1, 1);
     }

@@ -8,6 +8,7 @@
 
 #include "register/ledger.h"
 #include "register/record_io.h"
+#include "session/screen_session.h"
 #include "support/files_fixture.h"
 #include "support/key_script.h"
 #include "support/screen_at_waits.h"
@@ -20,7 +21,6 @@
 #include "xacts/entry/entry_lines.h"
 #include "xacts/entry/entry_machine.h"
 #include "xacts/entry/entry_memory.h"
-#include "xacts/paste/paste_state.h"
 
 namespace velkor {
 
@@ -68,10 +68,9 @@ class EntryTest : public FilesTest {
         ledger().accounts[checking].last_check_number = 1005;
         ledger().accounts[checking].confirmed_date = date_encode(1991, 1, 1);
         ledger().accounts[savings].confirmed_date = date_encode(1991, 3, 1);
-        // What the entry screens remember for the run starts fresh: the
-        // answers carried between entries and the paste lists' highlights.
-        entry_memory() = EntryMemory{};
-        paste_state() = PasteState{};
+        // What the screens remember for the run starts fresh: the answers
+        // carried between entries and the paste lists' highlights.
+        start_screen_session();
         reports().clear();
     }
 

@@ -4,7 +4,7 @@
 
 namespace velkor {
 
-// Remembered across batches for the run of the program: the last date typed
+// Remembered across batches for the run, with the screens' session: the last date typed
 // in the Date step and the last answer to the already-confirmed question.
 struct EntryMemory {
     DayDate last_date = 0;

@@ -2,6 +2,7 @@
 
 #include "context/messages.h"
 #include "register/ledger.h"
+#include "session/screen_session.h"
 #include "setup/ledger_pick_source.h"
 #include "transactions/paste_payees.h"
 #include "ui/colours.h"
@@ -223,10 +224,7 @@ PasteListKind list_of_step(EntryStep step) {
 
 }  // namespace
 
-PasteState& paste_state() {
-    static PasteState state;
-    return state;
-}
+PasteState& paste_state() { return screen_session().remembered<PasteState>(); }
 
 bool list_pastes_here(PasteListKind kind) {
     const PasteState& s = paste_state();

@@ -4,6 +4,7 @@
 #include "context/messages.h"
 #include "register/ledger.h"
 #include "register/line_validation.h"
+#include "session/screen_session.h"
 #include "values/date_text.h"
 #include "values/money.h"
 #include "values/text.h"
@@ -16,11 +17,16 @@ namespace {
 
 constexpr int kWidth = 59;
 
-std::vector<XactLine> shown;  // the account's latest transactions, oldest first
+// The account's latest transactions, oldest first, as the view shows them.
+struct RecentShown {
+    std::vector<XactLine> lines;
+};
+
+std::vector<XactLine>& shown() { return screen_session().remembered<RecentShown>().lines; }
 
 std::string row_text(int line, int) {
-    if (line < 1 || line > static_cast<int>(shown.size())) return {};
-    const XactLine& xact = shown[line - 1];
+    if (line < 1 || line > static_cast<int>(shown().size())) return {};
+    const XactLine& xact = shown()[line - 1];
     std::string text = spaces(kWidth - 2);
     // Columns count from the window's frame: column 2 is the first inside.
     const auto place = [&text](int column, const std::string& piece) {
@@ -51,8 +57,8 @@ std::vector<XactLine> latest_xacts(int account) {
 
 bool show_recent_xacts() {
     PasteState& s = paste_state();
-    shown = latest_xacts(s.account);
-    if (shown.empty()) {
+    shown() = latest_xacts(s.account);
+    if (shown().empty()) {
         report_warning("The list of recent transactions for the current account is empty.");
         return false;
     }
@@ -61,7 +67,7 @@ bool show_recent_xacts() {
         " Latest transactions for \"" + trim_right(ledger().accounts[s.account].name) + "\" ";
     view.left = (80 - kWidth) / 2 + 1;
     view.width = kWidth;
-    view.lines = static_cast<int>(shown.size());
+    view.lines = static_cast<int>(shown().size());
     view.cell_width = kWidth - 2;
     view.text = row_text;
     const int visible = kPasteAreaLast - 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "session/screen_session.h"
 #include "ui/colours.h"
 #include "ui/pick_grid.h"
 #include "ui/screen.h"
@@ -13,20 +14,27 @@ namespace velkor {
 
 namespace {
 
-ViewSpec shown;
-PickGrid shown_grid;  // the entries of an Accounts or Categories view
+// The view on the screen.
+struct ShownView {
+    ViewSpec spec;
+    PickGrid grid;  // the entries of an Accounts or Categories view
+};
+
+ShownView& shown() { return screen_session().remembered<ShownView>(); }
 
 void draw_view_cell(ScrollBox&, int line, int column, int row, int screen_column, int attr) {
     put_str(row, screen_column, static_cast<std::uint8_t>(attr),
-            fit(shown.text(line, column), shown.cell_width));
+            fit(shown().spec.text(line, column), shown().spec.cell_width));
 }
 
 std::string pick_view_text(int line, int column) {
-    const PickEntry* entry = pick_entry_at(shown_grid, line, column);
+    const PickEntry* entry = pick_entry_at(shown().grid, line, column);
     return entry ? pick_cell_text(*entry, nullptr) : std::string();
 }
 
-bool has_text(ScrollBox&, int line, int column) { return !trim(shown.text(line, column)).empty(); }
+bool has_text(ScrollBox&, int line, int column) {
+    return !trim(shown().spec.text(line, column)).empty();
+}
 
 // Where the list that closes keeps its highlight.
 void remember_highlight(PasteState& s, const ScrollBox& box) {
@@ -54,7 +62,7 @@ void remember_highlight(PasteState& s, const ScrollBox& box) {
 
 void open_paste_view(const ViewSpec& view, int first, int row, int column) {
     PasteState& s = paste_state();
-    shown = view;
+    shown().spec = view;
     const int heading_rows = view.headings.empty() ? 0 : 1;
     const int visible = kPasteAreaLast - 2 - heading_rows;
     s.view.window = open_window(2, visible + heading_rows, view.left + 1, view.width - 2, true);
@@ -112,13 +120,13 @@ void redraw_view_cell(int row, int) {
 }
 
 void show_pick_view(PickList& list) {
-    shown_grid = build_pick_grid(*list.source, list.kind, list.columns);
+    shown().grid = build_pick_grid(*list.source, list.kind, list.columns);
     ViewSpec view;
     view.title = list.title;
-    view.lines = shown_grid.rows;
-    view.columns = std::max(1, static_cast<int>(shown_grid.columns.size()));
+    view.lines = shown().grid.rows;
+    view.columns = std::max(1, static_cast<int>(shown().grid.columns.size()));
     view.cell_width = 78 / view.columns;
-    for (const std::string& heading : shown_grid.headings)
+    for (const std::string& heading : shown().grid.headings)
         view.headings += fit(heading.empty() ? "" : "    " + heading, view.cell_width);
     if (trim(view.headings).empty()) view.headings.clear();
     view.text = pick_view_text;

@@ -2,6 +2,7 @@
 
 #include "register/atomic_change.h"
 #include "register/check_numbers.h"
+#include "session/screen_session.h"
 #include "transactions/reconcile_account.h"
 #include "ui/centred_text.h"
 #include "ui/colours.h"
@@ -84,10 +85,7 @@ ReconcileEnd balance(ReconcileState& state) {
 
 }  // namespace
 
-ReconcileState& reconcile_state() {
-    static ReconcileState state;
-    return state;
-}
+ReconcileState& reconcile_state() { return screen_session().remembered<ReconcileState>(); }
 
 void confirm_with_statement() {
     ReconcileState& state = reconcile_state();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "session/screen_session.h"
 #include "ui/colours.h"
 #include "ui/form.h"
 #include "ui/gadgets.h"
@@ -23,10 +24,7 @@ struct ListButtons {
 
 enum { kPickButton = 4, kQuitButton = 5 };
 
-ListButtons& buttons() {
-    static ListButtons state;
-    return state;
-}
+ListButtons& buttons() { return screen_session().remembered<ListButtons>(); }
 
 template <ListButton which>
 bool press(const GadgetHit&) {
