@@ -98,29 +98,44 @@ class PayeeBuckets {
     }
 
     int find(std::size_t in_bucket, bool expense, int category, std::string_view payee) const {
-        for (const std::int16_t p : buckets_[in_bucket])
+        for (int p = first_[in_bucket]; p != kNone; p = next_[p])
             if (entry_is(list_.entries[p], expense, category, payee)) return p;
         return -1;
     }
 
     void add(int p, std::size_t in_bucket) {
-        std::vector<std::int16_t>& positions = buckets_[in_bucket];
-        positions.insert(std::lower_bound(positions.begin(), positions.end(), p),
-                         static_cast<std::int16_t>(p));
+        std::int16_t* link = &first_[in_bucket];
+        while (*link != kNone && *link < p)
+            link = &next_[*link];
+        next_[p] = *link;
+        *link = static_cast<std::int16_t>(p);
         bucket_of_[p] = static_cast<std::uint16_t>(in_bucket);
     }
 
     void remove(int p) {
-        std::vector<std::int16_t>& positions = buckets_[bucket_of_[p]];
-        positions.erase(std::find(positions.begin(), positions.end(), p));
+        std::int16_t* link = &first_[bucket_of_[p]];
+        while (*link != p)
+            link = &next_[*link];
+        *link = next_[p];
     }
 
   private:
     static constexpr std::size_t kBucketCount = 512;
+    static constexpr std::int16_t kNone = -1;
 
+    // Each bucket is a chain of positions in ascending order, kept in two
+    // small arrays: its first position, and each position's next.
     const FrequentPayeeList& list_;
-    std::array<std::vector<std::int16_t>, kBucketCount> buckets_;
+    std::array<std::int16_t, kBucketCount> first_ = filled<kBucketCount>();
+    std::array<std::int16_t, kPayeeCount> next_ = filled<kPayeeCount>();
     std::array<std::uint16_t, kPayeeCount> bucket_of_{};
+
+    template <std::size_t Size>
+    static std::array<std::int16_t, Size> filled() {
+        std::array<std::int16_t, Size> positions;
+        positions.fill(kNone);
+        return positions;
+    }
 };
 
 namespace {

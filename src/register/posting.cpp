@@ -77,8 +77,9 @@ void post_unconfirmed_state(int sign, const XactLine& line, Account& account) {
 }
 
 // Month amounts of slots 1 to 12. `category` is the line's category, or 0
-// (the TOTAL entry) for split headers and transfers.
-void post_month_amounts(int sign, const XactLine& line, int category, int slot) {
+// (the TOTAL entry) for split headers and transfers; `cash` is the CASH
+// account.
+void post_month_amounts(int sign, const XactLine& line, int category, int slot, int cash) {
     Ledger& led = ledger();
     Account& account = led.accounts[line.account];
     const MoneySum amount = static_cast<MoneySum>(sign) * line.amount;
@@ -108,7 +109,7 @@ void post_month_amounts(int sign, const XactLine& line, int category, int slot) 
 
     // Money moved into or out of CASH. Split parts are left out: their
     // header carries the whole amount, transfer parts included.
-    if (line.account != cash_account()) return;
+    if (line.account != cash) return;
     if (is_itemised_part(kind) || kind == SplitTransferOut) return;
     if (is_deposit_side(kind)) {
         add_to_expense(cash_category, slot, amount);
@@ -134,10 +135,11 @@ void post_checked_line(int sign, const XactLine& line, int slot) {
     Account& account = led.accounts[line.account];
     const int kind = line.kind;
 
+    const int cash = cash_account();
     note_unconfirmed_dates(sign, line, slot);
     account.posted_count += sign;
     account.changed = true;
-    if (line.account == cash_account()) {
+    if (line.account == cash) {
         account.earliest_unconfirmed = line.date;
         account.latest_unconfirmed = line.date;
     }
@@ -157,7 +159,7 @@ void post_checked_line(int sign, const XactLine& line, int slot) {
     if (sign > 0) advance_check_number(line, account);
     if (slot == kSlotStandard) return;
     post_unconfirmed_state(sign, line, account);
-    if (slot >= 1 && slot <= 12) post_month_amounts(sign, line, category, slot);
+    if (slot >= 1 && slot <= 12) post_month_amounts(sign, line, category, slot, cash);
 }
 
 void post_unconfirmed(int sign, const XactLine& line) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "register/register_io.h"
 #include "register/register_save.h"
 #include "validation_fixture.h"
@@ -120,6 +123,53 @@ TEST_F(FrequentPayeesTest, WhatFilingKeepsIsInTheFileAfterClosing) {
     EXPECT_EQ(grocer->use_count, 2);
     EXPECT_EQ(grocer->amount, 1250);
     EXPECT_EQ(grocer->account, kChecking);
+}
+
+// Validation finds the payees through an index; whatever it meets, a list
+// kept with the index ends as the same list kept by scanning: the same payee
+// held twice (the first counts), full lists whose entries are replaced one
+// after another.
+TEST_F(FrequentPayeesTest, TheIndexKeepsTheListAsScanningDoes) {
+    FrequentPayeeList& list = *ledger().payees;
+    for (int p = 0; p < kPayeeCount; ++p)
+        keep_frequent_payee(line(Payment, kChecking, kFood, p, day(1, 1), "P" + std::to_string(p)));
+    list.entries[9] = list.entries[4];  // "P4" twice
+    const FrequentPayeeList start = list;
+    // The list after "P4" is kept three times, and after many more payees.
+    auto keep_all = [&](bool indexed) {
+        list = start;
+        std::optional<FrequentPayeeIndex> index;
+        if (indexed) index.emplace();
+        for (int n = 0; n < 3; ++n)
+            keep_frequent_payee(line(Payment, kChecking, kFood, n, day(2, 1), "P4"));
+        const FrequentPayeeList twice = list;
+        for (int n = 0; n < 900; ++n) {
+            const int kind = n % 7 == 0 ? Deposit : Payment;
+            const int category = kind == Deposit ? kSalary : n % 3 == 0 ? kLoan : kFood;
+            const std::string payee = "P" + std::to_string(n * 37 % 260);
+            keep_frequent_payee(line(kind, kChecking, category, n, day(2, 1), payee));
+        }
+        return std::pair{twice, list};
+    };
+    const auto [scanned_twice, scanned] = keep_all(false);
+    const auto [indexed_twice, indexed] = keep_all(true);
+    EXPECT_EQ(scanned_twice.entries[4].use_count, start.entries[4].use_count + 3);
+    EXPECT_EQ(indexed_twice.entries[4].use_count, scanned_twice.entries[4].use_count);
+    EXPECT_EQ(indexed_twice.entries[9].use_count, start.entries[9].use_count);
+    EXPECT_EQ(indexed.count, scanned.count);
+    EXPECT_EQ(indexed.replace_position, scanned.replace_position);
+    int replaced = 0;
+    for (int p = 0; p < kPayeeCount; ++p) {
+        const FrequentPayee& a = indexed.entries[p];
+        const FrequentPayee& b = scanned.entries[p];
+        EXPECT_EQ(a.payee, b.payee) << p;
+        EXPECT_EQ(a.category, b.category) << p;
+        EXPECT_EQ(a.payment_side, b.payment_side) << p;
+        EXPECT_EQ(a.use_count, b.use_count) << p;
+        EXPECT_EQ(a.amount, b.amount) << p;
+        replaced += a.payee != start.entries[p].payee || a.category != start.entries[p].category;
+    }
+    EXPECT_GT(replaced, kPayeeCount / 2);
 }
 
 }  // namespace
