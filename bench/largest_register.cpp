@@ -31,6 +31,7 @@ constexpr const char* kTemplateName = "largest.reg";
 constexpr const char* kRegisterName = "VELKOR.REG";
 
 // A scratch directory made the current one for the whole run, removed at exit.
+// The register object of the run has ended by then and closed the register.
 class ScratchDirectory {
   public:
     ScratchDirectory() {
@@ -40,7 +41,6 @@ class ScratchDirectory {
         std::filesystem::current_path(path_);
     }
     ~ScratchDirectory() {
-        close_register();
         std::filesystem::current_path(path_.parent_path());
         std::filesystem::remove_all(path_);
     }
