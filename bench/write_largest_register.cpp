@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "context/messages.h"
+#include "context/run_context.h"
 #include "largest_register.h"
 #include "register/open_register.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velkor_write_largest PATH [--sound]\n");
         return 2;
     }
+    const velkor::RunContext run;
     velkor::OpenRegister books;
     // A month nearly full warns each time it is written: expected here.
     const velkor::QuietReports quiet;

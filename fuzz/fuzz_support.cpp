@@ -9,10 +9,12 @@
 #include <string>
 
 #include "context/messages.h"
+#include "context/run_context.h"
 #include "output/print_prompts.h"
 #include "platform/clock.h"
 #include "platform/headless_display.h"
 #include "platform/keystrokes.h"
+#include "register/open_register.h"
 #include "ui/screen.h"
 
 namespace velkor::fuzz {
@@ -51,6 +53,10 @@ void set_up() {
     static bool done = false;
     if (done) return;
     done = true;
+    // Every input runs in the one context and on the one register object of
+    // the fuzzing process, unless its target makes one of its own.
+    static const RunContext run;
+    static OpenRegister books;
     // In memory where the machine offers it: the program syncs what it saves,
     // and a sync to a disk would cost more than the rest of a run.
     std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";

@@ -38,8 +38,8 @@ void release() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velkor;
-    const OpenRegister books;
     fuzz::set_up();
+    const OpenRegister books;
     const QuestionsTo default_answers(
         [](const Question& question) { return question.yes_default ? Answer::Yes : Answer::No; });
     fuzz::write_file(kRegisterName, data, size);

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "context/preferences.h"
+#include "context/run_context.h"
 #include "list_files/names_file.h"
 #include "list_files/names_index.h"
 #include "list_files/occasions_file.h"
+#include "register/open_register.h"
 #include "settings/preference_file.h"
 #include "values/text.h"
 
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: seed_maker DIR\n");
         return 2;
     }
+    const RunContext run;
+    const OpenRegister books;
     const fs::path dir = fs::absolute(argv[1]);
     make_in(dir, "names_fuzz", make_names);
     make_in(dir, "occasions_fuzz", make_occasions);

@@ -47,6 +47,7 @@ struct Preferences {
     PrinterString wide_off;                                 // "132-col off string"
 };
 
+// The record of the run context in use (run_context.h).
 Preferences& preferences();
 
 // Set when the preferences form's "Use" keeps changes that are not saved;

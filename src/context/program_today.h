@@ -13,6 +13,7 @@ struct ProgramToday {
     std::string long_text;
 };
 
+// That of the run context in use (run_context.h).
 ProgramToday& program_today();
 
 }  // namespace velkor

@@ -10,6 +10,7 @@ struct RememberedDate {
     int year = -1;
 };
 
+// That of the run context in use (run_context.h).
 RememberedDate& remembered_date();
 
 }  // namespace velkor
