@@ -9,6 +9,7 @@
 #include "calc/calculator_row.h"
 #include "calc/expression_paste.h"
 #include "platform/display.h"
+#include "session/screen_session.h"
 #include "ui/gadgets.h"
 #include "ui/keys.h"
 #include "ui/reversed_colours.h"
@@ -37,10 +38,7 @@ struct Highlight {
     }
 };
 
-Highlight& highlight() {
-    static Highlight shown;
-    return shown;
-}
+Highlight& highlight() { return screen_session().remembered<Highlight>(); }
 
 bool in_number(char c) { return kNumberChars.find(c) != std::string_view::npos; }
 

@@ -2,6 +2,7 @@
 
 #include "list_files/names_file.h"
 #include "printing/print_job.h"
+#include "session/screen_session.h"
 #include "ui/alerts.h"
 
 namespace velkor {
@@ -14,10 +15,7 @@ void close_run_names() {
 
 }  // namespace
 
-CheckRun& check_run() {
-    static CheckRun run;
-    return run;
-}
+CheckRun& check_run() { return screen_session().remembered<CheckRun>(); }
 
 bool open_check_run(bool uses_addresses, std::int16_t& job_ok) {
     CheckRun& run = check_run();

@@ -5,6 +5,7 @@
 
 #include "context/preferences.h"
 #include "printing/print_job.h"
+#include "session/screen_session.h"
 #include "ui/alerts.h"
 #include "ui/option_window.h"
 #include "ui/requests.h"
@@ -16,13 +17,18 @@ namespace velkor {
 namespace {
 
 enum class LineDrawing { Unsettled, Yes, No };
-LineDrawing line_drawing = LineDrawing::Unsettled;
+// The printer's answer, kept for the run.
+struct LineDrawingAnswer {
+    LineDrawing answer = LineDrawing::Unsettled;
+};
+
+LineDrawing& line_drawing() { return screen_session().remembered<LineDrawingAnswer>().answer; }
 
 // Settles whether this print uses line drawing; false when the user quit.
 // "Maybe - try it" prints with it this time and asks again next time.
 bool settle_line_drawing(bool& with_line_drawing) {
-    if (line_drawing != LineDrawing::Unsettled) {
-        with_line_drawing = line_drawing == LineDrawing::Yes;
+    if (line_drawing() != LineDrawing::Unsettled) {
+        with_line_drawing = line_drawing() == LineDrawing::Yes;
         return true;
     }
     const OptionResult choice =
@@ -30,18 +36,19 @@ bool settle_line_drawing(bool& with_line_drawing) {
                       "Can your printer print line-drawing characters?",
                       {"Yes", "No", "Maybe - try it"}, "Q-abort print request");
     if (choice.item == 0) return false;
-    if (choice.item == 1) line_drawing = LineDrawing::Yes;
-    if (choice.item == 2) line_drawing = LineDrawing::No;
+    if (choice.item == 1) line_drawing() = LineDrawing::Yes;
+    if (choice.item == 2) line_drawing() = LineDrawing::No;
     with_line_drawing = choice.item != 2;
     return true;
 }
 
 // The characters cells print as, 0 for the one shown; by row and column from 1.
 using PrintedCells = std::array<std::array<unsigned char, kScreenCols + 1>, kScreenRows + 1>;
-PrintedCells& printed_cells() {
-    static PrintedCells cells{};
-    return cells;
-}
+struct PrintedScreen {
+    PrintedCells cells{};
+};
+
+PrintedCells& printed_cells() { return screen_session().remembered<PrintedScreen>().cells; }
 
 }  // namespace
 
@@ -70,7 +77,7 @@ std::string printed_screen_row(int row, bool with_line_drawing) {
 
 void print_screen() {
     // Opening a job of its own would end the printout under way.
-    if (print_job_open() || (option_window_open() && line_drawing == LineDrawing::Unsettled)) {
+    if (print_job_open() || (option_window_open() && line_drawing() == LineDrawing::Unsettled)) {
         beep();
         return;
     }
@@ -92,7 +99,5 @@ void print_screen() {
         print_line(printed_screen_row(row, with_line_drawing), job_ok);
     print_close(job_ok);
 }
-
-void forget_line_drawing_answer() { line_drawing = LineDrawing::Unsettled; }
 
 }  // namespace velkor

@@ -18,7 +18,4 @@ std::string printed_screen_row(int row, bool line_drawing);
 void print_cell_as(int row, int col, unsigned char ch);
 void forget_printed_cells();
 
-// Forgets the remembered line-drawing answer (a new run).
-void forget_line_drawing_answer();
-
 }  // namespace velkor

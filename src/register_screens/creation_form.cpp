@@ -7,6 +7,7 @@
 #include "context/messages.h"
 #include "register/register_io.h"
 #include "register/year_labels.h"
+#include "session/screen_session.h"
 #include "ui/alerts.h"
 #include "ui/form.h"
 #include "ui/form_completion.h"
@@ -28,10 +29,11 @@ enum CreationField { kYearField, kMonthField, kLocationField, kFieldCount };
 constexpr int kLocationWidth = 40;
 
 // The month last accepted in this run; January at first.
-int& remembered_month() {
-    static int month = 1;
-    return month;
-}
+struct CreationMemory {
+    int month = 1;
+};
+
+int& remembered_month() { return screen_session().remembered<CreationMemory>().month; }
 
 CreationChoice& choice_of(Form& form) { return *static_cast<CreationChoice*>(form.owner); }
 

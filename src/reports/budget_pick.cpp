@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "session/screen_session.h"
 #include "setup/accounts_editor.h"
 #include "setup/categories_editor.h"
 #include "setup/ledger_pick_source.h"
@@ -29,26 +30,23 @@ struct PickMemory {
     std::array<PickList, 2> lists;
     PickAction action = PickAction::None;
     int picked = 0;
-};
 
-PickMemory& memory() {
-    static PickMemory state = [] {
-        PickMemory fresh;
-        fresh.lists[0].kind = PickKind::Categories;
-        fresh.lists[0].title = " Pick Category to Budget ";
-        fresh.lists[0].columns = 2;
-        fresh.lists[1].kind = PickKind::Accounts;
-        fresh.lists[1].title = " Pick Account to Budget ";
-        for (PickList& list : fresh.lists) {
+    PickMemory() {
+        lists[0].kind = PickKind::Categories;
+        lists[0].title = " Pick Category to Budget ";
+        lists[0].columns = 2;
+        lists[1].kind = PickKind::Accounts;
+        lists[1].title = " Pick Account to Budget ";
+        for (PickList& list : lists) {
             list.source = &ledger_pick_source();
             list.top = 3;
             list.rows = 16;
             list.type_ahead = pick_match_name;
         }
-        return fresh;
-    }();
-    return state;
-}
+    }
+};
+
+PickMemory& memory() { return screen_session().remembered<PickMemory>(); }
 
 PickList& list_of(BudgetKind kind) { return memory().lists[kind == BudgetKind::Accounts ? 1 : 0]; }
 

@@ -27,10 +27,7 @@ struct PrintAnswers {
     int halves = 0;
 };
 
-PrintAnswers& answers() {
-    static PrintAnswers remembered;
-    return remembered;
-}
+PrintAnswers& answers() { return screen_session().remembered<PrintAnswers>(); }
 
 bool print_accounts_too() {
     return ask_yes_no(kAskYesDefault, "Print account \\\"cash-flow\\\" also?", 0).yes;

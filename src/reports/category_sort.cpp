@@ -80,10 +80,7 @@ bool sort_by_amount_command(bool ascending) {
 
 }  // namespace
 
-SortState& sort_state() {
-    static SortState state;
-    return state;
-}
+SortState& sort_state() { return screen_session().remembered<SortState>(); }
 
 void sort_by_amount(AmountKind kind, bool ascending) {
     sort_both([&](Side side, const Category& a, const Category& b) {

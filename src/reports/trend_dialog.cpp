@@ -5,6 +5,7 @@
 #include "register/ledger.h"
 #include "reports/budget_item.h"
 #include "reports/trend_plot.h"
+#include "session/screen_session.h"
 #include "setup/ledger_pick_source.h"
 #include "ui/alerts.h"
 #include "ui/colours.h"
@@ -56,22 +57,19 @@ struct TrendDialog {
     std::array<int, kButtons> buttons{};
     Action action = Action::None;
     bool picking = false;
+
+    TrendDialog() {
+        list.source = &ledger_pick_source();
+        list.kind = PickKind::Categories;
+        list.title = " Plot Categories ";
+        list.top = 3;
+        list.rows = 13;
+        list.columns = 2;
+        list.type_ahead = pick_match_name;
+    }
 };
 
-TrendDialog& dialog() {
-    static TrendDialog state = [] {
-        TrendDialog fresh;
-        fresh.list.source = &ledger_pick_source();
-        fresh.list.kind = PickKind::Categories;
-        fresh.list.title = " Plot Categories ";
-        fresh.list.top = 3;
-        fresh.list.rows = 13;
-        fresh.list.columns = 2;
-        fresh.list.type_ahead = pick_match_name;
-        return fresh;
-    }();
-    return state;
-}
+TrendDialog& dialog() { return screen_session().remembered<TrendDialog>(); }
 
 bool press_button(const GadgetHit& hit) {
     TrendDialog& state = dialog();

@@ -8,6 +8,7 @@
 
 #include "calc/calculator_state.h"
 #include "context/messages.h"
+#include "session/screen_session.h"
 
 namespace velkor {
 
@@ -17,14 +18,14 @@ class CalcTest : public ::testing::Test {
     static inline std::vector<std::string> reports;
 
     void SetUp() override {
-        calculator_state() = CalculatorState{};
+        start_screen_session();
         reports.clear();
         reports_.emplace(
             [](ReportKind, std::string_view text) { reports.push_back(std::string(text)); });
     }
     void TearDown() override {
         reports_.reset();
-        calculator_state() = CalculatorState{};
+        start_screen_session();
     }
 
   private:

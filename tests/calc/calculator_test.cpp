@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/calculator_state.h"
+#include "session/screen_session.h"
 #include "support/menu_test_support.h"
 #include "support/screen_harness.h"
 #include "ui/calculator_hook.h"
@@ -27,10 +28,10 @@ using testing::SnapshotOnF2;
 class CalculatorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        calculator_state() = CalculatorState{};
+        start_screen_session();
         set_calculator_value(0);
     }
-    void TearDown() override { calculator_state() = CalculatorState{}; }
+    void TearDown() override { start_screen_session(); }
 
     static std::string row25(int shot) { return SnapshotOnF2::row(shot, 25); }
     static std::string result_shown(int shot) { return row25(shot).substr(60, 10); }

@@ -12,6 +12,7 @@
 #include "context/preferences.h"
 #include "platform/keystrokes.h"
 #include "printing/print_job.h"
+#include "session/screen_session.h"
 #include "support/saved_environment.h"
 #include "support/screen_at_waits.h"
 #include "support/screen_harness.h"
@@ -38,7 +39,7 @@ class ScreenPrintTest : public ::testing::Test {
         ::setenv("VELKOR_PRINTER", "printer.out", 1);
         preferences() = Preferences{};
         preferences().pause_after_form_feed = false;
-        forget_line_drawing_answer();
+        start_screen_session();  // the line-drawing answer not yet given
         old_hook_ = set_screen_print_hook(print_screen);
     }
     void TearDown() override {

@@ -23,8 +23,7 @@ class CashFlowTest : public SummaryTest {
   protected:
     void SetUp() override {
         SummaryTest::SetUp();
-        report_state() = ReportState{};
-        sort_state() = SortState{};
+        start_screen_session();
     }
 
     void TearDown() override {

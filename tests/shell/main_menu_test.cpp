@@ -10,6 +10,7 @@
 #include "register/register_io.h"
 #include "register_screens/shutdown.h"
 #include "reports/category_sort.h"
+#include "session/screen_session.h"
 #include "shell/menu_commands.h"
 #include "shell/menu_table.h"
 #include "support/menu_test_support.h"
@@ -35,7 +36,7 @@ class MainMenuTest : public RegisterTest {
         builder.add_expense("Groceries");
         builder.finish();
         menu_state() = MenuState{};
-        sort_state() = SortState{};
+        start_screen_session();
         preferences().verify_exit = false;
     }
 

@@ -22,10 +22,12 @@ namespace velkor {
 
 namespace {
 
-std::int16_t& check_job() {
-    static std::int16_t job_ok = 0;
-    return job_ok;
-}
+// The print job of the checks printed from the search's listing.
+struct CheckJob {
+    std::int16_t ok = 0;
+};
+
+std::int16_t& check_job() { return screen_session().remembered<CheckJob>().ok; }
 
 // Print Checks mode: one check from an editor line. A refund or a line of
 // nothing makes no check.
