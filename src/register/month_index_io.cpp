@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -75,8 +74,10 @@ void sort_month_index(int slot, MonthIndex& index) {
                                      : index.dates[a] < index.dates[b];
     };
     // An index in order, as most are when written, stays as it is.
-    const auto in_use = std::views::iota(0, index.count);
-    if (std::ranges::is_sorted(in_use, earlier)) return;
+    bool in_order = true;
+    for (int i = 1; i < index.count && in_order; ++i)
+        in_order = !earlier(i, i - 1);
+    if (in_order) return;
     std::vector<int> order(index.count);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), earlier);
