@@ -6,6 +6,7 @@
 
 #include "register/record_io.h"
 #include "reports/budget_pick.h"
+#include "session/screen_session.h"
 #include "summary_fixture.h"
 #include "support/menu_test_support.h"
 #include "ui/keys.h"
@@ -29,6 +30,7 @@ class BudgetEditorTest : public SummaryTest {
     // (not in cash flow); accounts Checking and Savings.
     void SetUp() override {
         SummaryTest::SetUp();
+        start_screen_session();  // the pick screen's kind as a new run has it
         RegisterBuilder& builder = book();
         salary = builder.add_income("Salary");
         bonus = builder.add_income("Bonus");

@@ -346,6 +346,7 @@ TEST_F(FieldEditorTest, QueuedRequestKey) {
 int calculator_runs = 0;
 
 TEST_F(FieldEditorTest, F2OpensTheCalculator) {
+    calculator_runs = 0;
     CalculatorRunner old = set_calculator([] { ++calculator_runs; });
     screen.press(key::F2);
     screen.type("1");
