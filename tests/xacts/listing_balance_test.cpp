@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "printing/listing_print.h"
 #include "printing/print_fixture.h"
 #include "register/ledger.h"
 #include "register/register_validation.h"
@@ -26,7 +27,6 @@
 #include "values/money.h"
 #include "values/text.h"
 #include "values/today.h"
-#include "xacts/search/listing_report.h"
 #include "xacts/search/search_run.h"
 
 namespace velkor {

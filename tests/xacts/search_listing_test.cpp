@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "printing/listing_print.h"
 #include "queries/listing_report.h"
 #include "queries/report_output.h"
 #include "register/ledger.h"
@@ -13,7 +14,6 @@
 #include "support/register_fixture.h"
 #include "values/calendar.h"
 #include "values/text.h"
-#include "xacts/search/listing_report.h"
 #include "xacts/search/search_run.h"
 
 namespace velkor {

@@ -1,4 +1,4 @@
-#include "xacts/search/listing_report.h"
+#include "printing/listing_print.h"
 
 #include <cstdint>
 
