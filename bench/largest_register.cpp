@@ -8,7 +8,6 @@
 #include <string>
 
 #include "context/messages.h"
-#include "output/print_prompts.h"
 #include "platform/clock.h"
 #include "platform/headless_display.h"
 #include "register/ledger.h"
@@ -17,7 +16,7 @@
 #include "register/register_save.h"
 #include "register/register_validation.h"
 #include "register_screens/register_open.h"
-#include "register_screens/screen_front_end.h"
+#include "shell/screen_front_end.h"
 #include "support/register_fixture.h"
 #include "ui/screen.h"
 #include "values/calendar.h"
@@ -168,7 +167,6 @@ HeadlessDisplay& headless_screen() {
     if (display_backend() != &display) {
         screen_start(&display);
         set_front_end(&screen_bench);
-        install_print_prompts();
     }
     return display;
 }

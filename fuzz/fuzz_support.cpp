@@ -44,6 +44,7 @@ class CountingFrontEnd : public FrontEnd {
   public:
     void report(ReportKind, std::string_view) override { ++reports; }
     void busy_start(std::string_view, bool) override {}
+    PrintConsole* print_console() override { return &print_prompts(); }
 };
 CountingFrontEnd counting;
 
@@ -74,7 +75,6 @@ void set_up() {
     set_front_end(&counting);
     display.set_exhausted_hook(escape);
     screen_start(&display);
-    install_print_prompts();
 }
 
 void write_file(const char* name, const std::uint8_t* data, std::size_t size) {

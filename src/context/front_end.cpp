@@ -84,6 +84,8 @@ bool FrontEndOverride::stop_wanted(std::string_view question) {
 
 RegisterProgress* FrontEndOverride::progress() { return next().progress(); }
 
+PrintConsole* FrontEndOverride::print_console() { return next().print_console(); }
+
 void FrontEndOverride::colour_set_chosen(int set) { next().colour_set_chosen(set); }
 
 }  // namespace velkor

@@ -4,6 +4,7 @@
 
 namespace velkor {
 
+class PrintConsole;
 class RegisterProgress;
 
 enum class ReportKind { Error, Warning, Message, InternalError };
@@ -48,6 +49,10 @@ class FrontEnd {
     // (register/progress.h); nullptr shows none.
     virtual RegisterProgress* progress() { return nullptr; }
 
+    // What the print jobs ask and show through (printing/print_console.h);
+    // without one no job opens.
+    virtual PrintConsole* print_console() { return nullptr; }
+
     // The preferences' colour choice (0 monochrome, 1 to 3 colour sets), each
     // time they come into force; a front end without colours ignores it.
     virtual void colour_set_chosen(int /*set*/) {}
@@ -76,6 +81,7 @@ class FrontEndOverride : public FrontEnd {
     void busy_done() override;
     bool stop_wanted(std::string_view question) override;
     RegisterProgress* progress() override;
+    PrintConsole* print_console() override;
     void colour_set_chosen(int set) override;
 
   protected:

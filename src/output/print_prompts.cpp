@@ -5,7 +5,6 @@
 #include "platform/file_probe.h"
 #include "printing/out_file.h"
 #include "printing/print_console.h"
-#include "printing/print_job.h"
 #include "ui/alerts.h"
 #include "ui/colours.h"
 #include "ui/file_location.h"
@@ -99,12 +98,6 @@ ScreenPrintConsole screen_console;
 
 }  // namespace
 
-void install_print_prompts() { set_print_console(&screen_console); }
-
-void remove_print_prompts() {
-    std::int16_t abandoned = 0;  // closed without a last page or a wait
-    print_close(abandoned);
-    set_print_console(nullptr);
-}
+PrintConsole& print_prompts() { return screen_console; }
 
 }  // namespace velkor

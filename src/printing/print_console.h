@@ -10,8 +10,9 @@ namespace velkor {
 
 // What a print job needs of the screens: the user's answers while it runs,
 // VELKOR.OUT found or made where the user says, and the screen itself as a
-// destination. The screens install theirs while they are up and close any
-// open job before they take it away; without a console no job opens.
+// destination. The screens' front end gives theirs (FrontEnd::print_console),
+// and any job still open is closed before it is taken away; without a
+// console no job opens.
 class PrintConsole {
   public:
     virtual ~PrintConsole() = default;
@@ -37,8 +38,5 @@ class PrintConsole {
     virtual void show_line(int row, std::string_view text) = 0;
     virtual bool page_read() = 0;
 };
-
-// Installs `console` (nullptr for none) and returns the one it replaces.
-PrintConsole* set_print_console(PrintConsole* console);
 
 }  // namespace velkor

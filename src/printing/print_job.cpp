@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "context/front_end.h"
 #include "context/messages.h"
 #include "platform/printer_port.h"
 #include "printing/print_state.h"
@@ -16,7 +17,6 @@ constexpr std::int16_t kScreenPageLines = 20;
 
 PrintJob job;
 bool reset_pending = true;
-PrintConsole* console = nullptr;
 
 // The destination of a new job; false when the user refused or cancelled.
 bool choose_destination(int kind, OutputDest& chosen) {
@@ -32,7 +32,7 @@ bool choose_destination(int kind, OutputDest& chosen) {
         chosen = preferred;
         return true;
     }
-    return console->choose_destination(chosen);
+    return print_console().choose_destination(chosen);
 }
 
 SavedPrintSettings current_settings() {
@@ -65,7 +65,7 @@ bool start_destination(std::int16_t& job_ok) {
         case OutputDest::File:
             // The page length is only changed once the file is open, so that
             // a refused job leaves the preferences as they are.
-            if (!console->open_out_file(job.out_file, job.out_end)) return false;
+            if (!print_console().open_out_file(job.out_file, job.out_end)) return false;
             job.saved = current_settings();
             preferences().lines_per_page = kUnpagedLines;
             return true;
@@ -89,8 +89,8 @@ void finish_output(std::int16_t& job_ok) {
         if (job.line > 1) print_new_page(job_ok);
     }
     if (job.destination == OutputDest::Screen) {
-        console->page_read();
-        console->clear_page();
+        print_console().page_read();
+        print_console().clear_page();
     }
 }
 
@@ -98,13 +98,7 @@ void finish_output(std::int16_t& job_ok) {
 
 PrintJob& print_job() { return job; }
 
-PrintConsole& print_console() { return *console; }
-
-PrintConsole* set_print_console(PrintConsole* replacement) {
-    PrintConsole* old = console;
-    console = replacement;
-    return old;
-}
+PrintConsole& print_console() { return *front_end().print_console(); }
 
 void show_print_notice() {
     if (job.quiet || job.notice_shown || job.destination == OutputDest::Screen) return;
@@ -126,7 +120,7 @@ void print_open(int kind, std::int16_t& job_ok) {
         print_close(still_ok);
     }
     job_ok = 0;
-    if (console == nullptr) return;
+    if (front_end().print_console() == nullptr) return;
     OutputDest destination = OutputDest::Printer;
     if (!choose_destination(kind, destination)) return;
     job.destination = destination;

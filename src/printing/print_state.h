@@ -36,7 +36,7 @@ struct PrintJob {
 };
 
 PrintJob& print_job();
-// The console installed when the job opened; a job opens only with one.
+// The front end's console; a job opens only when there is one.
 PrintConsole& print_console();
 
 // The busy notice of a Printer or File job, unless the job is quiet.

@@ -3,14 +3,13 @@
 #include "calc/calculator.h"
 #include "context/preferences.h"
 #include "lists/occasions_screen.h"
-#include "output/print_prompts.h"
 #include "output/screen_print.h"
 #include "platform/termination.h"
 #include "register/ledger.h"
 #include "register_screens/register_open.h"
-#include "register_screens/screen_front_end.h"
 #include "register_screens/shutdown.h"
 #include "settings/preference_file.h"
+#include "shell/screen_front_end.h"
 #include "shell/system_date.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
@@ -28,7 +27,6 @@ ScreenFrontEnd screen_front_end;
 void set_up_screen(const CommandLine& command_line, DisplayBackend* display) {
     screen_start(display);
     set_front_end(&screen_front_end);
-    install_print_prompts();
     install_calculator();
     install_transaction_listing();
     set_screen_print_hook(print_screen);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "context/front_end.h"
 #include "print_fixture.h"
 #include "printing/print_console.h"
 #include "printing/print_job.h"
@@ -58,18 +59,23 @@ TEST_F(PrintOpenTest, PrinterOnlyJobsAskFirstWhenThePreferenceIsNotThePrinter) {
 }
 
 TEST_F(PrintOpenTest, WithoutAConsoleNoJobOpens) {
-    PrintConsole* screens = set_print_console(nullptr);
-    for (OutputDest destination :
-         {OutputDest::Printer, OutputDest::File, OutputDest::Screen, OutputDest::QueryEachTime}) {
-        preferences().printout_destination = destination;
-        std::int16_t job_ok = 1;
-        print_open(kPrintAnyDestination, job_ok);
-        EXPECT_EQ(job_ok, 0);
-        EXPECT_FALSE(print_job_open());
-        print_line("lost", job_ok);
-        print_close(job_ok);
+    class NoConsole : public FrontEndOverride {
+      public:
+        PrintConsole* print_console() override { return nullptr; }
+    };
+    {
+        const NoConsole no_console;
+        for (OutputDest destination : {OutputDest::Printer, OutputDest::File, OutputDest::Screen,
+                                       OutputDest::QueryEachTime}) {
+            preferences().printout_destination = destination;
+            std::int16_t job_ok = 1;
+            print_open(kPrintAnyDestination, job_ok);
+            EXPECT_EQ(job_ok, 0);
+            EXPECT_FALSE(print_job_open());
+            print_line("lost", job_ok);
+            print_close(job_ok);
+        }
     }
-    set_print_console(screens);
     EXPECT_EQ(contents("printer.out"), "");
     EXPECT_FALSE(std::filesystem::exists("VELKOR.OUT"));
 }

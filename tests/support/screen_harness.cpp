@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "output/print_prompts.h"
 #include "platform/keystrokes.h"
-#include "register_screens/screen_front_end.h"
+#include "printing/print_job.h"
+#include "shell/screen_front_end.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
 
@@ -30,6 +30,7 @@ class ScreensButReports : public FrontEndOverride {
     void busy_done() override { screens_.busy_done(); }
     bool stop_wanted(std::string_view question) override { return screens_.stop_wanted(question); }
     RegisterProgress* progress() override { return screens_.progress(); }
+    PrintConsole* print_console() override { return screens_.print_console(); }
     void colour_set_chosen(int set) override { screens_.colour_set_chosen(set); }
 
   private:
@@ -84,11 +85,11 @@ ScreenHarness::ScreenHarness(bool capture_reports) {
     display_.set_exhausted_hook(out_of_input);
     screen_start(&display_);
     screens_ = std::make_unique<ScreensButReports>();
-    install_print_prompts();
 }
 
 ScreenHarness::~ScreenHarness() {
-    remove_print_prompts();
+    std::int16_t abandoned = 0;  // a job still open is closed without a last page or a wait
+    print_close(abandoned);
     screens_.reset();
     screen_stop();
     captured_reports_.reset();
