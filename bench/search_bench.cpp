@@ -6,11 +6,11 @@
 
 #include "context/preferences.h"
 #include "largest_register.h"
+#include "printing/listing_print.h"
 #include "printing/print_job.h"
 #include "queries/search_criteria.h"
 #include "session/screen_session.h"
 #include "values/calendar.h"
-#include "xacts/search/listing_report.h"
 #include "xacts/search/search_run.h"
 
 namespace velkor::bench {
