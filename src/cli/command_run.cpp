@@ -27,8 +27,8 @@ bool load_command_register(PrivateRegister& reg, const std::string& operand, boo
         command_error(reason);
         return false;
     }
-    if (validated) check_register();
-    PrivateRegister::reports().clear();
+    if (validated) check_register(reg);
+    reg.reports().clear();
     return true;
 }
 
@@ -59,10 +59,10 @@ int write_command_result(const std::string& result, const CommandWords& words,
     return out ? kExitDone : command_error("cannot write " + file);
 }
 
-void pass_on_reports() {
-    for (const std::string& text : PrivateRegister::reports())
+void pass_on_reports(PrivateRegister& reg) {
+    for (const std::string& text : reg.reports())
         command_error(text);
-    PrivateRegister::reports().clear();
+    reg.reports().clear();
 }
 
 std::string printout_text(const std::string& cp437) {

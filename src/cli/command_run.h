@@ -40,6 +40,6 @@ std::string printout_text(const std::string& cp437);
 
 // The reports the register core made since the register was loaded, each as
 // an error line; they are cleared.
-void pass_on_reports();
+void pass_on_reports(PrivateRegister& reg);
 
 }  // namespace velkor

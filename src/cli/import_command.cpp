@@ -246,7 +246,7 @@ int dry_run(const std::vector<Statement>& statements, const CommandWords& words,
     PrivateRegister reg;
     std::string reason;
     if (!reg.open(place, reason)) return command_error(reason);
-    check_register();
+    check_register(reg);
     ImportedIdentities identities;
     if (!identities.read(reg.path(), reason)) return command_error(reason);
     std::vector<StatementImport> imports;
@@ -267,7 +267,7 @@ int import_in_place(const std::vector<Statement>& statements, const CommandWords
     if (!identities.read(reg.path(), reason)) return command_error(reason);
     WholesaleChange change;
     if (!change.begin() || !rebuild_register(false)) {
-        pass_on_reports();
+        pass_on_reports(reg);
         return command_error("the register could not be copied: nothing imported");
     }
     std::vector<StatementImport> imports;
@@ -276,7 +276,7 @@ int import_in_place(const std::vector<Statement>& statements, const CommandWords
     for (const StatementImport& import : imports)
         adding = adding || !import.lines.empty();
     if (!file_imports(imports, identities)) {
-        pass_on_reports();
+        pass_on_reports(reg);
         return command_error("the register could not be written: nothing imported");
     }
     const std::string report = report_text(imports);
@@ -284,10 +284,10 @@ int import_in_place(const std::vector<Statement>& statements, const CommandWords
     if (!adding) {
         change.abandon();
     } else if (!change.finish("The import was not made.")) {
-        pass_on_reports();
+        pass_on_reports(reg);
         return command_error("the register could not be written: nothing imported");
     }
-    PrivateRegister::reports().clear();
+    reg.reports().clear();
     if (!identities.write(reason))
         command_error(reason + "; the next import recognises the lines in the register");
     return print(report);

@@ -41,7 +41,7 @@ const char* const kListUsage =
 namespace {
 
 // "1991-03-15", or a date as the program reads it.
-bool read_date(const std::string& text, DayDate& date) {
+bool read_date(PrivateRegister& reg, const std::string& text, DayDate& date) {
     int year = 0;
     int month = 0;
     int day = 0;
@@ -57,7 +57,7 @@ bool read_date(const std::string& text, DayDate& date) {
     }
     const DateParse parsed = date_parse(text);
     if (!parsed.ok) {
-        pass_on_reports();
+        pass_on_reports(reg);
         return false;
     }
     date = parsed.date;
@@ -99,17 +99,17 @@ constexpr std::array<ListChoice, 3> kListChoices{{
      &SearchCriteria::expenses_text},
 }};
 
-bool read_lists(const CommandWords& words, SearchCriteria& criteria) {
+bool read_lists(PrivateRegister& reg, const CommandWords& words, SearchCriteria& criteria) {
     for (const ListChoice& choice : kListChoices) {
         SearchList& list = criteria.*choice.list;
         if (words.has(choice.option) &&
             !parse_search_list(choice.kind, words.value(choice.option), list, INT_MAX)) {
-            pass_on_reports();
+            pass_on_reports(reg);
             return false;
         }
         criteria.*choice.shown = search_list_text(choice.kind, list);
     }
-    pass_on_reports();  // a warning, such as a range cut short
+    pass_on_reports(reg);  // a warning, such as a range cut short
     if (criteria.accounts.count == 0) {
         command_error("at least one account must be searched");
         return false;
@@ -117,10 +117,11 @@ bool read_lists(const CommandWords& words, SearchCriteria& criteria) {
     return true;
 }
 
-bool read_dates(const CommandWords& words, SearchCriteria& criteria) {
+bool read_dates(PrivateRegister& reg, const CommandWords& words, SearchCriteria& criteria) {
     register_span(criteria.first_date, criteria.last_date);
-    if (words.has("from") && !read_date(words.value("from"), criteria.first_date)) return false;
-    if (words.has("to") && !read_date(words.value("to"), criteria.last_date)) return false;
+    if (words.has("from") && !read_date(reg, words.value("from"), criteria.first_date))
+        return false;
+    if (words.has("to") && !read_date(reg, words.value("to"), criteria.last_date)) return false;
     if (criteria.first_date > criteria.last_date) {
         command_error("--from is later than --to");
         return false;
@@ -173,10 +174,10 @@ bool read_filters(const CommandWords& words, SearchCriteria& criteria) {
     return true;
 }
 
-bool read_criteria(const CommandWords& words, SearchCriteria& criteria) {
+bool read_criteria(PrivateRegister& reg, const CommandWords& words, SearchCriteria& criteria) {
     if (words.has("all")) criteria.result_limit = INT16_MAX;
     criteria.printed_output = words.has("balance");
-    return read_lists(words, criteria) && read_dates(words, criteria) &&
+    return read_lists(reg, words, criteria) && read_dates(reg, words, criteria) &&
            read_sorting(words, criteria) && read_filters(words, criteria);
 }
 
@@ -190,10 +191,10 @@ int run_list_command(const CommandWords& words) {
     PrivateRegister reg;
     if (!load_command_register(reg, operand, true)) return kExitFailed;
     SearchCriteria criteria;
-    if (!read_criteria(words, criteria)) return kExitFailed;
+    if (!read_criteria(reg, words, criteria)) return kExitFailed;
     SearchProgress no_progress;
     const bool found = search_transactions(criteria, no_progress);
-    pass_on_reports();
+    pass_on_reports(reg);
     if (!found) return kExitFound;
     if (words.has("balance") && !criteria.balance_mode)
         return command_error(

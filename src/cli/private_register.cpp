@@ -26,9 +26,9 @@ std::string with_separator(const std::string& directory) {
 }
 
 // The reports so far as one reason, for a register that could not be loaded.
-std::string reported_reason(const std::string& fallback) {
+std::string reported_reason(const std::vector<std::string>& reports, const std::string& fallback) {
     std::string reason;
-    for (const std::string& text : PrivateRegister::reports())
+    for (const std::string& text : reports)
         reason += (reason.empty() ? "" : " ") + text;
     return reason.empty() ? fallback : reason;
 }
@@ -41,7 +41,7 @@ void PrivateRegister::Collecting::report(ReportKind, std::string_view text) {
     std::string line(text);
     for (char& c : line)
         if (c == '\n') c = ' ';
-    PrivateRegister::reports().push_back(utf8_text(line));
+    owner_.reports().push_back(utf8_text(line));
 }
 
 // Questions take their default answers and are noted like reports.
@@ -50,12 +50,7 @@ Answer PrivateRegister::Collecting::ask(const Question& question) {
     return question.yes_default ? Answer::Yes : Answer::No;
 }
 
-std::vector<std::string>& PrivateRegister::reports() {
-    static std::vector<std::string> texts;
-    return texts;
-}
-
-PrivateRegister::PrivateRegister() { reports().clear(); }
+PrivateRegister::PrivateRegister() = default;
 
 PrivateRegister::~PrivateRegister() {
     if (ledger().file_open) close_register_file();
@@ -127,7 +122,7 @@ bool PrivateRegister::open_source(File::Mode mode, std::string& reason) {
 bool PrivateRegister::adopt(File& file, const std::string& location, JournalUse journal,
                             std::string& reason) {
     if (adopt_register(file, false, location, journal) != AdoptResult::Adopted) {
-        reason = reported_reason(path_ + " is not a register file.");
+        reason = reported_reason(reports_, path_ + " is not a register file.");
         return false;
     }
     read_register_contents();

@@ -36,7 +36,7 @@ class PrivateRegister {
     const std::string& path() const { return path_; }
 
     // The texts reported since opening began, one per report, in order.
-    static std::vector<std::string>& reports();
+    std::vector<std::string>& reports() { return reports_; }
 
   private:
     bool read_copy(File& copy, std::string& reason);
@@ -47,16 +47,21 @@ class PrivateRegister {
     OpenRegister open_;  // made first and ended last: the command's own register
     File source_;        // holds the shared lock while the command runs
     std::string path_;
+    std::vector<std::string> reports_;  // outlives the front-end that fills it
     // Collects the reports, answers the questions by default and shows no
     // busy notice while the command runs; ended first.
     class Collecting : public FrontEndOverride {
       public:
+        explicit Collecting(PrivateRegister& owner) : owner_(owner) {}
         void report(ReportKind kind, std::string_view text) override;
         Answer ask(const Question& question) override;
         void busy_start(std::string_view, bool) override {}
         void busy_done() override {}
+
+      private:
+        PrivateRegister& owner_;
     };
-    Collecting collecting_;
+    Collecting collecting_{*this};
 };
 
 }  // namespace velkor

@@ -232,13 +232,13 @@ std::string table_row(const std::string& label, int transactions, int comments) 
 
 }  // namespace
 
-CheckFindings check_register() {
+CheckFindings check_register(PrivateRegister& reg) {
     CheckFindings findings;
     {
         const CountingProgress counting(findings);
         rebuild_register(false);
     }
-    findings.reports = PrivateRegister::reports();
+    findings.reports = reg.reports();
     if (const MemoryFile* copy = register_file().memory()) {
         CopyRegions regions(*copy);
         name_repairs(regions, findings);

@@ -9,6 +9,8 @@
 
 namespace velkor {
 
+class PrivateRegister;
+
 // What validating the loaded register found.
 struct CheckFindings {
     std::vector<std::string> reports;  // the texts opening and validation showed
@@ -30,7 +32,7 @@ struct CheckFindings {
 // held before it was loaded. An account without unconfirmed transactions
 // gets today as its unconfirmed dates on every validation: that alone is no
 // repair; nor are recounted payee uses and recent lists.
-CheckFindings check_register();
+CheckFindings check_register(PrivateRegister& reg);
 
 // The findings as the plain lines `velkor check` prints.
 std::string check_report(const CheckFindings& findings);

@@ -96,7 +96,7 @@ int run_check(const CommandWords& words) {
     if (!register_operand(words, 0, operand)) return kExitFailed;
     PrivateRegister reg;
     if (!load_command_register(reg, operand, false)) return kExitFailed;
-    const CheckFindings findings = check_register();
+    const CheckFindings findings = check_register(reg);
     const int written = write_command_result(check_report(findings), words, reg);
     if (written != kExitDone) return written;
     return findings.sound() ? kExitDone : kExitFound;

@@ -123,7 +123,7 @@ TEST_P(PeerComparison, BalancesAndCategoryActualsAgree) {
         PrivateRegister reg;
         std::string reason;
         ASSERT_TRUE(reg.open(dir(), reason)) << reason;
-        check_register();
+        check_register(reg);
         expected = register_figures();
         std::ofstream(path("export.journal")) << export_journal(reg.path());
     }

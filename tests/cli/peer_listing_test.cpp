@@ -58,7 +58,7 @@ class PeerListing : public ScratchTest, public ::testing::WithParamInterface<Reg
         PrivateRegister reg;
         std::string reason;
         ASSERT_TRUE(reg.open(dir(), reason)) << reason;
-        check_register();
+        check_register(reg);
         for (int index : summary_accounts())
             balances_[journal_account("Assets:", ledger().accounts[index].name)] =
                 account_balance(index);
