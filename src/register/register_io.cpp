@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,13 +28,17 @@ bool read_from_blocks(std::int32_t offset, std::span<std::uint8_t> buffer) {
     std::size_t done = 0;
     while (done < buffer.size()) {
         const std::int64_t at = static_cast<std::int64_t>(offset) + static_cast<std::int64_t>(done);
-        const std::int32_t number = static_cast<std::int32_t>(at / kBlockSize);
-        auto [place, fresh] = io.blocks.blocks.try_emplace(number);
-        FileBlock& block = place->second;
-        if (fresh) {
-            block.bytes = std::make_shared_for_overwrite<std::uint8_t[]>(kBlockSize);
+        const auto number = static_cast<std::size_t>(at / kBlockSize);
+        if (number >= io.blocks.blocks.size()) io.blocks.blocks.resize(number + 1);
+        FileBlock& block = io.blocks.blocks[number];
+        if (!block.read) {
+            if (!block.bytes) {
+                block.bytes = std::make_shared_for_overwrite<std::uint8_t[]>(kBlockSize);
+                block.owned = true;
+            }
             block.size = io.file.read_at(static_cast<std::int64_t>(number) * kBlockSize,
                                          {block.bytes.get(), kBlockSize});
+            block.read = true;
         }
         const std::size_t within = static_cast<std::size_t>(at % kBlockSize);
         if (within >= block.size) return false;
@@ -50,7 +53,10 @@ bool read_from_blocks(std::int32_t offset, std::span<std::uint8_t> buffer) {
 
 // Brings the blocks already read up to date with bytes just written.
 void write_to_blocks(std::int32_t offset, std::span<const std::uint8_t> data) {
-    for (auto& [number, block] : access().blocks.blocks) {
+    std::vector<FileBlock>& blocks = access().blocks.blocks;
+    for (std::size_t number = 0; number < blocks.size(); ++number) {
+        FileBlock& block = blocks[number];
+        if (!block.read) continue;
         const std::int64_t start = static_cast<std::int64_t>(number) * kBlockSize;
         const std::int64_t end = start + static_cast<std::int64_t>(block.size);
         const std::int64_t first = std::max<std::int64_t>(start, offset);
@@ -62,7 +68,15 @@ void write_to_blocks(std::int32_t offset, std::span<const std::uint8_t> data) {
     }
 }
 
-void drop_blocks() { access().blocks.blocks.clear(); }
+// Marks every block unread, keeping the buffers allocated here for reuse and
+// letting go of the bytes of an image.
+void drop_blocks() {
+    for (FileBlock& block : access().blocks.blocks) {
+        block.read = false;
+        block.size = 0;
+        if (!block.owned) block.bytes.reset();
+    }
+}
 
 std::string format_report(const char* format, long long a, long long b, long long c = 0) {
     char text[120];
@@ -204,10 +218,15 @@ BlockReads::BlockReads() { ++access().blocks.users; }
 
 BlockReads::BlockReads(std::shared_ptr<std::uint8_t[]> image, std::int64_t length) : BlockReads() {
     drop_blocks();
-    for (std::int64_t start = 0; start < length; start += kBlockSize) {
-        FileBlock& block = access().blocks.blocks[static_cast<std::int32_t>(start / kBlockSize)];
-        block.bytes = std::shared_ptr<std::uint8_t[]>(image, image.get() + start);
-        block.size = static_cast<std::size_t>(std::min<std::int64_t>(kBlockSize, length - start));
+    std::vector<FileBlock>& blocks = access().blocks.blocks;
+    const auto count = static_cast<std::size_t>((length + kBlockSize - 1) / kBlockSize);
+    if (blocks.size() < count) blocks.resize(count);
+    for (std::size_t number = 0; number < count; ++number) {
+        const std::int64_t start = static_cast<std::int64_t>(number) * kBlockSize;
+        blocks[number] = {
+            std::shared_ptr<std::uint8_t[]>(image, image.get() + start),
+            static_cast<std::size_t>(std::min<std::int64_t>(kBlockSize, length - start)), true,
+            false};
     }
 }
 

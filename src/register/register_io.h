@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/file.h"
 #include "register/pending_writes.h"
@@ -60,17 +60,21 @@ bool set_register_length(std::int64_t length);
 // Forgets the offsets of failed reads (a different register is opened).
 void forget_failed_reads();
 
-// Blocks of the register file read while BlockReads live, by block number; an
-// empty block has not been read (or the file ends before it). A block's bytes
-// are left unset until read: they are all overwritten. The blocks of a file
-// image handed over whole share its bytes.
+// Blocks of the register file read while BlockReads live, indexed by block
+// number; a block not read (or past the file's end) holds no bytes that
+// count. A block's bytes are left unset until read: they are all overwritten.
+// The blocks of a file image handed over whole share its bytes. Buffers the
+// blocks allocated themselves are kept for the next pass, so that each pass
+// reads into memory already mapped.
 struct FileBlock {
     std::shared_ptr<std::uint8_t[]> bytes;
     std::size_t size = 0;
+    bool read = false;   // bytes holds the block as the file has it
+    bool owned = false;  // bytes was allocated here, not taken from an image
 };
 struct FileBlocks {
     int users = 0;  // BlockReads alive
-    std::map<std::int32_t, FileBlock> blocks;
+    std::vector<FileBlock> blocks;
 };
 
 // The register file and what the transfers through it keep, held by the
