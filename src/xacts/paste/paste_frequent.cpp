@@ -78,7 +78,7 @@ bool on_key(ScrollBox& box, int key_class) {
 void open_view(int start) {
     PasteState& s = paste_state();
     order = sort_frequent_payees(*ledger().payees);
-    ViewSpec view;
+    PasteViewLayout view;
     view.title = kTitle;
     view.left = 4;
     view.width = 71;

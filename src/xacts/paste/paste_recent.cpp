@@ -62,7 +62,7 @@ bool show_recent_xacts() {
         report_warning("The list of recent transactions for the current account is empty.");
         return false;
     }
-    ViewSpec view;
+    PasteViewLayout view;
     view.title =
         " Latest transactions for \"" + trim_right(ledger().accounts[s.account].name) + "\" ";
     view.left = (80 - kWidth) / 2 + 1;

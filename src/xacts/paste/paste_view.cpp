@@ -16,7 +16,7 @@ namespace {
 
 // The view on the screen.
 struct ShownView {
-    ViewSpec spec;
+    PasteViewLayout layout;
     PickGrid grid;  // the entries of an Accounts or Categories view
 };
 
@@ -24,7 +24,7 @@ ShownView& shown() { return screen_session().remembered<ShownView>(); }
 
 void draw_view_cell(ScrollBox&, int line, int column, int row, int screen_column, int attr) {
     put_str(row, screen_column, static_cast<std::uint8_t>(attr),
-            fit(shown().spec.text(line, column), shown().spec.cell_width));
+            fit(shown().layout.text(line, column), shown().layout.cell_width));
 }
 
 std::string pick_view_text(int line, int column) {
@@ -33,7 +33,7 @@ std::string pick_view_text(int line, int column) {
 }
 
 bool has_text(ScrollBox&, int line, int column) {
-    return !trim(shown().spec.text(line, column)).empty();
+    return !trim(shown().layout.text(line, column)).empty();
 }
 
 // Where the list that closes keeps its highlight.
@@ -60,9 +60,9 @@ void remember_highlight(PasteState& s, const ScrollBox& box) {
 
 }  // namespace
 
-void open_paste_view(const ViewSpec& view, int first, int row, int column) {
+void open_paste_view(const PasteViewLayout& view, int first, int row, int column) {
     PasteState& s = paste_state();
-    shown().spec = view;
+    shown().layout = view;
     const int heading_rows = view.headings.empty() ? 0 : 1;
     const int visible = kPasteAreaLast - 2 - heading_rows;
     s.view.window = open_window(2, visible + heading_rows, view.left + 1, view.width - 2, true);
@@ -121,7 +121,7 @@ void redraw_view_cell(int row, int) {
 
 void show_pick_view(PickList& list) {
     shown().grid = build_pick_grid(*list.source, list.kind, list.columns);
-    ViewSpec view;
+    PasteViewLayout view;
     view.title = list.title;
     view.lines = shown().grid.rows;
     view.columns = std::max(1, static_cast<int>(shown().grid.columns.size()));

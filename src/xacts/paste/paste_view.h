@@ -12,7 +12,8 @@ namespace velkor {
 // The text of one cell of the list shown.
 using ViewCellText = std::string (*)(int line, int column);
 
-struct ViewSpec {
+// What a paste list's window shows and where: its title, frame and cells.
+struct PasteViewLayout {
     std::string title;
     std::string headings;  // a line under the title, or empty
     int left = 1;          // the frame's left column
@@ -25,7 +26,7 @@ struct ViewSpec {
 
 // Opens the window, draws the lines from `first` with the highlight on
 // line `row`, cell `column`, and leaves it on the screen.
-void open_paste_view(const ViewSpec& view, int first, int row, int column);
+void open_paste_view(const PasteViewLayout& view, int first, int row, int column);
 // The box of the view now open (for its key loop in paste mode).
 ScrollBox& paste_view_box();
 void move_view_highlight(int row, int column);
